@@ -13,6 +13,7 @@ TFamilyObject::~TFamilyObject() {
     children.swap(mChildren);
     for (TFamilyObject* child : children) {
         child->mParent = nullptr;
+        child->ParentLinkChanged();
         delete child;
     }
     if (mParent != nullptr) mParent->RemoveChild(this);
@@ -22,6 +23,7 @@ void TFamilyObject::AddChild(TFamilyObject* child) {
     if (child == nullptr) return;
     if (std::find(mChildren.begin(), mChildren.end(), child) == mChildren.end()) mChildren.push_back(child);
     child->mParent = this;
+    child->ParentLinkChanged();
 }
 
 void TFamilyObject::WriteCodes(LStream& stream) const {
@@ -37,6 +39,7 @@ void TFamilyObject::SetCodes(int32_t ownCode, int32_t parentCode) {
 void TFamilyObject::SetParent(TFamilyObject* parent) {
     if (mParent != nullptr) mParent->RemoveChild(this);
     mParent = nullptr;
+    ParentLinkChanged();
     if (parent != nullptr && !Holds(parent)) parent->AddChild(this);
 }
 

@@ -47,7 +47,13 @@ public:
 protected:
     void SetSerial(int32_t serial) { mSerial = serial; }
     // Sets the parent pointer alone: the parent's children are not touched.
-    void SetParentLink(TFamilyObject* parent) { mParent = parent; }
+    void SetParentLink(TFamilyObject* parent) {
+        mParent = parent;
+        ParentLinkChanged();
+    }
+    // Runs whenever the parent pointer changes, so that a node may keep its parent's type
+    // at hand instead of asking for it on every step of a walk up the tree.
+    virtual void ParentLinkChanged() {}
 
 private:
     void RemoveChild(TFamilyObject* child);

@@ -95,9 +95,7 @@ void TStaticPlanet::AddChild(TFamilyObject* child) {
         mSystemRadius = std::max(mSystemRadius, planet->GetElements()->GetAphelionDistance());
 }
 
-TStaticPlanet* TStaticPlanet::GetParentPlanet() const {
-    return dynamic_cast<TStaticPlanet*>(GetParent());
-}
+void TStaticPlanet::ParentLinkChanged() { mParentPlanet = dynamic_cast<TStaticPlanet*>(GetParent()); }
 
 void TStaticPlanet::SetName(const LString& name) {
     mName.Assign(name);

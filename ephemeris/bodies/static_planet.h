@@ -132,7 +132,7 @@ public:
     // The element set; the record owns it.
     TKeplerianElements* GetElements() const { return mElements.get(); }
     void SetElements(std::unique_ptr<TKeplerianElements> elements) { mElements = std::move(elements); }
-    TStaticPlanet* GetParentPlanet() const;
+    TStaticPlanet* GetParentPlanet() const { return mParentPlanet; }
 
     // Plain fields.
     int32_t mUserChildCount = 0;
@@ -173,9 +173,12 @@ public:
 
 protected:
     void Broadcast(int32_t message);
+    void ParentLinkChanged() override;
 
 private:
     void InitState();
+
+    TStaticPlanet* mParentPlanet = nullptr;   // the parent node when it is a record
 
     double mRadius = 0.0;
     double mRotationRate = 0.0;

@@ -10,12 +10,16 @@ class TCartesian;
 class TDynamicPlanet;
 class TLocalizer;
 class TPlanetLayerLinks;
+class TInstant;
 class TStaticPlanet;
 
 class TBodySituation : public TClockOwner {
 public:
-    // The time object every position request reads.
+    // The situation's clock, for those who move or show it.
     virtual TFlowingTime* GetTime() = 0;
+    // The instant every position request reads (null without a clock): the clock's record of
+    // its stored day, unless the situation is a view that computes at another instant.
+    virtual const TInstant* GetInstant();
     virtual TLocalizer* GetLocalizer() = 0;
     virtual int32_t GetChangeCount() const = 0;
     virtual void IncrementChangeCount() = 0;

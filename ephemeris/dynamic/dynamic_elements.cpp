@@ -5,7 +5,7 @@
 #include "ephemeris/kepler/kepler_solvers.h"
 #include "foundation/geometry/angle_functions.h"
 #include "foundation/geometry/clamps.h"
-#include "foundation/time/flowing_time.h"
+#include "foundation/time/instant_record.h"
 #include "ephemeris/dynamic/body_situation.h"
 
 #include <cmath>
@@ -32,7 +32,7 @@ void TDynamicPlanet::UpdateOrbitElements(double T, double tolerance) {
     double clamped = T;
     ClampDouble(&clamped, -80.0, 80.0);
     elements->ComputeElementsAt(orbitElements, clamped);
-    elements->BuildFrameMatrix(orbitMatrix, *situation->GetTime(), orbitElements, clamped, ParentStaticBody(*this));
+    elements->BuildFrameMatrix(orbitMatrix, *situation->GetInstant(), orbitElements, clamped, ParentStaticBody(*this));
 }
 
 void TDynamicPlanet::GetOrbitMatrix(TMatrix3x3& out, double T) {

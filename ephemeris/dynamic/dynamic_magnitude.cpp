@@ -3,7 +3,7 @@
 #include "ephemeris/bodies/static_planet.h"
 #include "ephemeris/dynamic/dynamic_planet.h"
 #include "ephemeris/theories/magnitude_laws.h"
-#include "foundation/time/flowing_time.h"
+#include "foundation/time/instant_record.h"
 #include "foundation/time/localizer.h"
 #include "foundation/time/observer_place.h"
 #include "ephemeris/dynamic/body_situation.h"
@@ -25,13 +25,14 @@ bool ObserverOnEarth(TBodySituation* situation) {
 
 double SaturnRingTerm(TDynamicPlanet& body) {
     TBodySituation* situation = body.GetSituation();
-    if (situation == nullptr || situation->GetTime() == nullptr || body.localizer == nullptr ||
+    const TInstant* instant = situation != nullptr ? situation->GetInstant() : nullptr;
+    if (instant == nullptr || body.localizer == nullptr ||
         body.staticBody == nullptr)
         return 0.0;
     TCartesian u;
     TCartesian::Negated(u, body.viewVector);
     u.Normalize();
-    const double T = situation->GetTime()->GetJulianCenturiesTT();
+    const double T = instant->GetJulianCenturiesTT();
     TCartesian pole;
     pole.SetFromSpherical(body.staticBody->GetPoleAt(T));
     body.localizer->Convert(kFrameJ2000, kFrameEquatorOfDate, pole, pole);

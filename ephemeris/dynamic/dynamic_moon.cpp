@@ -3,7 +3,7 @@
 #include "ephemeris/theories/moon_phase.h"
 #include "ephemeris/theories/moon_theory.h"
 #include "foundation/core/lstring.h"
-#include "foundation/time/flowing_time.h"
+#include "foundation/time/instant_record.h"
 #include "foundation/time/localizer.h"
 #include "ephemeris/dynamic/body_situation.h"
 
@@ -34,8 +34,9 @@ void TDynamicChaprontPlanet::ChooseTermCounts(double accuracy) {
 }
 
 double TDynamicChaprontPlanet::GetPhaseAngle() {
-    if (localizer == nullptr || situation == nullptr || situation->GetTime() == nullptr) return 0.0;
-    const double T = situation->GetTime()->GetJulianCenturiesTT();
+    const TInstant* instant = situation != nullptr ? situation->GetInstant() : nullptr;
+    if (localizer == nullptr || instant == nullptr) return 0.0;
+    const double T = instant->GetJulianCenturiesTT();
     TCartesian ignored;
     GetSystemPosition(ignored, T, situation->GetChangeCount(), 0.0);
     TCartesian moon = relativePosition;

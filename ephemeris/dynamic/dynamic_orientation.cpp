@@ -8,7 +8,7 @@
 #include "ephemeris/kepler/rotations.h"
 #include "foundation/geometry/angle_functions.h"
 #include "foundation/geometry/shared_constants.h"
-#include "foundation/time/flowing_time.h"
+#include "foundation/time/instant_record.h"
 #include "foundation/time/observer_place.h"
 #include "ephemeris/dynamic/body_situation.h"
 #include "foundation/geometry/unit_factors.h"
@@ -25,10 +25,6 @@ double GreenwichMeanSiderealTime(double Tu, double extraAngle) {
 
 double EarthRotationAngle(double T, double deltaTDays, double extraAngle) {
     return GreenwichMeanSiderealTime(T - deltaTDays / 36525.0, extraAngle);
-}
-
-double EquationOfTheEquinoxes(double nutationInLongitude, double trueObliquity) {
-    return nutationInLongitude * std::cos(trueObliquity);
 }
 
 void EarthOrientationMatrix(double angle, TMatrix3x3& out) {
@@ -49,7 +45,8 @@ double TDynamicPlanet::GetRotationAngle(double T, double extraAngle) {
 void TDynamicPlanet::ComputeOrientationMatrix(double T, TMatrix3x3& out) {
     const TSpherical pole = staticBody != nullptr ? staticBody->GetPoleAt(T) : TSpherical(0.0, kAngleHalfPi, 1.0);
     TMatrix3x3 toJ2000 = kIdentityMatrix;
-    if (situation != nullptr) situation->GetTime()->GetPrecessionNutationMatrix(toJ2000, true);
+    if (const TInstant* instant = situation != nullptr ? situation->GetInstant() : nullptr)
+        toJ2000 = instant->GetPrecessionNutationMatrix();
     const double W = GetRotationAngle(T, 0.0);
     out = MatProduct(MatProduct(FrameRotationZ(W), FrameRotationX(kAngleHalfPi - pole.latitude)),
                      MatProduct(FrameRotationZ(pole.longitude + kAngleHalfPi), toJ2000));

@@ -100,9 +100,7 @@ TDynamicPlanet* TDynamicPlanet::FindBodyByCode(int32_t code) {
     return dynamic_cast<TDynamicPlanet*>(GetChild(code));
 }
 
-TDynamicPlanet* TDynamicPlanet::GetParentBody() const {
-    return dynamic_cast<TDynamicPlanet*>(GetParent());
-}
+void TDynamicPlanet::ParentLinkChanged() { mParentBody = dynamic_cast<TDynamicPlanet*>(GetParent()); }
 
 bool TDynamicPlanet::HasChildOfType3() const {
     for (TFamilyObject* child : GetChildren()) {

@@ -135,7 +135,7 @@ public:
     // and every descendant.
     void CacheSituationLinks();
     TDynamicPlanet* FindBodyByCode(int32_t code);
-    TDynamicPlanet* GetParentBody() const;
+    TDynamicPlanet* GetParentBody() const { return mParentBody; }
     bool HasChildOfType3() const;
 
     // ---- Switches -----------------------------------------------------------------------
@@ -329,8 +329,10 @@ protected:
     // Adds 1 to the situation's change count.
     void BumpChangeCount();
     void BroadcastRefresh(bool full);
+    void ParentLinkChanged() override;
 
 private:
+    TDynamicPlanet* mParentBody = nullptr;   // the parent node when it is a body
     void UpdateWithElements(double accuracy, double T, bool ownTheory);
     bool GroupMatches(int32_t group) const;
     // Sets the switch (message 10300); with recurse, switches on the direct children (up to

@@ -2,7 +2,7 @@
 #include "ephemeris/bodies/static_data_planet.h"
 #include "ephemeris/theories/pluto_theory.h"
 #include "foundation/core/exceptions.h"
-#include "foundation/time/flowing_time.h"
+#include "foundation/time/instant_record.h"
 #include "ephemeris/dynamic/body_situation.h"
 #include <array>
 #include <cmath>
@@ -70,10 +70,8 @@ void TDynamicGoffinPlanet::StorePosition() {
     TCartesian v;
     v.SetFromSpherical(theoryPosition);
     v = EclipticToEquatorJ2000(v);
-    if (situation != nullptr && situation->GetTime() != nullptr) {
-        TMatrix3x3 p;
-        situation->GetTime()->GetPrecessionNutationMatrix(p, true);
-        TMatrix3x3::TransposeTimes(v, p, v);
+    if (const TInstant* instant = situation != nullptr ? situation->GetInstant() : nullptr) {
+        TMatrix3x3::TransposeTimes(v, instant->GetPrecessionNutationMatrix(), v);
     }
     relativePosition = v;
 }

@@ -5,7 +5,7 @@
 #include "foundation/core/numeric_convert.h"
 #include "foundation/core/text_fields.h"
 #include "foundation/io/stream.h"
-#include "foundation/time/flowing_time.h"
+#include "foundation/time/instant_record.h"
 #include "foundation/time/localizer.h"
 #include "foundation/values/value_list.h"
 #include "ephemeris/dynamic/planet_layer_links.h"
@@ -91,7 +91,7 @@ void TDynamicPlanet::SwitchPath(std::unique_ptr<TPlanetPath>& trail, bool on, bo
         const int32_t capacity = planetHandler != nullptr ? planetHandler->GetTrailCapacity() : kDefaultTrailCapacity;
         trail = std::make_unique<TPlanetPath>(situation, capacity);
         if (situation != nullptr && viewStamp == situation->GetChangeCount()) {
-            const double day = situation->GetTime()->GetJulianDay();
+            const double day = situation->GetInstant()->GetJulianDay();
             if (!local) {
                 trail->AddPoint(viewDirection, day);
             } else if (localizer != nullptr) {

@@ -10,7 +10,7 @@
 #include "ephemeris/geometry/ring_geometry.h"
 #include "ephemeris/geometry/view_geometry.h"
 #include "foundation/geometry/angle_functions.h"
-#include "foundation/time/flowing_time.h"
+#include "foundation/time/instant_record.h"
 #include "foundation/time/observer_place.h"
 
 namespace {
@@ -41,9 +41,8 @@ double TDynamicPlanet::GetObserverAltitude() {
     if (IsObserverBody() && place != nullptr) return place->GetSurfaceElevation();
     const double r = GetScaledRadius();
     if (kFarObserverRadii * r < viewDistance) return (viewDistance - r) * view_geometry::kMetresPerAU;
-    const double T = situation != nullptr && situation->GetTime() != nullptr
-                         ? situation->GetTime()->GetJulianCenturiesTT()
-                         : positionTime;
+    const TInstant* instant = situation != nullptr ? situation->GetInstant() : nullptr;
+    const double T = instant != nullptr ? instant->GetJulianCenturiesTT() : positionTime;
     TMatrix3x3 m;
     GetBodyFixedMatrix(T - LightTimeCenturies(viewDistance), TSpherical(0.0, kAngleHalfPi, 1.0), m);
     TCartesian w;

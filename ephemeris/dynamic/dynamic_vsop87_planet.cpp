@@ -2,7 +2,7 @@
 #include "ephemeris/bodies/static_data_planet.h"
 #include "ephemeris/dynamic/earth_rotation.h"
 #include "foundation/core/exceptions.h"
-#include "foundation/time/flowing_time.h"
+#include "foundation/time/instant_record.h"
 #include "ephemeris/dynamic/body_situation.h"
 #include <cmath>
 
@@ -54,16 +54,11 @@ void TDynamicVSOP87Planet::ComputePosition(double T) {
 }
 
 double TDynamicEarth::GetRotationAngle(double T, double extraAngle) {
-    TFlowingTime* time = situation != nullptr ? situation->GetTime() : nullptr;
-    if (time == nullptr) return EarthRotationAngle(T, 0.0, extraAngle);
+    const TInstant* instant = situation != nullptr ? situation->GetInstant() : nullptr;
+    if (instant == nullptr) return EarthRotationAngle(T, 0.0, extraAngle);
     // The local frame is turned from the true equator and equinox of date, so the angle is
     // the apparent sidereal time: the mean one plus the equation of the equinoxes.
-    TMatrix3x3 unused;
-    time->GetEclipticToEquatorMatrix(unused);
-    const EarthOrientationCache& orientation = time->GetEarthOrientation();
-    const double equinoxes = EquationOfTheEquinoxes(orientation.NutationInLongitude(),
-                                                    orientation.MeanObliquity() + orientation.NutationInObliquity());
-    return EarthRotationAngle(T, time->GetDeltaTDays(), extraAngle + equinoxes);
+    return EarthRotationAngle(T, instant->GetDeltaTDays(), extraAngle + instant->GetEquationOfTheEquinoxes());
 }
 
 void TDynamicEarth::UpdateOrientation(double T) {

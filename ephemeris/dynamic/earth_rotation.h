@@ -10,9 +10,6 @@
 double GreenwichMeanSiderealTime(double Tu, double extraAngle);
 // The same for T in dynamical time, with ΔT in days.
 double EarthRotationAngle(double T, double deltaTDays, double extraAngle);
-// Apparent minus mean sidereal time (radians): the nutation in longitude projected on the
-// true equator.
-double EquationOfTheEquinoxes(double nutationInLongitude, double trueObliquity);
 // The Earth's orientation field: transpose(Rz(angle)).
 void EarthOrientationMatrix(double angle, TMatrix3x3& out);
 // The local frame at a surface point: G × Ry(latitude − π/2) × Rz(angle), angle being the

@@ -4,7 +4,7 @@
 #include "ephemeris/kepler/rotations.h"
 #include "foundation/geometry/angle_functions.h"
 #include "foundation/geometry/clamps.h"
-#include "foundation/time/time_instant.h"
+#include "foundation/time/instant_record.h"
 
 #include <cmath>
 
@@ -60,7 +60,7 @@ void TKeplerianElements::BuildOrbitMatrix(TMatrix3x3& out, const OrbitElementRec
                      ActiveRotationZ(r.perihelionLongitude - r.node));
 }
 
-void TKeplerianElements::BuildFrameMatrix(TMatrix3x3& out, TTime& time, const OrbitElementRecord& record,
+void TKeplerianElements::BuildFrameMatrix(TMatrix3x3& out, const TInstant& instant, const OrbitElementRecord& record,
                                           double T, const TStaticPlanet* parent) const {
     ClampDouble(&T, -80.0, 80.0);
     TMatrix3x3 m0;
@@ -68,7 +68,7 @@ void TKeplerianElements::BuildFrameMatrix(TMatrix3x3& out, TTime& time, const Or
     // The code was checked when the set was read or edited; anything else counts as 4.
     const uint8_t code = IsValidFrameCode(mReferenceFrame) ? mReferenceFrame : kEclipticOfDateFrame;
     TMatrix3x3 fromJ2000;   // J2000 equator → true equator of date
-    if (code <= 3) time.GetPrecessionNutationMatrix(fromJ2000, false);
+    if (code <= 3) instant.GetPrecessionNutationMatrix(fromJ2000, false);
     switch (code) {
     case 0: out = MatProduct(fromJ2000, MatProduct(ActiveRotationX(kObliquityJ2000), m0)); break;
     case 1:
@@ -83,8 +83,7 @@ void TKeplerianElements::BuildFrameMatrix(TMatrix3x3& out, TTime& time, const Or
             break;
         }
         const TSpherical pole = parent->GetPoleAt(T);
-        TMatrix3x3 toJ2000;
-        time.GetPrecessionNutationMatrix(toJ2000, true);
+        const TMatrix3x3& toJ2000 = instant.GetPrecessionNutationMatrix();
         const TMatrix3x3 y = MatProduct(MatProduct(ActiveRotationX(pole.latitude - kAngleHalfPi),
                                                    ActiveRotationZ(-pole.longitude - kAngleHalfPi)),
                                         toJ2000);
@@ -92,9 +91,7 @@ void TKeplerianElements::BuildFrameMatrix(TMatrix3x3& out, TTime& time, const Or
         break;
     }
     default: {
-        TMatrix3x3 eclipticOfDate;
-        time.GetEclipticToEquatorMatrix(eclipticOfDate);
-        out = MatProduct(eclipticOfDate, m0);
+        out = MatProduct(instant.GetEclipticToEquatorMatrix(), m0);
         break;
     }
     }

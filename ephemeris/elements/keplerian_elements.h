@@ -13,7 +13,7 @@
 class LStream;
 class TMatrix3x3;
 class TStaticPlanet;
-class TTime;
+class TInstant;
 
 // Class codes of the element-set kinds.
 constexpr uint32_t kElementsKEPL = 0x4B45504C;   // 'KEPL'
@@ -87,7 +87,7 @@ public:
     virtual void BuildOrbitMatrix(TMatrix3x3& out, const OrbitElementRecord& record, double T) const;
     // The orbit matrix carried into the equator and equinox of the date; parent is the
     // static body whose equator frame 6 names (none: frame 6 adds no rotation).
-    void BuildFrameMatrix(TMatrix3x3& out, TTime& time, const OrbitElementRecord& record, double T,
+    void BuildFrameMatrix(TMatrix3x3& out, const TInstant& instant, const OrbitElementRecord& record, double T,
                           const TStaticPlanet* parent) const;
 
     // Editing; only the editable set (KSSS) does anything. Angles in radians.

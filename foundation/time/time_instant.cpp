@@ -146,18 +146,36 @@ void TTime::BroadcastSimple(int32_t number) {
 
 // ---- Earth orientation ------------------------------------------------------------------
 
-void TTime::UpdateDeltaT() { mDeltaT = ComputeDeltaTDays(mJulianDay); }
+void TTime::UpdateDeltaT() {
+    mDeltaT = ComputeDeltaTDays(mJulianDay);
+    mInstantStale = true;
+}
+
+const TInstant& TTime::GetInstant() {
+    if (mInstantStale) {
+        if (mInstant != nullptr && mInstant.use_count() == 1) {
+            *mInstant = TInstant(mJulianDay, mDeltaT, mEarthOrientation);
+        } else {
+            mInstant = std::make_shared<TInstant>(mJulianDay, mDeltaT, mEarthOrientation);
+        }
+        mInstantStale = false;
+    }
+    return *mInstant;
+}
+
+TInstantRecord TTime::GetInstantRecord() {
+    GetInstant();
+    return mInstant;
+}
 
 double TTime::GetJulianCenturiesTT() const { return JulianCenturiesTT(mJulianDay, mDeltaT); }
 double TTime::GetJulianCenturiesUT() const { return JulianCenturiesUT(mJulianDay); }
 
 void TTime::GetPrecessionNutationMatrix(TMatrix3x3& out, bool toJ2000) {
-    mEarthOrientation.GetPrecessionNutationMatrix(mJulianDay, out, toJ2000);
+    GetInstant().GetPrecessionNutationMatrix(out, toJ2000);
 }
 
-void TTime::GetEclipticToEquatorMatrix(TMatrix3x3& out) {
-    mEarthOrientation.GetEclipticToEquatorMatrix(mJulianDay, out);
-}
+void TTime::GetEclipticToEquatorMatrix(TMatrix3x3& out) { out = GetInstant().GetEclipticToEquatorMatrix(); }
 
 // ---- Persistent forms -------------------------------------------------------------------
 

@@ -10,6 +10,7 @@
 #include "foundation/messaging/periodical.h"
 #include "foundation/time/calendar.h"
 #include "foundation/time/earth_orientation.h"
+#include "foundation/time/instant_record.h"
 
 class LStream;
 class TInfoLineDrawer;
@@ -57,6 +58,10 @@ public:
     double GetJulianCenturiesUT() const;
     void GetPrecessionNutationMatrix(TMatrix3x3& out, bool toJ2000);
     void GetEclipticToEquatorMatrix(TMatrix3x3& out);
+    // The stored day as a record, made once per store when first asked. The reference holds
+    // until the clock next moves; a record kept from GetInstantRecord keeps its values.
+    const TInstant& GetInstant();
+    TInstantRecord GetInstantRecord();
     const EarthOrientationCache& GetEarthOrientation() const { return mEarthOrientation; }
 
     bool IsDeferralEnabled() const { return mDeferralEnabled; }
@@ -92,6 +97,9 @@ private:
     JulianDay mJulianDay = kJ2000JulianDay;
     double mDeltaT = 0.0;
     EarthOrientationCache mEarthOrientation;
+    // Rebuilt in place when nobody else keeps it, so that a clock stepping on allocates once.
+    std::shared_ptr<TInstant> mInstant;
+    bool mInstantStale = true;
 };
 
 // Four-character class tags, first character in the high byte.

@@ -35,7 +35,7 @@ constexpr int kNarrowingSteps = 40;
 TPlanetLocation* SurfacePlace(TSituation* situation) {
     TLocation* location = situation->GetLocation();
     if (location == nullptr || location->GetKind() != kLocationKindSurface) return nullptr;
-    return dynamic_cast<TPlanetLocation*>(location);
+    return situation->GetPlanetPlace();
 }
 
 // The orbital motion of a body as its record gives it (radians per Julian century).

@@ -185,7 +185,10 @@ void TSituation::ReceiveMessage(TMessage* message) {
             break;
         case msg_LocationDying: {
             auto* notice = dynamic_cast<TLocationMessage*>(message);
-            if (notice != nullptr && notice->GetLocation() == mLocation.get()) (void)mLocation.release();
+            if (notice != nullptr && notice->GetLocation() == mLocation.get()) {
+                (void)mLocation.release();
+                mSurfacePlace = nullptr;
+            }
             break;
         }
         default:
@@ -207,6 +210,7 @@ void TSituation::SetLocation(std::unique_ptr<TLocation> location, bool remember)
         mLocation->SetSituation(nullptr);
     }
     mLocation = std::move(location);
+    mSurfacePlace = dynamic_cast<TPlanetLocation*>(mLocation.get());
     if (mLocation) {
         mLocation->SetSituation(this);
         // What the place tells of itself (moves, range, civil time) reaches the scene
@@ -218,7 +222,7 @@ void TSituation::SetLocation(std::unique_ptr<TLocation> location, bool remember)
     SendToListeners(&changed);
     DeletePaths();
     // The body underfoot draws no path or orbit of its own around the observer.
-    if (auto* place = dynamic_cast<TPlanetLocation*>(mLocation.get()); place != nullptr && place->GetBody() != nullptr) {
+    if (auto* place = mSurfacePlace; place != nullptr && place->GetBody() != nullptr) {
         place->GetBody()->SetShowPath(false, false, kAllBodyGroups);
         place->GetBody()->SetShowOrbit(false, false, kAllBodyGroups);
     }

@@ -47,6 +47,8 @@ public:
     // ---- TClockOwner ----
     TFlowingTime* GetCurrentClock() override { return mCurrentClock; }
     TLocation* GetLocation() override { return mLocation.get(); }
+    // The location when it is a place on a body, else null.
+    TPlanetLocation* GetPlanetPlace() const { return mSurfacePlace; }
     LBroadcaster* GetBroadcaster() override { return this; }
     void UseSharedClock(bool on) override;
 
@@ -219,6 +221,7 @@ private:
     std::unique_ptr<TFlowingTime> mOwnClock;
     TFlowingTime* mCurrentClock = nullptr;
     std::unique_ptr<TLocation> mLocation;
+    TPlanetLocation* mSurfacePlace = nullptr;   // mLocation when it is a place on a body
     bool mIsDocumentSituation = true;
     std::unique_ptr<TSelectionList> mSelection;
     std::unique_ptr<TDynamicPlanet> mRoot;

@@ -9,7 +9,7 @@
 #include "scene/situation/situation.h"
 
 bool TSituation::GetObserverMotion(const TStaticPlanet* object, TCartesian& out) {
-    auto* place = dynamic_cast<TPlanetLocation*>(GetLocation());
+    TPlanetLocation* place = mSurfacePlace;
     TDynamicPlanet* body = place != nullptr ? place->GetBody() : nullptr;
     // A spaceship's own motion is not followed: it sees the sky at rest.
     if (body == nullptr || place->GetKind() == kLocationKindSpaceship || GetTime() == nullptr) return false;

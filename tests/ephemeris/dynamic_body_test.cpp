@@ -106,6 +106,28 @@ TEST(DynamicBody, FindByCodeDepthFirst) {
     EXPECT_FALSE(mars->HasChildOfType3());
 }
 
+// The parent body is kept at hand; it must follow the link whichever way the link changes,
+// and a parent node that is not a body gives none.
+TEST(DynamicBody, ParentBodyFollowsEveryChangeOfTheLink) {
+    SolarSystem s;
+    TDynamicPlanet* earth = s.Add(s.root, 3, 1);
+    TDynamicPlanet* mars = s.Add(s.root, 4, 1);
+    TDynamicPlanet* moon = s.Add(earth, 301, 3);
+    EXPECT_EQ(moon->GetParentBody(), earth);
+    moon->SetParent(mars);
+    EXPECT_EQ(moon->GetParentBody(), mars);
+    moon->SetParent(nullptr);
+    EXPECT_EQ(moon->GetParentBody(), nullptr);
+    auto* plain = new TFamilyObject(9, 1, 0);
+    s.root->AddChild(plain);
+    moon->SetParent(plain);
+    EXPECT_EQ(moon->GetParent(), plain);
+    EXPECT_EQ(moon->GetParentBody(), nullptr);
+    moon->SetParent(earth);
+    EXPECT_EQ(moon->GetParentBody(), earth);
+    EXPECT_EQ(s.root->GetParentBody(), nullptr);
+}
+
 TEST(DynamicBody, LabelsForAGroupStopAfterTwentyOne) {
     SolarSystem s;
     TDynamicPlanet* earth = s.Add(s.root, 4, 1);

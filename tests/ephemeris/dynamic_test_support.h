@@ -32,9 +32,10 @@ inline std::unique_ptr<TSimpleSingleStageElements> Elements(double a, double e, 
     return set;
 }
 
-class SolarSystem {
+template <class Situation = TSituation>
+class BasicSolarSystem {
 public:
-    SolarSystem() {
+    BasicSolarSystem() {
         sunRecord = MakeRecord(1, 0, 7);
         auto sun = std::make_unique<TDynamicPlanet>(sunRecord, 1, 0, &situation);
         root = sun.get();
@@ -61,9 +62,10 @@ public:
     }
 
     std::vector<std::unique_ptr<TStaticPlanet>> records;
-    TSituation situation;
+    Situation situation;
     TStaticPlanet* sunRecord = nullptr;
     TDynamicPlanet* root = nullptr;
 };
+using SolarSystem = BasicSolarSystem<>;
 
 }  // namespace dynamic_test

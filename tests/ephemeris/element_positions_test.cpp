@@ -124,9 +124,9 @@ TEST(ElementPositions, FrameMatricesCarryTheEclipticIntoTheEquator) {
     TSingleStageElements ecliptic(0.0, 0), equatorial(0.0, 2), ofDate(0.0, 5);
     OrbitElementRecord flat;   // i = 0: the orbit lies in the frame's reference plane
     TMatrix3x3 m0, m2, m5;
-    ecliptic.BuildFrameMatrix(m0, time, flat, 0.0, nullptr);
-    equatorial.BuildFrameMatrix(m2, time, flat, 0.0, nullptr);
-    ofDate.BuildFrameMatrix(m5, time, flat, 0.0, nullptr);
+    ecliptic.BuildFrameMatrix(m0, time.GetInstant(), flat, 0.0, nullptr);
+    equatorial.BuildFrameMatrix(m2, time.GetInstant(), flat, 0.0, nullptr);
+    ofDate.BuildFrameMatrix(m5, time.GetInstant(), flat, 0.0, nullptr);
     EXPECT_TRUE(m5.IsApproxEqual(TMatrix3x3(1, 0, 0, 0, 1, 0, 0, 0, 1)));
     const double eps = 23.43928108333 * kDegrees;
     // At J2000 only the nutation separates the frames (well below 1e-4).
@@ -135,7 +135,7 @@ TEST(ElementPositions, FrameMatricesCarryTheEclipticIntoTheEquator) {
     // The B1950 forms differ from the J2000 ones by the precession over 50 years (~0.7°).
     TSingleStageElements b1950(0.0, 3);
     TMatrix3x3 m3;
-    b1950.BuildFrameMatrix(m3, time, flat, 0.0, nullptr);
+    b1950.BuildFrameMatrix(m3, time.GetInstant(), flat, 0.0, nullptr);
     const TCartesian x3 = Apply(m3, TCartesian(1, 0, 0));
     EXPECT_NEAR(std::atan2(x3.y, x3.x), 0.640 * kDegrees, 0.01 * kDegrees);
 }
@@ -147,7 +147,7 @@ TEST(ElementPositions, FrameSixUsesTheParentsEquator) {
     TSingleStageElements set(0.0, 6);
     OrbitElementRecord flat;
     TMatrix3x3 m;
-    set.BuildFrameMatrix(m, time, flat, 0.0, &parent);
+    set.BuildFrameMatrix(m, time.GetInstant(), flat, 0.0, &parent);
     // The orbit's pole is the parent's pole (J2000 direction, the date's frame at J2000).
     const TCartesian pole = Apply(m, TCartesian(0, 0, 1));
     const double d = 60.0 * kDegrees, a = 30.0 * kDegrees;

@@ -40,14 +40,27 @@ public:
 };
 
 // A body whose pole points at (α, δ) of J2000, turning from W0 at rate (per century).
-template <typename Body = TDynamicPlanet>
-Body* AddTurningBody(SolarSystem& s, double ra, double dec, double w0, double rate) {
-    Body* body = s.Add<Body>(s.root, 6, 1);
+template <typename Body = TDynamicPlanet, class System>
+Body* AddTurningBody(System& s, double ra, double dec, double w0, double rate) {
+    Body* body = s.template Add<Body>(s.root, 6, 1);
     TStaticPlanet* record = body->GetStaticBody();
     record->SetPoleDirection(dec, ra);
     record->mRotationAngleAtEpoch = w0;
     record->SetRotationRate(rate);
     return body;
+}
+// A situation that computes at an instant of its own, whatever its clock says.
+class SituationAtInstant : public TSituation {
+public:
+    const TInstant* GetInstant() override { return instant.get(); }
+    TInstantRecord instant;
+};
+
+bool SameMatrix(const TMatrix3x3& a, const TMatrix3x3& b) {
+    for (int i = 0; i < 3; ++i)
+        for (int j = 0; j < 3; ++j)
+            if (a.m[i][j] != b.m[i][j]) return false;
+    return true;
 }
 }  // namespace
 
@@ -168,4 +181,31 @@ TEST(Orientation, ObserverBody) {
     s.situation.SetLocation(std::make_unique<TPlanetLocation>(4));
     EXPECT_TRUE(earth->IsObserverBody());
     EXPECT_FALSE(mars->IsObserverBody());
+}
+
+TEST(Orientation, BodiesTurnToTheSituationsInstantNotToItsClock) {
+    // The body's frame and its orbit's frame (J2000 ecliptic elements, carried to the date).
+    const auto frame = [](auto& s) {
+        TMatrix3x3 m;
+        AddTurningBody(s, 40.0 * kDegrees, 70.0 * kDegrees, 0.3, 0.0)->ComputeOrientationMatrix(0.0, m);
+        return m;
+    };
+    const auto orbit = [](auto& s) {
+        TMatrix3x3 m;
+        s.template Add<>(s.root, 7, 1, Elements(1.0, 0.1, 1.0, 0.0, 0.0, 0))->GetOrbitMatrix(m, 0.0);
+        return m;
+    };
+    SolarSystem atClock, atJ2000;
+    atClock.situation.GetTime()->SetJulianDay(2488070.5, false);   // 2100
+    dynamic_test::BasicSolarSystem<SituationAtInstant> atInstant;
+    for (TSituation* clockAtJ2000 : {&atJ2000.situation, static_cast<TSituation*>(&atInstant.situation)})
+        clockAtJ2000->GetTime()->SetJulianDay(kJ2000JulianDay, false);
+    atInstant.situation.instant = atClock.situation.GetTime()->GetInstantRecord();
+    const TMatrix3x3 frames[][3] = {{frame(atClock), frame(atInstant), frame(atJ2000)},
+                                    {orbit(atClock), orbit(atInstant), orbit(atJ2000)}};
+    for (const auto& f : frames) {
+        EXPECT_TRUE(SameMatrix(f[1], f[0]));
+        EXPECT_FALSE(f[1].IsApproxEqual(f[2]));   // a century of precession apart
+    }
+    EXPECT_EQ(atInstant.situation.GetTime()->GetJulianDay(), kJ2000JulianDay);
 }

@@ -148,6 +148,23 @@ TEST(StaticPlanet, AddChildWidensTheSystemRadiusToTheAphelion) {
     moon.SetParent(nullptr);
 }
 
+TEST(StaticPlanet, ParentPlanetFollowsTheLinkAndACopyTakesIt) {
+    TStaticPlanet sun(1, 0), planet(5, 1), moon(501, 5), copy(0, 0);
+    TFamilyObject plain(9, 0, 0);
+    sun.AddChild(&planet);
+    moon.SetParent(&planet);
+    EXPECT_EQ(moon.GetParentPlanet(), &planet);
+    moon.CopyDataTo(copy);
+    EXPECT_EQ(copy.GetParentPlanet(), &planet);
+    moon.SetParent(&plain);
+    EXPECT_EQ(moon.GetParentPlanet(), nullptr);
+    moon.SetParent(&sun);
+    EXPECT_EQ(moon.GetParentPlanet(), &sun);
+    moon.SetParent(nullptr);
+    EXPECT_EQ(moon.GetParentPlanet(), nullptr);
+    planet.SetParent(nullptr);
+}
+
 TEST(StaticPlanet, RotationPeriodAndSolarDay) {
     Tree t;
     const double turn = 6.283185307179586 * 36525.0;   // one turn a day, per century

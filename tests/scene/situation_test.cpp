@@ -11,6 +11,7 @@
 #include "location/home_location.h"
 #include "location/location_io.h"
 #include "location/planet_location.h"
+#include "location/stationary_location.h"
 #include "tests/scene/scene_test_support.h"
 #include "tests/support/message_recorder.h"
 
@@ -84,6 +85,19 @@ TEST(Situation, ForgetsALocationThatAnnouncesItsEndOnlyWhenItIsItsOwn) {
     TLocationMessage dying(9720, own.get());
     situation.ReceiveMessage(&dying);
     EXPECT_EQ(situation.GetLocation(), nullptr);
+    EXPECT_EQ(situation.GetPlanetPlace(), nullptr);
+}
+
+TEST(Situation, ThePlaceOnABodyFollowsTheLocation) {
+    TSituation situation;
+    auto surface = std::make_unique<TPlanetLocation>(4);
+    TPlanetLocation* place = surface.get();
+    situation.SetLocation(std::move(surface));
+    EXPECT_EQ(situation.GetPlanetPlace(), place);
+    situation.SetLocation(std::make_unique<TStationaryLocation>());
+    EXPECT_EQ(situation.GetPlanetPlace(), nullptr);
+    situation.SetLocation(nullptr);
+    EXPECT_EQ(situation.GetPlanetPlace(), nullptr);
 }
 
 TEST(Situation, NewLocationMarksModifiedAndNamesItself) {

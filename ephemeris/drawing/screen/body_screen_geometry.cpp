@@ -9,7 +9,7 @@
 #include "ephemeris/dynamic/dynamic_planet.h"
 #include "foundation/core/numeric_convert.h"
 #include "foundation/geometry/sky_frames.h"
-#include "foundation/time/flowing_time.h"
+#include "foundation/time/instant_record.h"
 #include "location/location.h"
 #include "scene/view/projector.h"
 
@@ -26,10 +26,11 @@ int32_t ChangeCountOf(const TDynamicPlanet& body) {
 // The position at the retarded time, for a body that has none under the current stamp.
 void LightTimePass(TDynamicPlanet& body, int32_t stamp) {
     TBodySituation* situation = body.GetSituation();
-    if (situation == nullptr || situation->GetTime() == nullptr) return;
+    const TInstant* instant = situation != nullptr ? situation->GetInstant() : nullptr;
+    if (instant == nullptr) return;
     TCartesian observer;
     if (TLocation* location = situation->GetLocation()) location->GetPosition(kLocationFrame, observer);
-    const double T = situation->GetTime()->GetJulianCenturiesTT();
+    const double T = instant->GetJulianCenturiesTT();
     TCartesian p;
     body.GetSystemPosition(p, T, stamp + kCoarseStampOffset, kCoarseAccuracy);
     TCartesian between;

@@ -11,19 +11,20 @@
 #include "ephemeris/bodies/family_object.h"
 #include "ephemeris/dynamic/body_situation.h"
 #include "ephemeris/dynamic/dynamic_planet.h"
-#include "foundation/time/flowing_time.h"
+#include "foundation/time/instant_record.h"
 #include "location/location.h"
 
 double MoonDarkeningOfSun(TDynamicPlanet& sun) {
     TBodySituation* situation = sun.GetSituation();
     TLocation* location = situation != nullptr ? situation->GetLocation() : nullptr;
-    if (location == nullptr || !location->IsOnEarth() || situation->GetTime() == nullptr) return 0.0;
+    const TInstant* instant = situation != nullptr ? situation->GetInstant() : nullptr;
+    if (location == nullptr || !location->IsOnEarth() || instant == nullptr) return 0.0;
     TDynamicPlanet* moon = sun.FindBodyByCode(kMoonCode);
     if (moon == nullptr) return 0.0;
     TCartesian observer;
     TCartesian::Subtract(observer, sun.systemPosition, sun.astrometricVector);
     double f = 0.0;
-    moon->SolarEclipseFraction(f, observer, situation->GetTime()->GetJulianCenturiesTT(), situation->GetChangeCount());
+    moon->SolarEclipseFraction(f, observer, instant->GetJulianCenturiesTT(), situation->GetChangeCount());
     return f;
 }
 

@@ -12,7 +12,7 @@
 #include "ephemeris/drawing/win32/scene_body_view.h"
 #include "ephemeris/dynamic/body_situation.h"
 #include "ephemeris/dynamic/dynamic_planet.h"
-#include "foundation/time/flowing_time.h"
+#include "foundation/time/instant_record.h"
 #include "render/opengl/opengl_drawer.h"
 #include "render/port/tavrin_gdi.h"
 #include "scene/pane/scene.h"
@@ -121,9 +121,8 @@ void DrawAfterBody(TDynamicPlanet& body) {
     const TBodyScreenView view = ScreenViewOf(*body.lastScene);
     UpdateViewGeometry(body, view);
     TBodySituation* situation = body.GetSituation();
-    const double T = situation != nullptr && situation->GetTime() != nullptr
-                         ? situation->GetTime()->GetJulianCenturiesTT()
-                         : body.positionTime;
+    const TInstant* instant = situation != nullptr ? situation->GetInstant() : nullptr;
+    const double T = instant != nullptr ? instant->GetJulianCenturiesTT() : body.positionTime;
     const TRingShadowOnGlobe shadow = MakeRingShadowOnGlobe(body, view, T);
     if (!(shadow.opacity > 0.0)) return;
     port.GetDrawer()->SetMode(kPresetBlended);
