@@ -225,6 +225,7 @@ TEST_F(GotoDialogRun, SwitchingPanelsCarriesThePointOver) {
     SetField(kDec, "");
     point.SetFromSpherical(TSpherical(0.0, 0.0, 1.0));
     situation->GetLocalizer()->Convert(kFrameJ2000, kFrameLocal, point, local);
+    situation->GetLocalizer()->ApplyRefraction(local);   // seen, when the point is up
     expected.SetFromCartesian(local);
     ShowTab(2);
     EXPECT_NEAR(FieldAngle(kAlti), expected.latitude, 0.01 * kDegree) << FieldText(kAlti);
