@@ -8,7 +8,8 @@ const THookRecord<TAppServices> kAppFields("app", AppServices,
                                            HookField("savePreferences", &TAppServices::savePreferences),
                                            HookField("resetToFactory", &TAppServices::resetToFactory),
                                            HookField("preferencePlacement", &TAppServices::preferencePlacement),
-                                           HookField("imageEditorPlacement", &TAppServices::imageEditorPlacement));
+                                           HookField("imageEditorPlacement", &TAppServices::imageEditorPlacement),
+                                           HookField("printStyle", &TAppServices::printStyle));
 
 }  // namespace
 

@@ -1,6 +1,7 @@
 #pragma once
-// What the preferences window and the image editor ask of the application, in one record
-// that the application fills while it lasts.
+// What the preferences window, the image editor and printing ask of the application, in one
+// record: the program's start fills the print style, the application the rest while it lasts.
+#include "app/printing/document_printing.h"
 #include "toolbox/result_codes.h"
 
 struct TWindowPlacement;
@@ -16,6 +17,8 @@ struct TAppServices {
     // The preferences' placement whose size new image editors take and in which every editor
     // keeps its own (null: one kept for the run).
     TWindowPlacement* imageEditorPlacement = nullptr;
+    // The white sky that documents print in.
+    PrintStyleHooks printStyle;
 };
 
 void InstallAppServices(const TAppServices& services);

@@ -47,7 +47,7 @@ list(APPEND CAELIX_HOST_FOLDERS panels/toolbar/toolbar_rules.cpp panels/status/s
      panels/calendar/moon_phase_picture.cpp)
 # The records of the hooks a library asks the program for.
 list(APPEND CAELIX_HOST_FOLDERS layers/layers_services.cpp planner/planner_services.cpp solarsystem/solarsystem_services.cpp
-    plugins/plugins_services.cpp)
+    plugins/plugins_services.cpp stars/stars_services.cpp)
 # The fuzz tree builds only the folders its fuzzers link (tests/fuzz): add a folder here
 # when a new fuzzer does not link.
 set(CAELIX_FUZZ_FOLDERS toolbox foundation ephemeris framework/layout app/product app/preferences

@@ -266,8 +266,9 @@ THorizonOptions* HorizonOptionsOf(const TPlanetLayerLinks* layer) {
 
 void RegisterHorizonOptionsClass() {
     RegisterOptionsClass(kHorizonOptionsClassId, [] { return std::make_unique<THorizonOptions>(); });
-    SetGroundModeReader([](const TOptions& options) -> uint8_t {
-        const auto* horizon = dynamic_cast<const THorizonOptions*>(&options);
-        return horizon != nullptr ? horizon->GetGroundMode() : 0;
-    });
+}
+
+uint8_t GroundModeOf(const TOptions& options) {
+    const auto* horizon = dynamic_cast<const THorizonOptions*>(&options);
+    return horizon != nullptr ? horizon->GetGroundMode() : 0;
 }

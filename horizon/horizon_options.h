@@ -95,3 +95,5 @@ THorizonOptions* HorizonOptionsOf(const TPlanetLayerLinks* layer);
 
 // Registers the option set's class id, so that the planet layers and documents can make it.
 void RegisterHorizonOptionsClass();
+// A horizon option set's ground mode; 0 for any other set (for the scene services).
+uint8_t GroundModeOf(const TOptions& options);

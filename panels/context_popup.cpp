@@ -40,7 +40,6 @@ void AppendSeparator(HMENU menu) { AppendMenuA(menu, MF_SEPARATOR, 0, nullptr); 
 
 }  // namespace
 
-namespace {
 // The menu works on a copy: a command may change the selection the clicked object came from.
 void ShowSceneContextMenu(TScene* scene, QDPoint point, const TSelection& object, const TSelectionList* list) {
     const std::unique_ptr<TSelection> clicked = object.Clone();
@@ -50,9 +49,6 @@ void ShowSceneContextMenu(TScene* scene, QDPoint point, const TSelection& object
     TContextPopupHelper menu(0, false, point, scene, false, clicked.get(), list != nullptr ? &nearby : nullptr);
     menu.TrackPopup(scene, point);
 }
-}  // namespace
-
-void InstallSceneContextMenu() { SetSceneContextMenuShower(ShowSceneContextMenu); }
 
 // ---- comparator -------------------------------------------------------------------------------
 

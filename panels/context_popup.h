@@ -9,6 +9,7 @@
 #include <memory>
 
 class TScene;
+class TSelectionList;
 class TSituation;
 struct TCartesian;
 
@@ -44,5 +45,5 @@ private:
     bool mListRow;
 };
 
-// Makes a right click in a sky view open this menu for the clicked object.
-void InstallSceneContextMenu();
+// Opens this menu for an object right-clicked in a sky view (for the scene services).
+void ShowSceneContextMenu(TScene* scene, QDPoint point, const TSelection& object, const TSelectionList* list);

@@ -24,7 +24,19 @@ const THookRecord<TScene_> kSceneFields("scene", SceneServices, HookField("optio
                                         HookField("panToObjects", &TScene_::panToObjects),
                                         HookField("imageWindow", &TScene_::imageWindow),
                                         HookField("addIndicator", &TScene_::addIndicator),
-                                        HookField("constellationNamer", &TScene_::constellationNamer));
+                                        HookField("constellationNamer", &TScene_::constellationNamer),
+                                        HookField("fontPanes", &TScene_::fontPanes),
+                                        HookField("objectForgetter", &TScene_::objectForgetter),
+                                        HookField("groundMode", &TScene_::groundMode),
+                                        HookField("gotoDialog", &TScene_::gotoDialog),
+                                        HookField("startupReporter", &TScene_::startupReporter),
+                                        HookField("onlineViewCommands", &TScene_::onlineViewCommands),
+                                        HookField("currentSceneChanged", &TScene_::currentSceneChanged),
+                                        HookField("contextMenu", &TScene_::contextMenu),
+                                        HookField("positionAngleOffered", &TScene_::positionAngleOffered),
+                                        HookField("pointerPoint", &TScene_::pointerPoint),
+                                        HookField("finishedMovieOpener", &TScene_::finishedMovieOpener),
+                                        HookField("placeWriteFailure", &TScene_::placeWriteFailure));
 
 }  // namespace
 

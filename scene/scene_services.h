@@ -1,12 +1,17 @@
 #pragma once
 // What the scene asks of the floors above it, in one record. The program's start fills most
 // of it; some fields live as long as what they point into: the plug-in host's hooks, the
-// graphics' statistics window, the finder indicators' shapes (from the first finder handler)
-// and the application's placements, tools and preferences.
+// graphics' statistics window, the finder indicators' shapes (from the first finder handler),
+// the pointer monitor, the online services and the application's placements, tools and
+// preferences.
 #include <cstdint>
 #include <memory>
+#include <string>
 
+#include "scene/options/font_pane_hooks.h"
+#include "scene/pane/scene_online_commands.h"
 #include "scene/selection/selection_windows.h"
+#include "toolbox/result_codes.h"
 
 class LString;
 class TCartesian;
@@ -15,12 +20,18 @@ class TFrameStatistics;
 class TGoMenuDocument;
 class THorizonEditHooks;
 class TScene;
+class TOptions;
 class TSceneDocumentLink;
 class TSceneMediaBase;
 class TScenePlanner;
 class TScenePluginHooks;
 class TSceneToolPalette;
+class TSelection;
+class TSelectionList;
 class TSituation;
+class TStartupReporter;
+struct FPoint;
+struct QDPoint;
 struct ToolboxEventRecord;
 struct TWindowPlacement;
 
@@ -65,6 +76,33 @@ struct TSceneServices {
     void (*addIndicator)(TScene* scene, const TCartesian& direction, int16_t dv, int16_t dh) = nullptr;
     // The name of the constellation holding a J2000 direction.
     bool (*constellationNamer)(const TCartesian& direction, LString& name) = nullptr;
+    // The label views' font popups, which belong to the panels.
+    TFontPaneHooks fontPanes;
+    // Told of every situation in which an object is forgotten, after it left the selection:
+    // a scene that follows the object stops.
+    void (*objectForgetter)(TSituation& situation, const TSelection& object) = nullptr;
+    // Reads a horizon option set's ground mode; without it no ground is solid.
+    uint8_t (*groundMode)(const TOptions& horizonOptions) = nullptr;
+    // Opens the go-to dialog, which the panels build; without it the command does nothing.
+    void (*gotoDialog)() = nullptr;
+    // What the start's steps report to; without it a default one writes to stderr and exits.
+    TStartupReporter* startupReporter = nullptr;
+    // The sky view's picture and telescope imaging commands, while the online services run.
+    TOnlineViewCommands onlineViewCommands;
+    // Told whenever the current scene changes.
+    void (*currentSceneChanged)() = nullptr;
+    // Opens the contextual menu of an object clicked in a scene; without it right clicks
+    // open nothing.
+    void (*contextMenu)(TScene* scene, QDPoint point, const TSelection& object, const TSelectionList* nearby) = nullptr;
+    // Whether the edition shows the separation's position angle; without it none is shown.
+    bool (*positionAngleOffered)() = nullptr;
+    // The pane point of the mouse pointer over a sky view as the pointer monitor last saw
+    // it, while the monitor lives; false when none is known.
+    bool (*pointerPoint)(FPoint& point) = nullptr;
+    // Opens a finished movie when the preferences ask for it; without it the system's player.
+    void (*finishedMovieOpener)(const std::string& path) = nullptr;
+    // Shows a failed write of the user's places file; without it the platform's alert.
+    void (*placeWriteFailure)(OSErr error) = nullptr;
 };
 
 void InstallSceneServices(const TSceneServices& services);

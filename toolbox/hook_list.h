@@ -99,6 +99,16 @@ Record& StoredServices() {
     return services;
 }
 
+// Installs a library's record as it is now with one field changed: what lives shorter than
+// the process fills its own field for its life this way.
+template <class Record, class Field, class Value>
+void InstallServicesField(const Record& (*current)(), void (*install)(const Record&), Field Record::*member,
+                          Value value) {
+    Record record = current();
+    record.*member = value;
+    install(record);
+}
+
 // For tests: changes some fields of a library's record for a scope and puts the record
 // back after it.
 template <class Record>
@@ -135,11 +145,7 @@ public:
     TScopedField(const TScopedField&) = delete;
     TScopedField& operator=(const TScopedField&) = delete;
 
-    void Set(Field value) {
-        Record record = mCurrent();
-        record.*mMember = value;
-        mInstall(record);
-    }
+    void Set(Field value) { InstallServicesField(mCurrent, mInstall, mMember, value); }
 
 private:
     const Record& (*mCurrent)();

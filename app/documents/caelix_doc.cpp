@@ -412,12 +412,12 @@ void TCaelixDoc::ToggleWhiteSky() {
 
 bool TCaelixDoc::ShowsWhiteSky() const { return mSituation != nullptr && mSituation->GetOptions().whiteSky; }
 
-void TCaelixDoc::InstallWhiteSkyHooks() {
+PrintStyleHooks TCaelixDoc::WhiteSkyPrintStyle() {
     PrintStyleHooks hooks;
     hooks.isOn = [](TCaelixDoc& document) { return document.ShowsWhiteSky(); };
     hooks.enter = [](TCaelixDoc& document) { document.EnterWhiteSky(); };
     hooks.leave = [](TCaelixDoc& document) { document.LeaveWhiteSky(); };
-    SetPrintStyleHooks(hooks);
+    return hooks;
 }
 
 void TCaelixDoc::OpenIntoThisDocument() {

@@ -10,6 +10,7 @@
 // understood; saving goes through a temporary file that is swapped in whole.
 #include "framework/documents/single_doc.h"
 #include "app/app_commands.h"
+#include "app/printing/document_printing.h"
 #include "foundation/core/lstring.h"
 #include "foundation/os/window_placement.h"
 #include <cstdint>
@@ -43,7 +44,7 @@ public:
     void LeaveWhiteSky();
     bool HasSavedOptionSets() const { return mSavedOptionSets != nullptr; }
     // Printing and the options dialog see the documents' white-sky view through these.
-    static void InstallWhiteSkyHooks();
+    static PrintStyleHooks WhiteSkyPrintStyle();
     // A new untitled document: its situation, its window, the default document read.
     explicit TCaelixDoc(LCommander* super);
     // A document for a file. A file it cannot read is told and refuses the document: it

@@ -5,10 +5,8 @@
 #include "app/program/run_program.h"
 #include "app/program/shipped_fonts.h"
 #include "framework/app/program_entry.h"
-#include "panels/context_popup.h"
 #include "plugins/exports/export_context.h"
 #include "plugins/host/plugin_manager.h"
-#include "scene/view/separation_readout.h"
 #include <string>
 #include <windows.h>
 
@@ -18,11 +16,6 @@ int WINAPI WinMain(HINSTANCE instance, HINSTANCE, LPSTR commandLine, int) {
     InstallProgramFoundations();
     InstallPluginMessageFilter();
     LinkPluginExports();
-    InstallSceneContextMenu();
-    SetPositionAngleSwitch([] {
-        const TProduct* edition = TProduct::Get(false);
-        return edition != nullptr && edition->HasAdvancedFeatures();
-    });
     // The edition's alerts read the program file's texts.
     gProgramInstance = instance;
     std::string line = commandLine != nullptr ? commandLine : "";

@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "app/app_services.h"
 #include "app/documents/caelix_doc.h"
 #include "app/preferences/preferences.h"
 #include "app/printing/print_geometry.h"
@@ -24,7 +25,6 @@ constexpr int32_t kPlaceHolderUserValue = 0x706C6163;   // 'plac'
 
 PRINTDLGA gRecord{};
 bool gRecordMade = false;
-PrintStyleHooks gStyle;
 
 TPreferences* Preferences() {
     auto* application = dynamic_cast<TXApplication*>(gApplication);
@@ -113,8 +113,6 @@ bool RunJob(TCaelixDoc& document, TScene& scene, const PrintGeometry& geometry, 
 
 }  // namespace
 
-void SetPrintStyleHooks(const PrintStyleHooks& hooks) { gStyle = hooks; }
-
 bool RunPrintDialog(TCaelixDoc& document) {
     LWindow* window = document.GetWindow();
     HWND owner = window != nullptr ? window->GetNativeWindow() : nullptr;
@@ -142,11 +140,12 @@ PrintOutcome PrintSelf(TCaelixDoc& document, bool ask) {
     if (ask && !RunPrintDialog(document)) return PrintOutcome::kCancelled;
     if (gRecord.hDC == nullptr) return PrintOutcome::kFailed;
 
-    const bool styleWasOn = gStyle.isOn != nullptr && gStyle.isOn(document);
+    const PrintStyleHooks style = AppServices().printStyle;
+    const bool styleWasOn = style.isOn != nullptr && style.isOn(document);
     TTavrinGDI& gdi = TTavrinGDI::Get();
     gdi.SetSolidFills(true);
     scene->SetPrinting(true);
-    if (!styleWasOn && gStyle.enter != nullptr) gStyle.enter(document);
+    if (!styleWasOn && style.enter != nullptr) style.enter(document);
 
     const PrintPage page{GetDeviceCaps(gRecord.hDC, HORZRES), GetDeviceCaps(gRecord.hDC, VERTRES),
                          GetDeviceCaps(gRecord.hDC, LOGPIXELSX)};
@@ -161,9 +160,9 @@ PrintOutcome PrintSelf(TCaelixDoc& document, bool ask) {
     scene->SetPrintScales(geometry.printScale, geometry.resolutionFactor);
     const bool printed = RunJob(document, *scene, geometry, page.width, pageHeight, keepProportions);
 
-    if (!styleWasOn && gStyle.leave != nullptr) {
+    if (!styleWasOn && style.leave != nullptr) {
         scene->SetPrinting(true);
-        gStyle.leave(document);
+        style.leave(document);
     }
     scene->SetPrinting(false);
     gdi.SetSolidFills(false);

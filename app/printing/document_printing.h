@@ -5,13 +5,14 @@
 class TCaelixDoc;
 
 // The print style around a job: whether the document shows it already, and entering and
-// leaving it. Unset hooks print in the document's own style.
+// leaving it (the application services'). Unset hooks print in the document's own style.
 struct PrintStyleHooks {
     bool (*isOn)(TCaelixDoc& document) = nullptr;
     void (*enter)(TCaelixDoc& document) = nullptr;
     void (*leave)(TCaelixDoc& document) = nullptr;
+
+    explicit operator bool() const { return isOn != nullptr && enter != nullptr && leave != nullptr; }
 };
-void SetPrintStyleHooks(const PrintStyleHooks& hooks);
 
 // True when the user confirmed the print dialog; false without a document window.
 bool RunPrintDialog(TCaelixDoc& document);

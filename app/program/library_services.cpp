@@ -12,12 +12,14 @@
 #include "app/program/online_setup.h"
 #include "app/program/program_hooks.h"
 #include "app/program/run_program.h"
+#include "app/program/startup_reporting.h"
 #include "ephemeris/bodies/static_planet.h"
 #include "ephemeris/drawing/win32/ephemeris_drawing_services.h"
 #include "ephemeris/dynamic/dynamic_planet.h"
 #include "ephemeris/ephemeris_services.h"
 #include "framework/framework_services.h"
 #include "horizon/ground_view.h"
+#include "horizon/horizon_options.h"
 #include "horizon/horizon_services.h"
 #include "layers/constellations/constellation_di.h"
 #include "layers/constellations/constellation_layer.h"
@@ -26,13 +28,17 @@
 #include "layers/layers_services.h"
 #include "location/location_services.h"
 #include "location/spaceship_location.h"
+#include "panels/context_popup.h"
 #include "panels/finder/finder_panel_classes.h"
 #include "panels/finder/panels_finder_services.h"
+#include "panels/info/goto_dialog.h"
 #include "panels/options/go_popup.h"
 #include "panels/panels_services.h"
+#include "panels/time/time_window.h"
 #include "panels/toolbar/telescope_panel.h"
 #include "panels/tools/fov_display.h"
 #include "panels/tools/tools.h"
+#include "panels/widgets/font_popup.h"
 #include "planner/graphs/win32/graph_view.h"
 #include "planner/planner/planner_browser.h"
 #include "planner/planner_services.h"
@@ -48,6 +54,7 @@
 #include "scene/layers/handler_list.h"
 #include "scene/options/situation_options.h"
 #include "scene/options/win32/options_dialog.h"
+#include "scene/pane/movie_recorder.h"
 #include "scene/pane/scene.h"
 #include "scene/pane/win32/space_indicator_drawing.h"
 #include "scene/scene_services.h"
@@ -60,6 +67,7 @@
 #include "solarsystem/surface/win32/lens_flare.h"
 #include "solarsystem/surface/win32/surface_features.h"
 #include "solarsystem/surface/win32/surface_images.h"
+#include "stars/stars_services.h"
 
 namespace {
 
@@ -91,6 +99,12 @@ uint8_t ImageConstellationAt(const TCartesian& direction) {
     if (handlers == nullptr || handlers->FindHandler(kConstellationLayerKind) == nullptr || di == nullptr)
         return kNoConstellation;
     return di->FindConstellationAt(direction);
+}
+
+// The start's progress goes to the splash, its alerts to the user.
+TStartupReporter& ProgramStartupReporter() {
+    static TProgramStartupReporter reporter;
+    return reporter;
 }
 
 bool FindPlacesFile(const LString& body, bool user, FSSpec& spec) {
@@ -184,6 +198,16 @@ void FillSceneServices(TSceneServices& services) {
     services.imageWindow = ImageEditorWindowHooks();
     services.addIndicator = OpenAimedIndicatorDialog;
     services.constellationNamer = NameConstellationFromBoundaries;
+    services.fontPanes = FontPopupPaneHooks();
+    services.objectForgetter = ForgetTrackedObject;
+    services.groundMode = GroundModeOf;
+    services.gotoDialog = OpenGotoDialog;
+    services.startupReporter = &ProgramStartupReporter();
+    services.currentSceneChanged = &TTimeWindow::TellAllOfCurrentScene;
+    services.contextMenu = ShowSceneContextMenu;
+    services.positionAngleOffered = [] { return EditionOffers(&TProduct::HasAdvancedFeatures); };
+    services.finishedMovieOpener = OpenWithSystemPlayer;
+    services.placeWriteFailure = NativePlaceWriteAlert;
 }
 
 TSolarSystemServices ProgramSolarSystemServices() {
@@ -244,6 +268,7 @@ void PointIntoApplication(TXApplication* application) {
         on ? &application->GetPreferenceFiles().Placement(TXApplication::kElementsPlacementIndex) : nullptr;
     InstallSolarSystemEditorsServices(editors);
     TAppServices app;
+    app.printStyle = AppServices().printStyle;   // the start's
     if (on) {
         app.savePreferences = []() -> OSErr {
             auto* running = dynamic_cast<TXApplication*>(gApplication);
@@ -288,6 +313,10 @@ void InstallLibraryServices() {
     bridge.refreshTelescopePanels = RefreshAllTelescopePanels;
     InstallPluginsBridgeServices(bridge);
     InstallPluginsServices(TPluginsServices{FindHRMarkPoint});
+    InstallStarsServices(TStarsServices{[] { return ApplicationPreferences().mStSlSetting; }});
+    TAppServices app = AppServices();   // the application fills the rest for its life
+    app.printStyle = TCaelixDoc::WhiteSkyPrintStyle();
+    InstallAppServices(app);
     TFrameworkServices framework;
     framework.expandWindowTitle = ExpandWindowTitle;
     InstallFrameworkServices(framework);

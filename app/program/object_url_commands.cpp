@@ -21,7 +21,6 @@
 #include "plugins/online/url_text.h"
 #include "plugins/online/url_placeholders.h"
 #include "scene/pane/scene.h"
-#include "scene/pane/scene_online_commands.h"
 #include "scene/scene_string_lists.h"
 #include "scene/selection/selection.h"
 #include "scene/situation/situation.h"
@@ -194,4 +193,4 @@ void OpenAstronomyNews() {
     UNetscape::OpenURL(address);
 }
 
-void InstallObjectURLCommands() { SetOnlineViewCommands(TOnlineViewCommands{Enabled, Run}); }
+TOnlineViewCommands ObjectURLCommands() { return TOnlineViewCommands{Enabled, Run}; }

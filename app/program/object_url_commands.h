@@ -6,6 +6,7 @@
 #include "foundation/messaging/attachment.h"
 #include "framework/commander/commander.h"
 #include "plugins/online/url_templates.h"
+#include "scene/pane/scene_online_commands.h"
 
 class TScene;
 
@@ -34,5 +35,5 @@ void OpenObjectURL(TScene* scene, const TViewExtent& view, std::string* memory);
 void ExpandObjectURLTemplate(TScene* scene, const TViewExtent& view);
 void OpenAstronomyNews();
 
-// Puts commands 8002 and 8019 into every sky view.
-void InstallObjectURLCommands();
+// Commands 8002 and 8019 of every sky view, as the online services put them in.
+TOnlineViewCommands ObjectURLCommands();

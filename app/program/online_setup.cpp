@@ -14,7 +14,8 @@
 #include "plugins/online/ftp_credentials.h"
 #include "plugins/online/netscape.h"
 #include "plugins/online/url_placeholders.h"
-#include "scene/pane/scene_online_commands.h"
+#include "scene/scene_services.h"
+#include "toolbox/hook_list.h"
 
 namespace {
 
@@ -23,6 +24,11 @@ constexpr int16_t kGuideFileItem = 2, kBookFileItem = 21;
 TStoredPasswordUploader& Uploader() {
     static TStoredPasswordUploader uploader(AskFtpPassword);
     return uploader;
+}
+
+// The sky views' online commands run while the online services do.
+void PutOnlineViewCommands(const TOnlineViewCommands& commands) {
+    InstallServicesField(SceneServices, InstallSceneServices, &TSceneServices::onlineViewCommands, commands);
 }
 
 }  // namespace
@@ -51,11 +57,11 @@ void InstallOnlineServices(const TValueList* preferences) {
     UNetscape::SetOpenableFileNames(ToStdString(LStr255(kProgramAddressesListID, kGuideFileItem)),
                                     ToStdString(LStr255(kProgramAddressesListID, kBookFileItem)));
     UNetscape::SetUploader(&Uploader());
-    InstallObjectURLCommands();
+    PutOnlineViewCommands(ObjectURLCommands());
 }
 
 void RemoveOnlineServices() {
-    SetOnlineViewCommands({});
+    PutOnlineViewCommands({});
     UNetscape::SetUploader(nullptr);
     UNetscape::SetConnectorMaker(nullptr);
 }

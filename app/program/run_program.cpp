@@ -508,8 +508,6 @@ void RunProgram() {
     Set3dEditionRules(T3dEditionRules{edition->GetMinUniverseDistance(),
                                       dynamic_cast<TTaviskProduct*>(edition.get()) == nullptr,
                                       edition->Get3dSelectionPassFlag()});
-    static TProgramStartupReporter reporter;
-    SetStartupReporter(&reporter);
     TProgramGraphics graphics(ApplicationPreferences());
     auto application = std::make_unique<TXApplication>();
     application->RunEventLoop();

@@ -14,7 +14,6 @@
 #include "scene/pane/scene.h"
 #include "scene/selection/selection.h"
 #include "scene/selection/spot_selection.h"
-#include "scene/situation/goto_dialog_hook.h"
 #include "toolbox/sound.h"
 
 namespace {
@@ -172,9 +171,7 @@ TGotoDialog* TGotoDialog::Open() {
     return dialog;
 }
 
-void InstallGotoDialog() {
-    SetGotoDialogOpener([] { TGotoDialog::Open(); });
-}
+void OpenGotoDialog() { TGotoDialog::Open(); }
 
 void RegisterGotoDialogClasses() {
     RegisterLayoutClass(kGotoDialogClassID, MakeLayoutObject<TGotoDialog>);

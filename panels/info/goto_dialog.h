@@ -60,7 +60,7 @@ private:
     bool mPlacementStored = false;
 };
 
-// Installs the opener of the situation's go-to command.
-void InstallGotoDialog();
+// Opens the dialog for the situation's go-to command (for the scene services).
+void OpenGotoDialog();
 // The layout classes of the dialog and its panels.
 void RegisterGotoDialogClasses();

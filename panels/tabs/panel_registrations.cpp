@@ -48,5 +48,4 @@ void RegisterPanelClasses() {
     RegisterLayoutClass(kMoonCalendarClassID, MakeLayoutObject<TCalendar>);
     RegisterMoviePanelClasses();
     RegisterGotoDialogClasses();
-    InstallGotoDialog();
 }

@@ -20,7 +20,6 @@ std::vector<TTimeWindow*>& OpenTimeWindows() {
 TTimeWindow::TTimeWindow(LStream* stream) : LWindow(stream) {
     GetMasterClock()->AttachListener(this);
     OpenTimeWindows().push_back(this);
-    SetCurrentSceneListener(&TTimeWindow::TellAllOfCurrentScene);
 }
 
 TTimeWindow::~TTimeWindow() {

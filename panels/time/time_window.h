@@ -21,7 +21,7 @@ public:
     void SetScene(TSceneAssociationHost* scene) override;
     void ReceiveMessage(TMessage* message) override;
 
-    // Sends 10201 to every open time window.
+    // Sends 10201 to every open time window (the scene services' current-scene listener).
     static void TellAllOfCurrentScene();
 
 private:

@@ -6,7 +6,6 @@
 #include "framework/layout/class_registry.h"
 #include "panels/widgets/win32/font_menu.h"
 #include "render/port/font_face.h"
-#include "scene/options/font_pane_hooks.h"
 #include "toolbox/menu_resources.h"
 
 namespace {
@@ -64,6 +63,9 @@ int16_t TFontPopup::GetSelectedFontNumber() {
 void RegisterFontPopupClass() {
     RegisterLayoutClass(kFontPopupClassID,
                         [](LStream& stream) -> std::unique_ptr<LayoutObject> { return std::make_unique<TFontPopup>(&stream); });
+}
+
+TFontPaneHooks FontPopupPaneHooks() {
     TFontPaneHooks hooks;
     hooks.familyOf = [](const LPane* pane, LString& family) {
         auto* popup = dynamic_cast<const TFontPopup*>(pane);
@@ -74,5 +76,5 @@ void RegisterFontPopupClass() {
     hooks.selectFamily = [](LPane* pane, const LString& family) {
         if (auto* popup = dynamic_cast<TFontPopup*>(pane)) popup->SelectFontByName(LStr255(family));
     };
-    SetFontPaneHooks(hooks);
+    return hooks;
 }

@@ -5,6 +5,7 @@
 #include <cstdint>
 
 #include "framework/controls/popup_button.h"
+#include "scene/options/font_pane_hooks.h"
 
 class LStream;
 struct MenuResource;
@@ -30,5 +31,7 @@ public:
 void BuildFontMenu();
 // The menu font popups show: the font menu, or without one a menu of the default family.
 const MenuResource& FontPopupMenu();
-// Registers 'TFon' and lets the option sets find font popups among their panes.
+// Registers 'TFon'.
 void RegisterFontPopupClass();
+// How the option sets find font popups among their panes (for the scene services).
+TFontPaneHooks FontPopupPaneHooks();

@@ -1,35 +1,35 @@
 #include "plugins/bridge/plugin_events.h"
 
-namespace {
-TPluginEventReceiver gReceiver;
-}
+#include "plugins/bridge/plugins_bridge_services.h"
 
-void SetPluginEventReceiver(const TPluginEventReceiver& receiver) { gReceiver = receiver; }
+namespace {
+const TPluginEventReceiver& Receiver() { return PluginsBridgeServices().eventReceiver; }
+}  // namespace
 
 void SendObjectUnderMouse(TSelection* selection, TScene* scene, bool changed) {
-    if (gReceiver.objectUnderMouse != nullptr) gReceiver.objectUnderMouse(selection, scene, changed);
+    if (Receiver().objectUnderMouse != nullptr) Receiver().objectUnderMouse(selection, scene, changed);
 }
 void SendFindPanelEvent() {
-    if (gReceiver.findPanelSearch != nullptr) gReceiver.findPanelSearch();
+    if (Receiver().findPanelSearch != nullptr) Receiver().findPanelSearch();
 }
 bool OfferSceneClick(TScene* scene, short h, short v, unsigned short modifiers) {
-    return gReceiver.sceneClick != nullptr && gReceiver.sceneClick(scene, h, v, modifiers);
+    return Receiver().sceneClick != nullptr && Receiver().sceneClick(scene, h, v, modifiers);
 }
 bool OfferCursor(TScene* scene, short h, short v, unsigned short modifiers) {
-    return gReceiver.cursor != nullptr && gReceiver.cursor(scene, h, v, modifiers);
+    return Receiver().cursor != nullptr && Receiver().cursor(scene, h, v, modifiers);
 }
 void SendViewChanged(TScene* scene) {
-    if (gReceiver.viewChanged != nullptr) gReceiver.viewChanged(scene);
+    if (Receiver().viewChanged != nullptr) Receiver().viewChanged(scene);
 }
 void SendTimeChanged(TScene* scene) {
-    if (gReceiver.timeChanged != nullptr) gReceiver.timeChanged(scene);
+    if (Receiver().timeChanged != nullptr) Receiver().timeChanged(scene);
 }
 void SendLocationChanged(TScene* scene, bool broadcastB) {
-    if (gReceiver.locationChanged != nullptr) gReceiver.locationChanged(scene, broadcastB);
+    if (Receiver().locationChanged != nullptr) Receiver().locationChanged(scene, broadcastB);
 }
 void SendSelectionChanged(TSituation* situation) {
-    if (gReceiver.selectionChanged != nullptr) gReceiver.selectionChanged(situation);
+    if (Receiver().selectionChanged != nullptr) Receiver().selectionChanged(situation);
 }
 void SendFrontSceneChanged(TScene* scene) {
-    if (gReceiver.frontSceneChanged != nullptr) gReceiver.frontSceneChanged(scene);
+    if (Receiver().frontSceneChanged != nullptr) Receiver().frontSceneChanged(scene);
 }

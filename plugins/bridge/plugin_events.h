@@ -1,6 +1,6 @@
 #pragma once
 // Events that subsystems below the plug-in manager send to it. Each call does nothing
-// while no manager is running; the manager installs the receiver.
+// while no manager is running; the manager puts its receiver in the bridge's services.
 class TScene;
 class TSelection;
 class TSituation;
@@ -15,8 +15,13 @@ struct TPluginEventReceiver {
     void (*locationChanged)(TScene* scene, bool broadcastB) = nullptr;
     void (*selectionChanged)(TSituation* situation) = nullptr;
     void (*frontSceneChanged)(TScene* scene) = nullptr;
+
+    explicit operator bool() const {
+        return objectUnderMouse != nullptr && findPanelSearch != nullptr && sceneClick != nullptr && cursor != nullptr &&
+               viewChanged != nullptr && timeChanged != nullptr && locationChanged != nullptr &&
+               selectionChanged != nullptr && frontSceneChanged != nullptr;
+    }
 };
-void SetPluginEventReceiver(const TPluginEventReceiver& receiver);
 
 void SendObjectUnderMouse(TSelection* selection, TScene* scene, bool changed);
 void SendFindPanelEvent();

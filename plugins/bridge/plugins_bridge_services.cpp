@@ -8,7 +8,8 @@ using TBridge = TPluginsBridgeServices;
 const THookRecord<TBridge> kPluginsBridgeFields("plugins/bridge", PluginsBridgeServices,
                                                 HookField("documentOf", &TBridge::documentOf),
                                                 HookField("refreshTelescopePanels", &TBridge::refreshTelescopePanels),
-                                                HookField("hookTables", &TBridge::hookTables));
+                                                HookField("hookTables", &TBridge::hookTables),
+                                                HookField("eventReceiver", &TBridge::eventReceiver));
 
 }  // namespace
 

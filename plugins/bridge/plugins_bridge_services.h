@@ -1,6 +1,8 @@
 #pragma once
 // What the plug-in bridge asks of the program, in one record that the program's start fills
-// (the hook tables: the plug-in manager, for its life).
+// (the hook tables and the event receiver: the plug-in manager, for its life).
+#include "plugins/bridge/plugin_events.h"
+
 class TPluginHookTables;
 class TSituation;
 
@@ -12,6 +14,8 @@ struct TPluginsBridgeServices {
     // The running plug-in manager's hook tables, while it lives; without them the drawing
     // loops call no plug-in.
     TPluginHookTables* hookTables = nullptr;
+    // The running plug-in manager's ears for the events the lower floors send.
+    TPluginEventReceiver eventReceiver;
 };
 
 void InstallPluginsBridgeServices(const TPluginsBridgeServices& services);

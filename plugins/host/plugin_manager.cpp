@@ -15,6 +15,7 @@
 #include "scene/scene_services.h"
 #include "scene/situation/situation.h"
 #include "plugins/bridge/plugins_bridge_services.h"
+#include "toolbox/hook_list.h"
 
 namespace {
 UPlugins* gManager = nullptr;
@@ -32,7 +33,7 @@ ToolboxEventRecord LocalEvent(short h, short v, unsigned short modifiers) {
     return event;
 }
 
-void InstallEventReceiver() {
+TPluginEventReceiver ManagerEventReceiver() {
     TPluginEventReceiver receiver;
     receiver.objectUnderMouse = [](TSelection* s, TScene* scene, bool changed) {
         if (gManager != nullptr) gManager->SendObjectUnderMouse(s, scene, changed);
@@ -61,7 +62,7 @@ void InstallEventReceiver() {
     receiver.frontSceneChanged = [](TScene* scene) {
         if (gManager != nullptr) gManager->SendSceneChanged(scene);
     };
-    SetPluginEventReceiver(receiver);
+    return receiver;
 }
 }  // namespace
 
@@ -84,28 +85,21 @@ UPlugins::UPlugins(const std::wstring& folder, BuiltIns builtIns, const std::wst
     GuardHooks();
     TPluginsBridgeServices bridge = PluginsBridgeServices();
     bridge.hookTables = &mHooks;
+    bridge.eventReceiver = ManagerEventReceiver();
     InstallPluginsBridgeServices(bridge);
-    TSceneServices scene = SceneServices();
-    scene.pluginHooks = this;
-    InstallSceneServices(scene);
-    InstallEventReceiver();
+    InstallServicesField(SceneServices, InstallSceneServices, &TSceneServices::pluginHooks, this);
     InstallTelescopeLink();
 }
 
 UPlugins::~UPlugins() {
     mFailureReporter.LeaveIdlers();
     RemoveTelescopeLink();
-    SetPluginEventReceiver(TPluginEventReceiver{});
-    if (SceneServices().pluginHooks == this) {
-        TSceneServices scene = SceneServices();
-        scene.pluginHooks = nullptr;
-        InstallSceneServices(scene);
-    }
-    if (PluginsBridgeServices().hookTables == &mHooks) {
-        TPluginsBridgeServices bridge = PluginsBridgeServices();
-        bridge.hookTables = nullptr;
-        InstallPluginsBridgeServices(bridge);
-    }
+    if (SceneServices().pluginHooks == this)
+        InstallServicesField(SceneServices, InstallSceneServices, &TSceneServices::pluginHooks, nullptr);
+    TPluginsBridgeServices bridge = PluginsBridgeServices();
+    bridge.eventReceiver = TPluginEventReceiver{};
+    if (bridge.hookTables == &mHooks) bridge.hookTables = nullptr;
+    InstallPluginsBridgeServices(bridge);
     for (auto& plugin : mPlugins) plugin.reset();
     mPlugins.clear();
     if (gManager == this) {

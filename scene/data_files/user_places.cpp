@@ -3,6 +3,7 @@
 #include "location/places_file.h"
 #include "location/planet_location.h"
 #include "foundation/io/find_data_file.h"
+#include "scene/scene_services.h"
 
 namespace {
 
@@ -10,12 +11,9 @@ constexpr const char* kPlacesFolder = "Places";
 constexpr const char* kPlacesFileTemplate = "*Locations$.txt";
 constexpr const char* kUserSuffix = "-user";
 
-PlaceWriteFailureReporter gReporter = nullptr;
-
 
 }  // namespace
 
-void NativePlaceWriteAlert(OSErr error);
 
 int16_t LocatePlacesFile(const std::string& bodyName, FSSpec& out, bool user) {
     const std::string name = PlacesFileName(kPlacesFileTemplate, bodyName, user ? kUserSuffix : "");
@@ -44,11 +42,6 @@ OSErr AddUserPlaceToFile(const FSSpec& file, const std::string& country, const s
 }
 
 void ReportPlaceWriteFailure(OSErr error) {
-    if (gReporter != nullptr) {
-        gReporter(error);
-    } else {
-        NativePlaceWriteAlert(error);
-    }
+    if (const auto report = SceneServices().placeWriteFailure) report(error);
+    else NativePlaceWriteAlert(error);
 }
-
-void SetPlaceWriteFailureReporter(PlaceWriteFailureReporter reporter) { gReporter = reporter; }

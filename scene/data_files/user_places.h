@@ -21,8 +21,7 @@ OSErr AddUserPlace(const std::string& country, const std::string& province, cons
 OSErr AddUserPlaceToFile(const FSSpec& file, const std::string& country, const std::string& province,
                          const std::string& city, const TPlanetLocation& location);
 
-// Shows a failed write of the user's places file (the platform's alert).
-using PlaceWriteFailureReporter = void (*)(OSErr error);
+// Shows a failed write of the user's places file: the scene services' report, else the
+// platform's alert.
 void ReportPlaceWriteFailure(OSErr error);
-// Test seam: replaces the alert; null restores it.
-void SetPlaceWriteFailureReporter(PlaceWriteFailureReporter reporter);
+void NativePlaceWriteAlert(OSErr error);

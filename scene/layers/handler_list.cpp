@@ -11,6 +11,7 @@
 #include "foundation/io/strict_read_stream.h"
 #include "foundation/values/value_list_text.h"
 #include "framework/framework_string_lists.h"
+#include "scene/scene_services.h"
 #include "scene/scene_string_lists.h"
 #include "toolbox/clock.h"
 #include "scene/selection/selection.h"
@@ -18,9 +19,6 @@
 #include "toolbox/resource_files.h"
 
 namespace {
-
-TStartupReporter gDefaultReporter;
-TStartupReporter* gReporter = &gDefaultReporter;
 
 constexpr uint8_t kObsoleteDataKind = 8;
 
@@ -50,7 +48,7 @@ void ShowItemAlert(int16_t kind, int16_t listID, int16_t item, int16_t buttonIte
     LStr255 message;
     message.AssignStringListItem(listID, item);
     LStr255 empty;
-    gReporter->ShowAlert(kind, message, empty, buttonItem);
+    GetStartupReporter().ShowAlert(kind, message, empty, buttonItem);
 }
 
 }  // namespace
@@ -63,9 +61,11 @@ void TStartupReporter::ShowAlert(int16_t kind, const LString& message, const LSt
 
 void TStartupReporter::ExitProgram(int32_t, int32_t exitCode) { std::exit(exitCode); }
 
-TStartupReporter& GetStartupReporter() { return *gReporter; }
-
-void SetStartupReporter(TStartupReporter* reporter) { gReporter = reporter ? reporter : &gDefaultReporter; }
+TStartupReporter& GetStartupReporter() {
+    static TStartupReporter standard;
+    TStartupReporter* reporter = SceneServices().startupReporter;
+    return reporter != nullptr ? *reporter : standard;
+}
 
 // ---- TLHList ----
 
@@ -108,7 +108,7 @@ std::vector<std::unique_ptr<TLayer>> TLHList::MakeLayers(TSituation* situation) 
 
 void TLHList::Initialize(const TValueList& preferences, const THandlerRegistry& registry,
                          const std::vector<std::string>& folders) {
-    gReporter->ShowProgress(kStartupProgressListID, 6);
+    GetStartupReporter().ShowProgress(kStartupProgressListID, 6);
     RegisterBuiltInHandlers(registry);
     for (const auto& folder : folders) LoadDataFolder(registry, folder);
     if (registry.afterScan != nullptr) {
@@ -125,7 +125,7 @@ void TLHList::Initialize(const TValueList& preferences, const THandlerRegistry& 
     }
     if (mPlanetData == nullptr || !mPlanetData->HasPlanetData()) {
         ShowItemAlert(0, kProgramMessagesListID, 1, 25);
-        gReporter->ExitProgram(1, 1);
+        GetStartupReporter().ExitProgram(1, 1);
         return;   // only a reporter that does not end the process comes back here
     }
     mPlanetData->BuildStaticBodies();
@@ -194,13 +194,13 @@ void TLHList::LoadDataFile(const THandlerRegistry& registry, const FSSpec& file)
             message.ReplaceRange(star, 1, fullPath.TextPtr(), fullPath.Length());
         LStr255 second;
         second.AssignStringListItem(kFileWarningsListID, 4);
-        gReporter->ShowAlert(1, message, second, 0);
+        GetStartupReporter().ShowAlert(1, message, second, 0);
         return;
     }
     for (const TDataKindEntry& entry : registry.dataKinds) {
         if (entry.kind != kind) continue;
         try {
-            if (entry.progressItem != 0) gReporter->ShowProgress(kStartupProgressListID, entry.progressItem);
+            if (entry.progressItem != 0) GetStartupReporter().ShowProgress(kStartupProgressListID, entry.progressItem);
             stream->Seek(0, kStreamFromStart);
             entry.load(*this, stream);
         } catch (...) {
@@ -236,7 +236,7 @@ void TLHList::ReadDescription(const THandlerRegistry& registry, const FSSpec& fi
         const LStr255 wanted(kListTypesListID, entry.typeItem);
         if (type.Length() != wanted.Length() || std::memcmp(type.TextPtr(), wanted.TextPtr(), type.Length()) != 0)
             continue;
-        if (entry.progressItem != 0) gReporter->ShowProgress(kStartupProgressListID, entry.progressItem);
+        if (entry.progressItem != 0) GetStartupReporter().ShowProgress(kStartupProgressListID, entry.progressItem);
         struct StCurrentFile {
             explicit StCurrentFile(const FSSpec& spec) { gDescriptionFile = &spec; }
             ~StCurrentFile() { gDescriptionFile = nullptr; }

@@ -50,9 +50,8 @@ public:
     // Records the clean-shutdown flag and ends the program at once.
     virtual void ExitProgram(int32_t cleanFlag, int32_t exitCode);
 };
+// The scene services' reporter, else a default one that writes to stderr and exits.
 TStartupReporter& GetStartupReporter();
-// Null puts back the default one (which writes to stderr and exits).
-void SetStartupReporter(TStartupReporter* reporter);
 
 // The type a folder entry has: its type record, else its name's extension.
 OSType FileTypeOf(const FSSpec& spec, const std::filesystem::path& path);

@@ -1,8 +1,5 @@
 #include "scene/options/font_pane_hooks.h"
 
-namespace {
-TFontPaneHooks gHooks;
-}
+#include "scene/scene_services.h"
 
-void SetFontPaneHooks(const TFontPaneHooks& hooks) { gHooks = hooks; }
-const TFontPaneHooks& GetFontPaneHooks() { return gHooks; }
+const TFontPaneHooks& GetFontPaneHooks() { return SceneServices().fontPanes; }

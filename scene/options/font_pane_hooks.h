@@ -9,7 +9,9 @@ struct TFontPaneHooks {
     bool (*familyOf)(const LPane* pane, LString& family) = nullptr;
     // Selects the family in a font popup (other panes are left alone).
     void (*selectFamily)(LPane* pane, const LString& family) = nullptr;
+
+    explicit operator bool() const { return familyOf != nullptr && selectFamily != nullptr; }
 };
 
-void SetFontPaneHooks(const TFontPaneHooks& hooks);
+// The scene services' hooks.
 const TFontPaneHooks& GetFontPaneHooks();

@@ -37,10 +37,9 @@ TRecorderAction RecorderActionOf(int32_t message, int32_t value);
 // Carries out a button's message on the scene's recording (scene_movie.cpp).
 void ActOnRecorderMessage(TScene& scene, const TMessage& message);
 
-// Opens a finished movie in the system's player when the preferences ask for it; tests put
-// their own in place (null: the system's).
-using TFinishedMovieOpener = void (*)(const std::string& path);
-void SetFinishedMovieOpener(TFinishedMovieOpener opener);
+// Opens a finished movie in the system's player, the scene services' opener unless the
+// program or a test puts another in place.
+void OpenWithSystemPlayer(const std::string& path);
 
 // Draws a recorder button's face and sign in the rectangle, as it looks when on or off.
 void DrawRecorderButton(PaneIDT id, const QDRect& rect, bool on);

@@ -13,6 +13,7 @@
 #include "render/port/tavrin_gdi.h"
 #include "render/surface/screen_environment.h"
 #include "scene/pane/scene_opengl.h"
+#include "scene/scene_services.h"
 #include "scene/selection/selection.h"
 #include "scene/selection/spot_selection.h"
 #include "scene/situation/situation.h"
@@ -28,7 +29,6 @@ bool gDrawingSuspended = false;
 TScene::TScene(const PaneRecord& pane, const ViewRecord& view, TSituation* situation, double scale,
                bool mayBecomeCurrent)
     : LView(pane, view), LCommander(situation), mSituation(situation), mMayBecomeCurrent(mayBecomeCurrent) {
-    SetObjectForgetter(ForgetTrackedObject);
     CreateMediaAndEnvironment(scale);
 }
 
@@ -58,10 +58,6 @@ void TScene::CreateMediaAndEnvironment(double scale) {
     InstallLabelSteps();
     UpdateRedrawRate();
 }
-
-namespace {
-CurrentSceneListener gCurrentSceneListener = nullptr;
-}  // namespace
 
 TScene::~TScene() {
     FinishMovieQuietly();
@@ -100,11 +96,9 @@ void TScene::SetCurrentScene(TScene* scene) {
     if (TScene* outgoing = GetCurrentScene()) outgoing->mSceneTool = uint8_t(GetCurrentSceneTool());
     SetCurrentClockScene(scene);
     if (scene != nullptr && scene->mSceneTool != kNoSceneTool) SetCurrentSceneTool(scene->mSceneTool);
-    if (gCurrentSceneListener != nullptr) gCurrentSceneListener();
+    if (const auto changed = SceneServices().currentSceneChanged) changed();
     SendFrontSceneChanged(scene);
 }
-
-void SetCurrentSceneListener(CurrentSceneListener listener) { gCurrentSceneListener = listener; }
 
 void TScene::RedrawAllScenes(bool now) {
     for (int32_t i = 0; i < CountClockScenes(); ++i) {

@@ -601,19 +601,6 @@ void ForgetTrackedObject(TSituation& situation, const TSelection& object);
 // The logo is forgotten and its file looked for again at its next use.
 void ForgetStampLogo();
 
-// Opens the contextual menu of an object clicked in a scene; the menus, which live above
-// the scene, install it at start-up (null: right clicks open nothing).
-// Told whenever the current scene changes (the scene may be null); null tells nobody.
-using CurrentSceneListener = void (*)();
-void SetCurrentSceneListener(CurrentSceneListener listener);
-
-using SceneContextMenuShower = void (*)(TScene* scene, QDPoint point, const TSelection& object,
-                                        const TSelectionList* nearby);
-void SetSceneContextMenuShower(SceneContextMenuShower shower);
-
 // The point (pane coordinates) of the mouse pointer over a sky view as the program's pointer
-// monitor last saw it; it installs itself (none: no point is known). Returns the source it
-// replaces.
-using PointerPointSource = bool (*)(FPoint& point);
-PointerPointSource SetPointerPointSource(PointerPointSource source);
+// monitor last saw it (the scene services'); false when no point is known.
 bool GetLastPointerPoint(FPoint& point);

@@ -26,7 +26,6 @@
 #include "scene/pane/movie_recorder.h"
 #include "scene/pane/scene.h"
 #include "scene/pane/scene_graph.h"
-#include "scene/pane/scene_online_commands.h"
 #include "scene/scene_commands.h"
 #include "scene/scene_messages.h"
 #include "scene/selection/selection.h"
@@ -39,8 +38,6 @@
 #include "toolbox/win32/system_events.h"
 
 namespace {
-
-TOnlineViewCommands gOnlineViewCommands;
 
 // The event record's modifier bits of the Alt and Ctrl keys.
 constexpr uint16_t kAltKeyBit = 0x0100;
@@ -118,7 +115,7 @@ bool TScene::HandleCommand(CommandT command, void* parameter) {
             return true;
         case cmd_ShowPhotographicImage:
         case cmd_TelescopeImaging:
-            if (gOnlineViewCommands.run != nullptr) gOnlineViewCommands.run(*this, command);
+            if (const auto run = SceneServices().onlineViewCommands.run) run(*this, command);
             return true;
         case cmd_CentreOnSelection:
         case cmd_TrackSelection: CentreOnSelection(command); return true;
@@ -190,8 +187,6 @@ void TScene::MakeMovieOfCentre() {
 }
 
 
-void SetOnlineViewCommands(const TOnlineViewCommands& commands) { gOnlineViewCommands = commands; }
-
 void TScene::GetCommandStatus(CommandT command, bool& enabled, bool& usesMark, uint16_t& mark,
                               unsigned char* itemText) {
     switch (command) {
@@ -201,7 +196,8 @@ void TScene::GetCommandStatus(CommandT command, bool& enabled, bool& usesMark, u
             return;
         case cmd_ShowPhotographicImage:
         case cmd_TelescopeImaging:
-            enabled = gOnlineViewCommands.enabled != nullptr && gOnlineViewCommands.enabled(*this, command);
+            if (const auto isEnabled = SceneServices().onlineViewCommands.enabled) enabled = isEnabled(*this, command);
+            else enabled = false;
             usesMark = false;
             return;
         case cmd_Copy:

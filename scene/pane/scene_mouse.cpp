@@ -278,23 +278,13 @@ void TScene::ClickCaptureMovie(SMouseDownEvent& event, bool inView) {
     marquee.RunDragLoop();
 }
 
-namespace {
-SceneContextMenuShower gContextMenuShower = nullptr;
-PointerPointSource gPointerPointSource = nullptr;
+bool GetLastPointerPoint(FPoint& point) {
+    const auto source = SceneServices().pointerPoint;
+    return source != nullptr && source(point);
 }
-
-void SetSceneContextMenuShower(SceneContextMenuShower shower) { gContextMenuShower = shower; }
-
-PointerPointSource SetPointerPointSource(PointerPointSource source) {
-    const PointerPointSource previous = gPointerPointSource;
-    gPointerPointSource = source;
-    return previous;
-}
-
-bool GetLastPointerPoint(FPoint& point) { return gPointerPointSource != nullptr && gPointerPointSource(point); }
 
 void TScene::ShowContextMenu(QDPoint point, const TSelection& object, const TSelectionList* nearby) {
-    if (gContextMenuShower != nullptr) gContextMenuShower(this, point, object, nearby);
+    if (const auto show = SceneServices().contextMenu) show(this, point, object, nearby);
 }
 
 void TScene::SetPaneCursor(QDPoint point, const ToolboxEventRecord& event, RgnHandle region) {

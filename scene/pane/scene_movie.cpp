@@ -26,6 +26,7 @@
 #include "scene/pane/movie_recorder.h"
 #include "scene/pane/scene.h"
 #include "scene/pane/scene_frame_parts.h"
+#include "scene/scene_services.h"
 #include "scene/scene_string_lists.h"
 #include "scene/situation/situation.h"
 #include "scene/view/marquee_box.h"
@@ -42,19 +43,6 @@ constexpr int32_t kMovieSampleDuration = 100;
 constexpr int16_t kStripTextSize = 10;
 const char* const kPartSuffix = ".part";
 constexpr int16_t kStripMargin = 16;   // room kept right of and below the strip
-
-// Where no player is set up nothing shows: the opening is a convenience, not asked for now.
-void OpenWithSystemPlayer(const std::string& path) {
-    SHELLEXECUTEINFOA info{};
-    info.cbSize = sizeof info;
-    info.fMask = SEE_MASK_FLAG_NO_UI;
-    info.lpVerb = "open";
-    info.lpFile = path.c_str();
-    info.nShow = SW_SHOWNORMAL;
-    ShellExecuteExA(&info);
-}
-
-TFinishedMovieOpener gFinishedMovieOpener = nullptr;
 
 void SetWindowMinimum(LWindow* window, QDPoint size) {
     if (window == nullptr) return;
@@ -76,7 +64,16 @@ struct TSceneMovie {
     std::string PartPath() const { return path + kPartSuffix; }
 };
 
-void SetFinishedMovieOpener(TFinishedMovieOpener opener) { gFinishedMovieOpener = opener; }
+// Where no player is set up nothing shows: the opening is a convenience, not asked for now.
+void OpenWithSystemPlayer(const std::string& path) {
+    SHELLEXECUTEINFOA info{};
+    info.cbSize = sizeof info;
+    info.fMask = SEE_MASK_FLAG_NO_UI;
+    info.lpVerb = "open";
+    info.lpFile = path.c_str();
+    info.nShow = SW_SHOWNORMAL;
+    ShellExecuteExA(&info);
+}
 
 void TSceneMovieDeleter::operator()(TSceneMovie* movie) const { delete movie; }
 
@@ -162,7 +159,8 @@ bool TScene::FinishPendingMovieFile() {
     RemoveRecorderButtons(*this);
     InvalidateFrame();
     if (done && frames > 0 && GetSceneFramePreferences().openMovieWhenDone)
-        (gFinishedMovieOpener != nullptr ? gFinishedMovieOpener : &OpenWithSystemPlayer)(movie->path);
+        if (const auto open = SceneServices().finishedMovieOpener) open(movie->path);
+        else OpenWithSystemPlayer(movie->path);
     return done;
 }
 

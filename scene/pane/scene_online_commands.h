@@ -1,6 +1,6 @@
 #pragma once
 // Commands 8002 and 8019 of the sky view (the view's picture and telescope imaging): the
-// online services run and enable them and install them here at start.
+// online services run and enable them, through the scene services while they run.
 #include <cstdint>
 
 class TScene;
@@ -8,5 +8,6 @@ class TScene;
 struct TOnlineViewCommands {
     bool (*enabled)(TScene& scene, int32_t command) = nullptr;
     void (*run)(TScene& scene, int32_t command) = nullptr;
+
+    explicit operator bool() const { return enabled != nullptr && run != nullptr; }
 };
-void SetOnlineViewCommands(const TOnlineViewCommands& commands);

@@ -256,11 +256,6 @@ const std::vector<std::unique_ptr<TLocation>>& GetRecentLocations();
 void SetRecentLocationsLimit(int32_t limit);
 void ClearRecentLocations();
 
-// Told of every situation in which an object is forgotten, after it left the selection:
-// the scenes install one that stops following the object.
-using TObjectForgetter = void (*)(TSituation& situation, const TSelection& object);
-void SetObjectForgetter(TObjectForgetter forgetter);
-
 // The program's handler list (owned by the application; null before the start made it).
 TLHList* GetHandlerList();
 void SetHandlerList(TLHList* list);
@@ -272,6 +267,3 @@ TSituationOptions& GetGlobalSituationOptions(int32_t which);
 TSituation* GetCurrentSituation();
 void SetCurrentSituation(TSituation* situation);
 
-// Reads a horizon option set's ground mode; the horizon installs it with its option class.
-using GroundModeReader = uint8_t (*)(const TOptions& horizonOptions);
-void SetGroundModeReader(GroundModeReader reader);

@@ -15,7 +15,7 @@
 #include "scene/options/options_action.h"
 #include "scene/options/options_manager.h"
 #include "scene/scene_commands.h"
-#include "scene/situation/goto_dialog_hook.h"
+#include "scene/scene_services.h"
 #include "scene/situation/situation.h"
 
 namespace {
@@ -118,7 +118,7 @@ bool TSituation::HandleCommand(CommandT command, void* parameter) {
         return true;
     }
     if (command == cmd_GoToDialog) {
-        if (TGotoDialogOpener open = GetGotoDialogOpener()) open();
+        if (auto open = SceneServices().gotoDialog) open();
         return true;
     }
     if (command == cmd_RemoveOverlay) {

@@ -8,22 +8,21 @@
 #include "location/planet_location.h"
 #include "scene/layers/layer.h"
 #include "scene/options/options.h"
+#include "scene/scene_services.h"
 #include "scene/situation/situation.h"
 
 namespace {
 constexpr uint8_t kSolidGroundMode = 1;
-GroundModeReader gGroundModeReader = nullptr;
 }  // namespace
 
-void SetGroundModeReader(GroundModeReader reader) { gGroundModeReader = reader; }
-
 bool TSituation::ShowsSolidGround() {
-    if (mPlanetLayer == nullptr || gGroundModeReader == nullptr) return false;
+    const auto groundMode = SceneServices().groundMode;
+    if (mPlanetLayer == nullptr || groundMode == nullptr) return false;
     const auto* layer = dynamic_cast<const TLayer*>(mPlanetLayer);
     const TOptions* own = layer != nullptr ? layer->GetOptions() : nullptr;
     const TOptions* horizon = mPlanetLayer->GetHorizonOptionSet();
     return own != nullptr && own->IsEnabled() && horizon != nullptr && horizon->IsEnabled() &&
-           gGroundModeReader(*horizon) == kSolidGroundMode;
+           groundMode(*horizon) == kSolidGroundMode;
 }
 
 namespace {

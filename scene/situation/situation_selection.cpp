@@ -3,12 +3,7 @@
 #include "scene/situation/situation.h"
 
 #include "plugins/bridge/plugin_events.h"
-
-namespace {
-TObjectForgetter gForgetter = nullptr;
-}  // namespace
-
-void SetObjectForgetter(TObjectForgetter forgetter) { gForgetter = forgetter; }
+#include "scene/scene_services.h"
 
 void TSituation::SetSelection(const TSelection* object) {
     if (object != nullptr && !object->IsValid()) return;
@@ -92,6 +87,6 @@ void TSituation::ForgetObject(const TSelection* object) {
     const std::vector<TSituation*> situations = GetSituationList();   // listeners may add or remove some
     for (TSituation* situation : situations) {
         situation->Deselect(object, false);
-        if (gForgetter != nullptr) gForgetter(*situation, *object);
+        if (auto forget = SceneServices().objectForgetter) forget(*situation, *object);
     }
 }

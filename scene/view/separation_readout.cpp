@@ -5,6 +5,7 @@
 #include "foundation/geometry/angle_functions.h"
 #include "foundation/text/angle_text.h"
 #include "foundation/text/number_text.h"
+#include "scene/scene_services.h"
 #include "scene/scene_string_lists.h"
 
 namespace {
@@ -16,12 +17,12 @@ constexpr int16_t kDistanceItem = 21;
 
 void Append(LString& out, const LString& more) { out.Append(more); }
 
-PositionAngleSwitch gPositionAngleOffered = nullptr;
-
 }  // namespace
 
-void SetPositionAngleSwitch(PositionAngleSwitch offered) { gPositionAngleOffered = offered; }
-bool IsPositionAngleOffered() { return gPositionAngleOffered != nullptr && gPositionAngleOffered(); }
+bool IsPositionAngleOffered() {
+    const auto offered = SceneServices().positionAngleOffered;
+    return offered != nullptr && offered();
+}
 
 FPoint SeparationReadoutPosition(FPoint start, FPoint end, int16_t lineHeight) {
     const float dh = end.h - start.h, dv = end.v - start.v;

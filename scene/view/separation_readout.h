@@ -16,10 +16,8 @@ constexpr float kSeparationShownBeyond = 4.0f;
 // An end snaps onto an object drawn at most this far from the pointer.
 constexpr double kSeparationSnapPixels = 10.0;
 
-// Whether the edition shows the position angle; the program installs its answer at the
-// start (none: not shown).
-using PositionAngleSwitch = bool (*)();
-void SetPositionAngleSwitch(PositionAngleSwitch offered);
+// Whether the edition shows the position angle, as the scene services answer (none: not
+// shown).
 bool IsPositionAngleOffered();
 
 // The pen position of the readout's first line, for a line from start to end: beside the

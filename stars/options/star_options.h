@@ -49,9 +49,6 @@ public:
     void AttachPanes(LView& view) override;
     void UpdatePanes(LView& view) override;
     void ReceiveMessage(TMessage* message) override;
-    // The tab the dialog opens on.
-    using TabQuery = int32_t (*)();
-    static void SetStartTabQuery(TabQuery query);
     int32_t GetSecondMenuCommand() const override { return cmd_StarLabels; }
     // Sets one switch of the set as an undoable options change of the situation (at once,
     // with a redraw, without one).

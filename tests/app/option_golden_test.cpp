@@ -12,6 +12,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <optional>
 #include <sstream>
 #include <string>
 #include <utility>
@@ -34,6 +35,7 @@
 #include "scene/options/options_manager.h"
 #include "scene/situation/situation.h"
 #include "tests/layers/universe3d/catalogue_rows.h"
+#include "tests/support/scene_fields.h"
 #include "tests/support/scratch_folder_kinds.h"
 #include "tests/support/test_environment.h"
 #include "toolbox/file_spec.h"
@@ -147,7 +149,7 @@ class OptionGolden : public ::testing::Test {
 protected:
     void SetUp() override { Start({}); }
     void Start(const std::vector<std::string>& dataFolders) {
-        SetStartupReporter(&mQuiet);
+        mQuietInstalled.emplace(&TSceneServices::startupReporter, &mQuiet);
         SetProblemSink([](std::string_view) {});
         // The program registers the horizon set's class at its start; without it the planet
         // handler would have no horizon set (and whether it has one would hang on the tests
@@ -161,7 +163,7 @@ protected:
         mOptions.reset();
         mHandlers.reset();
         SetProblemSink(nullptr);
-        SetStartupReporter(nullptr);
+        mQuietInstalled.reset();
     }
 
     // Compares the dump with the kept file of that name (or writes it).
@@ -213,6 +215,7 @@ protected:
     }
 
     QuietReporter mQuiet;
+    std::optional<TSceneField<TStartupReporter*>> mQuietInstalled;
     std::unique_ptr<TLHList> mHandlers = std::make_unique<TLHList>();
     std::unique_ptr<UOptions> mOptions;
 };

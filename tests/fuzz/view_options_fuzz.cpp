@@ -16,7 +16,9 @@
 #include "horizon/horizon_options.h"
 #include "scene/layers/handler_list.h"
 #include "scene/options/options_manager.h"
+#include "scene/scene_services.h"
 #include "tests/fuzz/fuzz_support.h"
+#include "toolbox/hook_list.h"
 #include "toolbox/problem_log.h"
 
 namespace {
@@ -74,7 +76,7 @@ UOptions* gOptions = nullptr;
 
 extern "C" int LLVMFuzzerInitialize(int*, char***) {
     fuzz_support::StartProgram();
-    SetStartupReporter(&gQuiet);
+    InstallServicesField(SceneServices, InstallSceneServices, &TSceneServices::startupReporter, &gQuiet);
     SetProblemSink([](std::string_view) {});
     RegisterHorizonOptionsClass();
     TValueList preferences(nullptr);

@@ -18,6 +18,7 @@
 #include "layers/constellations/constellation_geometry.h"
 #include "scene/layers/handler_list.h"
 #include "foundation/core/lstring_test_support.h"
+#include "tests/support/scene_fields.h"
 
 namespace {
 
@@ -292,14 +293,13 @@ public:
 TEST(ConstellationResources, TablesThatCannotBeMadeEndTheProgram) {
     HandMadeResources made;
     RecordingReporter reporter;
-    SetStartupReporter(&reporter);
     {
+        const TSceneField installed(&TSceneServices::startupReporter, &reporter);
         TConstellationDI di(made.Source(), nullptr, [](size_t) -> double* { return nullptr; });
         const double* tables[4];
         di.GetGridTables(tables);
         EXPECT_EQ(tables[0], nullptr);
     }
-    SetStartupReporter(nullptr);
     ASSERT_EQ(reporter.alerts.size(), 1u);
     EXPECT_NE(reporter.alerts[0].find("memory"), std::string::npos);
     EXPECT_EQ(reporter.exits, std::vector<int32_t>{1});

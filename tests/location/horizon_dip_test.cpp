@@ -11,6 +11,7 @@
 #include "scene/situation/situation.h"
 #include "tests/location/bound_world.h"
 #include "tests/location/ground_layer.h"
+#include "tests/support/scene_fields.h"
 
 namespace {
 
@@ -25,7 +26,7 @@ TEST(HorizonDip, OnlySolidGroundHidesBelowTheHorizon) {
     NoLayersHandler handler;
     GroundLayer layer(&situation, &handler);
     situation.SetPlanetLayer(&layer);
-    SetGroundModeReader(&ReadMode);
+    const TSceneField groundMode(&TSceneServices::groundMode, &ReadMode);
     struct DipCase {
         const char* name;
         bool own;
@@ -55,16 +56,14 @@ TEST(HorizonDip, OnlySolidGroundHidesBelowTheHorizon) {
         if (std::isnan(c.dip)) EXPECT_DOUBLE_EQ(dip, -std::numbers::pi / 2.0) << c.name;
         else EXPECT_NEAR(dip / c.dip, 1.0, 1e-3) << c.name;
     }
-    SetGroundModeReader(nullptr);
     situation.SetPlanetLayer(nullptr);
 }
 
 TEST(HorizonDip, AnUnboundOrLoosePlaceHidesNothing) {
-    SetGroundModeReader(&ReadMode);
+    const TSceneField groundMode(&TSceneServices::groundMode, &ReadMode);
     TPlanetLocation loose(4);   // no situation, no body
     loose.SetRange(1000.0);
     EXPECT_DOUBLE_EQ(loose.GetHorizonAltitude(false), -std::numbers::pi / 2.0);
-    SetGroundModeReader(nullptr);
 }
 
 }  // namespace

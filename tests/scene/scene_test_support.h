@@ -12,6 +12,7 @@
 #include "scene/options/options.h"
 #include "scene/selection/selection.h"
 #include "scene/situation/situation.h"
+#include "tests/support/scene_fields.h"
 
 namespace scene_test {
 
@@ -189,8 +190,7 @@ inline std::vector<std::string> SelectedNames(TSituation& situation) {
 // Records what the start would show, and the end of the program, without ending anything.
 class RecordingReporter : public TStartupReporter {
 public:
-    RecordingReporter() { SetStartupReporter(this); }
-    ~RecordingReporter() override { SetStartupReporter(nullptr); }
+    RecordingReporter() : mInstalled(&TSceneServices::startupReporter, this) {}
     void ShowAlert(int16_t kind, const LString& message, const LString& second, int16_t buttonItem) override {
         alerts.push_back(std::string(reinterpret_cast<const char*>(message.TextPtr()), message.Length()));
         buttons.push_back(buttonItem);
@@ -203,6 +203,9 @@ public:
     std::vector<std::string> alerts;
     std::vector<int16_t> buttons;
     std::vector<std::pair<int32_t, int32_t>> exits;
+
+private:
+    TSceneField<TStartupReporter*> mInstalled;
 };
 
 // A handler list made the program's for the length of a test.

@@ -16,6 +16,7 @@
 #include "tests/location/ground_layer.h"
 #include "tests/scene/scene_test_support.h"
 #include "tests/support/message_recorder.h"
+#include "tests/support/scene_fields.h"
 #include "support/angle_units.h"
 
 namespace {
@@ -46,12 +47,10 @@ class SituationGround : public testing::Test {
 protected:
     SituationGround() : layer(&world.system.situation, &handler) {
         situation.SetPlanetLayer(&layer);
-        SetGroundModeReader(&ReadMode);
         gGroundMode = 1;
         world.place->SetRange(10.0);
     }
     ~SituationGround() override {
-        SetGroundModeReader(nullptr);
         situation.SetPlanetLayer(nullptr);
     }
     // A J2000 direction at the local altitude (degrees), due north.
@@ -66,6 +65,7 @@ protected:
     TSituation& situation = world.system.situation;
     NoLayersHandler handler;
     GroundLayer layer;
+    TSceneField<decltype(TSceneServices::groundMode)> groundMode{&TSceneServices::groundMode, &ReadMode};
 };
 
 // The Earth's ground lies at the refracted horizon, 0.57 degrees down, 10 m above the sea.

@@ -6,10 +6,12 @@
 #include <filesystem>
 #include <fstream>
 #include <iterator>
+#include <optional>
 #include <string>
 
 #include "location/places_file.h"
 #include "location/planet_location.h"
+#include "tests/support/scene_fields.h"
 
 namespace {
 
@@ -24,7 +26,7 @@ class UserPlacesTest : public ::testing::Test {
 protected:
     void SetUp() override {
         gReports = 0;
-        SetPlaceWriteFailureReporter(&Record);
+        report.emplace(&TSceneServices::placeWriteFailure, &Record);
         // A folder of the test's own: the shards of the suite run side by side.
         dir = std::filesystem::temp_directory_path() /
               (std::string("caelix_user_places_") + ::testing::UnitTest::GetInstance()->current_test_info()->name());
@@ -32,7 +34,7 @@ protected:
         std::filesystem::create_directories(dir);
     }
     void TearDown() override {
-        SetPlaceWriteFailureReporter(nullptr);
+        report.reset();
         std::filesystem::remove_all(dir);
     }
     FSSpec Spec(const std::filesystem::path& path) {
@@ -41,6 +43,7 @@ protected:
         return spec;
     }
     std::filesystem::path dir;
+    std::optional<TSceneField<decltype(TSceneServices::placeWriteFailure)>> report;
 };
 
 }  // namespace

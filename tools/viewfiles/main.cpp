@@ -20,7 +20,9 @@
 #include "foundation/values/value_list.h"
 #include "scene/layers/handler_list.h"
 #include "scene/options/options_manager.h"
+#include "scene/scene_services.h"
 #include "toolbox/data_files.h"
+#include "toolbox/hook_list.h"
 #include "toolbox/problem_log.h"
 #include "toolbox/resource_files.h"
 
@@ -128,7 +130,7 @@ int main(int argc, char** argv) {
     SetProgramResourceFile(file);
     InstallProgramFoundations();
     QuietReporter quiet;
-    SetStartupReporter(&quiet);
+    InstallServicesField(SceneServices, InstallSceneServices, &TSceneServices::startupReporter, &quiet);
     // The layers save the user's own settings when they go, and a build has no user folder:
     // what they could not save is told only when the files could not be written either.
     std::vector<std::string> problems;
@@ -148,7 +150,7 @@ int main(int argc, char** argv) {
     SetProblemSink(nullptr);
     if (result != 0)
         for (const std::string& problem : problems) std::cerr << problem << '\n';
-    SetStartupReporter(nullptr);
+    InstallServicesField(SceneServices, InstallSceneServices, &TSceneServices::startupReporter, nullptr);
     CloseResourceFile(file);
     if (result == 0) std::cout << "caelix_view_files: " << files.size() << " files\n";
     return result;

@@ -6,8 +6,10 @@
 #include "plugins/bridge/plugin_events.h"
 #include "plugins/host/plugin_manager.h"
 #include "scene/pane/scene.h"
+#include "scene/scene_services.h"
 #include "scene/selection/selection.h"
 #include "scene/view/projector.h"
+#include "toolbox/hook_list.h"
 
 NCursor* gCursor = nullptr;
 
@@ -51,13 +53,13 @@ bool LastPanePoint(FPoint& point) {
 
 NCursor::NCursor() {
     StartTimer(kPeriodSeconds);
-    SetPointerPointSource(LastPanePoint);
+    InstallServicesField(SceneServices, InstallSceneServices, &TSceneServices::pointerPoint, &LastPanePoint);
 }
 
 NCursor::~NCursor() {
     if (gCursor == this) {
         gCursor = nullptr;
-        SetPointerPointSource(nullptr);
+        InstallServicesField(SceneServices, InstallSceneServices, &TSceneServices::pointerPoint, nullptr);
     }
 }
 

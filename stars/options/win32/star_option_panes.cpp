@@ -12,6 +12,7 @@
 #include "scene/situation/situation.h"
 #include "stars/options/star_option_panes.h"
 #include "stars/options/star_options.h"
+#include "stars/stars_services.h"
 
 namespace {
 
@@ -28,9 +29,7 @@ constexpr uint32_t kPanels = 0x4D756C74;     // 'Mult'
 constexpr double kLightYearsPerParallaxUnit = 3.261633 / 0.00005;
 constexpr double kParsecsPerLightYear = 0.30659488667179907;
 constexpr int32_t kNoNearStarLimit = 23000;
-
-int32_t DefaultStartTab() { return 1; }
-TStarOptions::TabQuery gStartTab = DefaultStartTab;
+constexpr int32_t kFirstTab = 1;
 
 template <class T>
 T* PaneIn(LView& view, int32_t id) {
@@ -45,8 +44,6 @@ int32_t ParallaxLimitOf(double lightYears) {
 }
 
 }  // namespace
-
-void TStarOptions::SetStartTabQuery(TabQuery query) { gStartTab = query != nullptr ? query : DefaultStartTab; }
 
 void TStarOptions::AttachPanes(LView& view) {
     SetOnOffPaneId(kOnOffPane);
@@ -72,7 +69,10 @@ void TStarOptions::UpdatePanes(LView& view) {
     TMagnitudeOptions::UpdatePanes(view);
     const bool listening = IsListening();
     StopListening();
-    if (LPane* tabs = view.FindPaneWithId(PaneIDT(kTabStrip))) tabs->SetNumericValue(gStartTab());
+    if (LPane* tabs = view.FindPaneWithId(PaneIDT(kTabStrip))) {
+        const auto startTab = StarsServices().optionsStartTab;
+        tabs->SetNumericValue(startTab != nullptr ? startTab() : kFirstTab);
+    }
     auto set = [&](int32_t id, int32_t value) {
         if (auto* control = PaneIn<LControl>(view, id)) control->SetNumericValue(value);
     };

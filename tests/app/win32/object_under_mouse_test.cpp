@@ -3,14 +3,16 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <optional>
 #include <vector>
 
 #include "app/mouse/win32/object_under_mouse.h"
-#include "plugins/bridge/plugin_events.h"
+#include "plugins/bridge/plugins_bridge_services.h"
 #include "scene/pane/scene.h"
 #include "scene/selection/spot_selection.h"
 #include "tests/app/win32/program_run_support.h"
 #include "tests/support/win32/pointer_moves.h"
+#include "toolbox/hook_list.h"
 
 namespace {
 
@@ -42,13 +44,14 @@ protected:
         // After the start: the plug-in manager installs its own receiver there.
         TPluginEventReceiver sink;
         sink.objectUnderMouse = Record;
-        SetPluginEventReceiver(sink);
+        receiver.emplace(PluginsBridgeServices, InstallPluginsBridgeServices, &TPluginsBridgeServices::eventReceiver,
+                         sink);
         gHeard.clear();
         GetCursorPos(&mSavedPointer);
         caelix_test::PumpPending();
     }
     void TearDown() override {
-        SetPluginEventReceiver(TPluginEventReceiver{});
+        receiver.reset();
         SetCursorPos(mSavedPointer.x, mSavedPointer.y);
         ProgramRun::TearDown();
     }
@@ -90,6 +93,7 @@ protected:
     }
     TScene* scene = nullptr;
     POINT mSavedPointer{};
+    std::optional<TScopedField<TPluginsBridgeServices, TPluginEventReceiver>> receiver;
 };
 
 TEST_F(ObjectUnderMouse, OutsideEverySceneNoObjectIsAChangeEachTick) {

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <numbers>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -15,7 +16,6 @@
 #include "location/stationary_location.h"
 #include "plugins/online/netscape.h"
 #include "scene/pane/scene.h"
-#include "scene/pane/scene_online_commands.h"
 #include "scene/situation/situation.h"
 #include "tests/scene/scene_test_support.h"
 #include "tests/scene/win32/scene_window_support.h"
@@ -44,10 +44,10 @@ protected:
         scene->StopTimer();
         saved = UNetscape::GetConnector();
         UNetscape::SetConnector(&connector);
-        InstallObjectURLCommands();
+        commands.emplace(&TSceneServices::onlineViewCommands, ::ObjectURLCommands());
     }
     void TearDown() override {
-        SetOnlineViewCommands({});
+        commands.reset();
         UNetscape::SetConnector(saved);
         SceneWindowTest::TearDown();
         situation.reset();
@@ -66,6 +66,7 @@ protected:
     TScene* scene = nullptr;
     TRecordingConnector connector;
     TInternetConnector* saved = nullptr;
+    std::optional<TSceneField<TOnlineViewCommands>> commands;
 };
 
 TEST_F(ObjectURLCommands, TelescopeImagingOpensTheViewAndTheScenesTimeAndStopsTheClock) {

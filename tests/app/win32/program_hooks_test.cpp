@@ -77,6 +77,22 @@ TEST_F(ProgramHooks, TheStartSetsEveryNamedHook) {
     EXPECT_TRUE(unset.empty()) << "not set:" << unset;
 }
 
+// Every library that keeps a record of hooks: a record whose fields are no longer listed
+// would drop out of the check above unseen.
+TEST(ProgramHookRecords, EveryLibrarysRecordIsListed) {
+    const char* const kLibraries[] = {"foundation", "plugins/bridge", "ephemeris", "plugins/online", "location",
+                                      "render",     "framework",      "scene",     "ephemeris/drawing",
+                                      "panels",     "panels/finder",  "horizon",   "solarsystem",
+                                      "solarsystem/editors/win32",       "layers",    "planner",
+                                      "plugins",    "stars",          "app"};
+    for (const char* library : kLibraries) {
+        const std::string prefix = std::string(library) + ": ";
+        const bool listed = std::any_of(ListedHooks().begin(), ListedHooks().end(),
+                                        [&](const THookEntry& hook) { return hook.name.starts_with(prefix); });
+        EXPECT_TRUE(listed) << library;
+    }
+}
+
 // The hooks that point into the program go with it: nothing is left pointing at the
 // application's preferences or places.
 TEST_F(ProgramHooks, TheEndRemovesTheProgramsOwnHooks) {

@@ -7,6 +7,7 @@
 #include <functional>
 #include <fstream>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -29,6 +30,7 @@
 #include "tests/app/preference_test_folders.h"
 #include "tests/framework/win32/window_test_support.h"
 #include "foundation/core/lstring_test_support.h"
+#include "tests/support/scene_fields.h"
 
 namespace program_test {
 
@@ -109,7 +111,7 @@ protected:
         SetPrintDialogRunner(CancelPrintDialog);
         SetRunRecordKeyForTesting("Software\\Caelix Tests\\cxffile1");
         _putenv("CAELIX_QUIET_START=1");
-        SetStartupReporter(&mReporter);
+        mReporterInstalled.emplace(&TSceneServices::startupReporter, &mReporter);
         SetProcessEnd(ThrowOnExit);
         mSavedFrame = gFrameWindow;
         gFrameWindow = CreateFrameWindow(GetModuleHandleA(nullptr));
@@ -127,7 +129,7 @@ protected:
         if (gFrameWindow != nullptr) DestroyWindow(static_cast<HWND>(gFrameWindow));
         gFrameWindow = mSavedFrame;
         SetProcessEnd(nullptr);
-        SetStartupReporter(nullptr);
+        mReporterInstalled.reset();
         SetRunRecordKeyForTesting(nullptr);
         SetFileChooser(nullptr);
         SetPrintDialogRunner(nullptr);
@@ -178,6 +180,7 @@ protected:
     std::unique_ptr<TXApplication> application;
     std::unique_ptr<TProgramGraphics> graphics;   // the program's graphics services, when a test asks
     RecordingReporter mReporter;
+    std::optional<TSceneField<TStartupReporter*>> mReporterInstalled;
     std::string mDocs;
 
 private:

@@ -11,6 +11,7 @@
 #include "panels/widgets/font_popup.h"
 #include "render/port/font_face.h"
 #include "scene/options/options.h"
+#include "tests/support/scene_fields.h"
 #include "tests/framework/win32/window_test_fixture.h"
 #include "toolbox/menu_resources.h"
 
@@ -58,6 +59,8 @@ protected:
     }
 
     LWindow* window = nullptr;
+    // The program's start gives the option sets these hooks.
+    TSceneField<TFontPaneHooks> fontPanes{&TSceneServices::fontPanes, FontPopupPaneHooks()};
     TFontPopup* popup = nullptr;
 };
 

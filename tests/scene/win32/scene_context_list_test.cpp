@@ -2,6 +2,7 @@
 // in editions that list them; empty sky and other editions hand over no list.
 #include <gtest/gtest.h>
 
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -9,6 +10,7 @@
 #include "scene/selection/selection_list.h"
 #include "tests/scene/win32/scene_input_support.h"
 #include "tests/support/foundation_swaps.h"
+#include "tests/support/scene_fields.h"
 #include "tests/support/stub_edition.h"
 
 namespace {
@@ -53,7 +55,7 @@ protected:
         SceneInputTest::SetUp();
         if (HasFatalFailure()) return;
         mSavedFinder = test_support::SwapProductIdentityFinder(&FindEdition);
-        SetSceneContextMenuShower(&RecordMenu);
+        menu.emplace(&TSceneServices::contextMenu, &RecordMenu);
         gEdition.lists = true;
         ObjectLayer* layer = objectLayers->last;
         layer->object = std::make_unique<PlacedObject>(1, "Io", DirectionAt(200, 150));
@@ -62,7 +64,7 @@ protected:
         layer->others.push_back(std::make_unique<PlacedObject>(4, "Ganymede", DirectionAt(240, 150)));
     }
     void TearDown() override {
-        SetSceneContextMenuShower(nullptr);
+        menu.reset();
         test_support::SwapProductIdentityFinder(mSavedFinder);
         SceneInputTest::TearDown();
     }
@@ -73,6 +75,7 @@ protected:
         Pump();
     }
     ProductIdentityFinder mSavedFinder = nullptr;
+    std::optional<TSceneField<decltype(TSceneServices::contextMenu)>> menu;
 };
 
 TEST_F(SceneContextList, TheObjectsNearTheClickComeByName) {

@@ -20,6 +20,7 @@
 #include "scene/pane/movie_recorder.h"
 #include "scene/pane/scene_frame_parts.h"
 #include "scene/view/marquee_box.h"
+#include "tests/support/scene_fields.h"
 #include "tests/support/test_environment.h"
 
 namespace {
@@ -282,12 +283,9 @@ void NoteOpened(const std::string& path) { gOpened.push_back(path); }
 TEST_F(SceneMarquee, AFinishedMovieOpensWhenThePreferencesAskForIt) {
     struct Restore {
         TSceneFramePreferences saved = GetSceneFramePreferences();
-        ~Restore() {
-            GetSceneFramePreferences() = saved;
-            SetFinishedMovieOpener(nullptr);
-        }
+        ~Restore() { GetSceneFramePreferences() = saved; }
     } restore;
-    SetFinishedMovieOpener(&NoteOpened);
+    const TSceneField opener(&TSceneServices::finishedMovieOpener, &NoteOpened);
     gOpened.clear();
     auto record = [&](const char* name, bool openWhenDone, int frames) {
         GetSceneFramePreferences().openMovieWhenDone = openWhenDone;

@@ -9,6 +9,7 @@
 #include "scene/tracking/separation_tool.h"
 #include "scene/view/separation_readout.h"
 #include "foundation/core/lstring_test_support.h"
+#include "tests/support/scene_fields.h"
 
 namespace {
 
@@ -76,9 +77,10 @@ TEST_F(SceneMeasure, TheReadingsFollowTheSphericalFormulas) {
     }
     // The position angle is a second line where the edition offers it.
     EXPECT_EQ(tool.GetReadout().count, 1);
-    SetPositionAngleSwitch([] { return true; });
-    tool.MeasureTo(FPoint{250.0f, 350.0f});
-    SetPositionAngleSwitch(nullptr);
+    {
+        const TSceneField offered(&TSceneServices::positionAngleOffered, [] { return true; });
+        tool.MeasureTo(FPoint{250.0f, 350.0f});
+    }
     ASSERT_EQ(tool.GetReadout().count, 2);
     LStr255 angle;
     FormatPositionAngle(PositionAngle(tool.GetStartDirection(), tool.GetReadout().endDirection), angle);

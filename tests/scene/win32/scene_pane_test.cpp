@@ -6,6 +6,7 @@
 #include <fstream>
 #include <cmath>
 #include <numbers>
+#include <optional>
 
 #include "app/program/startup_reporting.h"
 #include "foundation/time/flowing_time.h"
@@ -359,7 +360,7 @@ std::string gAlertText;
 
 TEST(ProgramStartup, MissingSolarSystemDataAlertsAndAsksToEndTheProgram) {
     TProgramStartupReporter reporter;
-    SetStartupReporter(&reporter);
+    std::optional<TSceneField<TStartupReporter*>> installed(std::in_place, &TSceneServices::startupReporter, &reporter);
     SetProcessEnd([](int32_t code) { gEndedWith = code; });
     SetAlertAnswerer([](const AlertRequest& request) {
         gAlertText.assign(reinterpret_cast<const char*>(request.message.TextPtr()), request.message.Length());
@@ -371,7 +372,7 @@ TEST(ProgramStartup, MissingSolarSystemDataAlertsAndAsksToEndTheProgram) {
     list.Initialize(preferences, ProgramHandlerRegistry(), {folder});
     SetAlertAnswerer(nullptr);
     SetProcessEnd(nullptr);
-    SetStartupReporter(nullptr);
+    installed.reset();
     EXPECT_EQ(gAlertText, "The solar-system data file is missing or damaged. Please reinstall the program.");
     EXPECT_EQ(gEndedWith, 1);
     EXPECT_EQ(GetRecordedCleanShutdown(), 1);
@@ -379,7 +380,7 @@ TEST(ProgramStartup, MissingSolarSystemDataAlertsAndAsksToEndTheProgram) {
 
 TEST(ProgramStartup, TheBuiltInPlanetsFileIsEnough) {
     TProgramStartupReporter reporter;
-    SetStartupReporter(&reporter);
+    std::optional<TSceneField<TStartupReporter*>> installed(std::in_place, &TSceneServices::startupReporter, &reporter);
     gEndedWith = -1;
     SetProcessEnd([](int32_t code) { gEndedWith = code; });
     const std::string folder = caelix_test::MakeScratchFolder("planets");
@@ -388,7 +389,7 @@ TEST(ProgramStartup, TheBuiltInPlanetsFileIsEnough) {
     TValueList preferences(nullptr);
     list.Initialize(preferences, ProgramHandlerRegistry(), {folder});
     SetProcessEnd(nullptr);
-    SetStartupReporter(nullptr);
+    installed.reset();
     EXPECT_EQ(gEndedWith, -1);
     ASSERT_NE(list.FindHandler(10000), nullptr);
     EXPECT_TRUE(list.GetPlanetData()->HasPlanetData());

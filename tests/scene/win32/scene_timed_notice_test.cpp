@@ -3,6 +3,7 @@
 // ground, or a choice that asks no check, is selected at once.
 #include "tests/scene/win32/scene_input_support.h"
 
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -15,6 +16,7 @@
 #include "tests/scene/visibility_test_support.h"
 #include "tests/solarsystem/selection/planet_selection_support.h"
 #include "tests/support/foundation_swaps.h"
+#include "tests/support/scene_fields.h"
 #include "tests/support/stub_edition.h"
 
 namespace {
@@ -76,7 +78,7 @@ protected:
         situation->GetTime()->SetRunning(kStopped);
         ground = std::make_unique<GroundLayer>(situation.get(), &groundHandler);
         situation->SetPlanetLayer(ground.get());
-        SetGroundModeReader(&SolidGround);
+        groundMode.emplace(&TSceneServices::groundMode, &SolidGround);
         scene = new TScene(pane_test::MakePaneRecord(0, 0, 0, kWidth, kHeight), ViewRecord{}, situation.get(), -1.0, true);
         scene->CompleteCreation();
         scene->StopTimer();
@@ -88,7 +90,7 @@ protected:
     void TearDown() override {
         SetAlertAnswerer(nullptr);
         test_support::SwapProductIdentityFinder(mPreviousFinder);
-        SetGroundModeReader(nullptr);
+        groundMode.reset();
         if (situation) situation->SetPlanetLayer(nullptr);
         SceneInputTest::TearDown();
         ground.reset();
@@ -104,6 +106,7 @@ protected:
     NoLayersHandler groundHandler;
     std::unique_ptr<GroundLayer> ground;
     ProductIdentityFinder mPreviousFinder = nullptr;
+    std::optional<TSceneField<decltype(TSceneServices::groundMode)>> groundMode;
 };
 
 // At midnight of the solstice, from 50 degrees north: 6 h, +20 degrees is 20 degrees down

@@ -12,7 +12,7 @@
 #include "foundation/time/localizer.h"
 #include "foundation/time/scenery_switch.h"
 #include "panels/tools/tools.h"
-#include "plugins/bridge/plugin_events.h"
+#include "plugins/bridge/plugins_bridge_services.h"
 #include "scene/layers/handler_list.h"
 #include "scene/pane/scene.h"
 #include "scene/situation/situation.h"
@@ -208,7 +208,7 @@ protected:
     void TearDown() override {
         test_support::SwapProductIdentityFinder(previousFinder);
         gEdition = nullptr;
-        SetPluginEventReceiver(TPluginEventReceiver{});
+        receiver.reset();
         TTools::Get()->DetachListener(&listener);
         AutomaticTool::TearDown();
     }
@@ -241,12 +241,13 @@ protected:
     ToolboxEventRecord event{};
     HCURSOR arrow = nullptr;
     ProductIdentityFinder previousFinder = nullptr;
+    std::optional<TScopedField<TPluginsBridgeServices, TPluginEventReceiver>> receiver;
 };
 
 TEST_F(ToolCursor, APlugInIsOfferedTheCursorFirstAndOneThatTakesItLeavesItAlone) {
-    TPluginEventReceiver receiver;
-    receiver.cursor = OfferedCursor;
-    SetPluginEventReceiver(receiver);
+    TPluginEventReceiver offers;
+    offers.cursor = OfferedCursor;
+    receiver.emplace(PluginsBridgeServices, InstallPluginsBridgeServices, &TPluginsBridgeServices::eventReceiver, offers);
     gPluginTakesCursor = true;
     TTools::Get()->SetToolCursor(event, scene);
     ASSERT_EQ(gCursorOffers.size(), 1u);

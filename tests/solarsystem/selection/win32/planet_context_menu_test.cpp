@@ -4,6 +4,7 @@
 #include "tests/scene/win32/scene_input_support.h"
 
 #include <cmath>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -16,6 +17,7 @@
 #include "solarsystem/selection/planet_selection.h"
 #include "tests/solarsystem/selection/planet_selection_support.h"
 #include "tests/support/foundation_swaps.h"
+#include "tests/support/scene_fields.h"
 #include "tests/support/stub_edition.h"
 #include "toolbox/hook_list.h"
 
@@ -68,7 +70,7 @@ protected:
         scene->StopTimer();
         previousFinder = test_support::SwapProductIdentityFinder(FindEdition);
         SetPopupMenuChooser(ChooseFromMenu);
-        InstallSceneContextMenu();
+        contextMenu.emplace(&TSceneServices::contextMenu, ShowSceneContextMenu);
         // The body-editor entries come with the elements window, which an earlier program
         // start may have installed: these menus are the edition's own entries only.
         solarSystem.Get() = TSolarSystemServices{};
@@ -79,8 +81,9 @@ protected:
     }
     ProductIdentityFinder previousFinder = nullptr;
     TScopedServices<TSolarSystemServices> solarSystem{SolarSystemServices, InstallSolarSystemServices};
+    std::optional<TSceneField<decltype(TSceneServices::contextMenu)>> contextMenu;
     void TearDown() override {
-        SetSceneContextMenuShower(nullptr);
+        contextMenu.reset();
         SetPopupMenuChooser(nullptr);
         test_support::SwapProductIdentityFinder(previousFinder);
         SceneInputTest::TearDown();

@@ -4,6 +4,7 @@
 // the body has no named place.
 #include <cmath>
 #include <numbers>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -19,6 +20,7 @@
 #include "tests/foundation/core/lstring_test_support.h"
 #include "tests/solarsystem/win32/planet_layer_frame_support.h"
 #include "support/angle_units.h"
+#include "tests/support/scene_fields.h"
 
 namespace {
 
@@ -37,7 +39,7 @@ protected:
     void SetUp() override {
         PlanetLayerFrame::SetUp();
         if (HasFatalFailure()) return;
-        previousSource = SetPointerPointSource(PointerAt);
+        pointer.emplace(&TSceneServices::pointerPoint, PointerAt);
         gPointer = FPoint{kSide / 2.0f, kSide / 2.0f};
         gPointerKnown = true;
         ephemeris->findPlacesFile = nullptr;   // the fixture's places alone
@@ -45,7 +47,7 @@ protected:
         RiseHigh(kMoon, kJanuary2024);
     }
     void TearDown() override {
-        SetPointerPointSource(previousSource);
+        pointer.reset();
         PlanetLayerFrame::TearDown();
     }
     // Named places of the Moon, as lines of its places file.
@@ -82,7 +84,7 @@ protected:
         return std::string(name) + "\tMoonland\t" + std::to_string(latitude) + "\t" + std::to_string(longitude) + "\n";
     }
 
-    PointerPointSource previousSource = nullptr;
+    std::optional<TSceneField<decltype(TSceneServices::pointerPoint)>> pointer;
     TScopedServices<TEphemerisServices> ephemeris{EphemerisServices, InstallEphemerisServices};
 };
 
