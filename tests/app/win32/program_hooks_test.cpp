@@ -17,12 +17,14 @@
 #include "panels/panels_services.h"
 #include "planner/graphs/graph_appearance.h"
 #include "planner/graphs/win32/graph_view.h"
+#include "plugins/bridge/plugins_bridge_services.h"
 #include "plugins/plugins_services.h"
 #include "scene/pane/finder_shape_hooks.h"
 #include "scene/pane/horizon_edit_hooks.h"
 #include "scene/pane/scene_frame_parts.h"
 #include "scene/pane/scene_key_handler.h"
 #include "scene/pane/scene_planner.h"
+#include "scene/scene_services.h"
 #include "scene/selection/selection_windows.h"
 #include "scene/situation/situation.h"
 #include "solarsystem/editors/win32/solarsystem_editors_services.h"
@@ -98,6 +100,9 @@ TEST(ProgramHookRecords, EveryLibrarysRecordIsListed) {
 TEST_F(ProgramHooks, TheEndRemovesTheProgramsOwnHooks) {
     Start();
     ASSERT_NE(AppServices().imageEditorPlacement, nullptr);
+    ASSERT_NE(SceneServices().pointerPoint, nullptr);
+    ASSERT_TRUE(SceneServices().onlineViewCommands);
+    ASSERT_TRUE(PluginsBridgeServices().eventReceiver);
     application.reset();
     EXPECT_EQ(PanelsServices().constellationAt, nullptr);
     EXPECT_EQ(LayersServices().imageConstellationAt, nullptr);
@@ -107,6 +112,11 @@ TEST_F(ProgramHooks, TheEndRemovesTheProgramsOwnHooks) {
                           SolarSystemEditorsServices().elementsPlacement, AppServices().preferencePlacement,
                           AppServices().imageEditorPlacement};
     for (size_t i = 0; i < std::size(kept); ++i) EXPECT_EQ(kept[i], nullptr) << i;
+    // Nor at the pointer monitor, the online services or the plug-in manager, which go with it.
+    EXPECT_EQ(SceneServices().pointerPoint, nullptr);
+    EXPECT_FALSE(SceneServices().onlineViewCommands);
+    EXPECT_FALSE(PluginsBridgeServices().eventReceiver);
+    EXPECT_EQ(SceneServices().pluginHooks, nullptr);
 }
 
 }  // namespace
