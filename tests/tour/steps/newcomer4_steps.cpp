@@ -138,7 +138,11 @@ TOUR_STEP("NA3", "newcomer4_undo_after_find_keeps_the_running_clock") {
         },
         30000);
     TOUR_CHECK(seconds.size() >= 8, "the clock showed " + std::to_string(seconds.size()) + " times after the Find");
-    tour.Key('Z', tour::kControl);
+    // From the Edit menu: the find field holds the keys, and Ctrl+Z there undoes its typing.
+    const std::vector<std::string> edit = tour.MenuItems(sky, {"Edit"});
+    TOUR_CHECK(!edit.empty() && edit.front().rfind("Undo", 0) == 0,
+               "the Edit menu's first item reads \"" + (edit.empty() ? std::string() : edit.front()) + "\"");
+    tour.ChooseMenu(sky, {"Edit", edit.front()});
     tour.WaitUntil([] { return false; }, 300);
     const tour::Picture undone = Clock(tour, sky);
     tour.Screenshot("undone");
