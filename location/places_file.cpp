@@ -97,6 +97,11 @@ std::string FormatPlaceLine(const std::string& city, const std::string& country,
            CleanField(rank) + "\t\r\n";
 }
 
+bool NamesAPlace(const std::string& city) {
+    const std::string cleaned = CleanField(city);
+    return std::any_of(cleaned.begin(), cleaned.end(), [](char c) { return static_cast<unsigned char>(c) > ' '; });
+}
+
 OSErr AppendPlaceLine(const FSSpec& file, const std::string& line) {
     std::string content;
     if (FileSpecExists(file)) {

@@ -39,6 +39,9 @@ std::vector<PlaceRecord> ReadPlacesText(std::string_view text);
 // texts and each is cut to the field limit, so the line always reads back as one place.
 std::string FormatPlaceLine(const std::string& city, const std::string& country, const std::string& province,
                             double latitude, double longitude, int32_t zoneSeconds, const std::string& rank = "0");
+// Whether a name, as a written line carries it, names a place: a place with no name cannot
+// be told apart from the others in the list.
+bool NamesAPlace(const std::string& city);
 
 // Appends a line to a user's places file through a temporary file and a swap; the file is
 // made when missing. 0 or the first failure (the file then keeps its former content).

@@ -271,7 +271,8 @@ void TCaelixDoc::Revert() {
     WriteSnapshot(*before, kSnapshotVersion);
     StNotesFileName notes(file->Spec());
     if (ReadFile(bytes, file->Spec(), true, false)) {
-        mSituation->SubmitUndoableAction(new TUberAction(std::move(before), this, kRevertUndoItem));
+        mSituation->SubmitUndoableAction(
+            new TUberAction(std::move(before), this, kRevertUndoItem, true, TUberAction::Clock::kRestored));
         ConfirmSnapshotOutputs();
         MoveDateIntoEdition();
         TellRefusedValues();

@@ -29,7 +29,9 @@ public:
         if (!mDocument.ReadFile(bytes, file, false, false)) ThrowLException(kDocumentRefusedCode);
     }
     void PostDocumentUndo(std::unique_ptr<TFastHandleStream> snapshot, int16_t textItem) override {
-        mDocument.GetSituation()->SubmitUndoableAction(new TUberAction(std::move(snapshot), &mDocument, textItem));
+        // The document read sets its own time: undo puts the clock back with it.
+        mDocument.GetSituation()->SubmitUndoableAction(
+            new TUberAction(std::move(snapshot), &mDocument, textItem, true, TUberAction::Clock::kRestored));
     }
 
 private:

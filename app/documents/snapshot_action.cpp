@@ -6,11 +6,14 @@
 #include "scene/scene_string_lists.h"
 #include "toolbox/file_spec.h"
 #include "foundation/io/memory_streams.h"
+#include "foundation/time/flowing_time.h"
 #include "scene/pane/scene_document_link.h"
+#include "scene/situation/situation.h"
 
 namespace {
 
 constexpr int32_t kSnapshotBlockSize = 2000;
+constexpr int32_t kClockBlockSize = 200;
 
 class TDocumentLink final : public TSceneDocumentLink {
 public:
@@ -49,8 +52,8 @@ public:
 }  // namespace
 
 TUberAction::TUberAction(std::unique_ptr<TFastHandleStream> snapshot, TCaelixDoc* document, int16_t textItem,
-                         bool done)
-    : TToggler(kRedoTextsListID, textItem, done), mSnapshot(std::move(snapshot)), mDocument(document) {
+                         bool done, Clock clock)
+    : TToggler(kRedoTextsListID, textItem, done), mSnapshot(std::move(snapshot)), mDocument(document), mClock(clock) {
     if (mSnapshot) mSnapshot->Seek(0, kStreamFromStart);
 }
 
@@ -62,13 +65,33 @@ void TUberAction::Toggle() {
     mDocument->WriteSnapshot(*now, kSnapshotVersion);
     now->Seek(0, kStreamFromStart);
     mSnapshot->Seek(0, kStreamFromStart);
+    std::unique_ptr<TFastHandleStream> clock = mClock == Clock::kKeptWhileRunning ? RunningClock() : nullptr;
     try {
         mDocument->ReadSnapshot(*mSnapshot);   // puts the document back as it was when it fails
     } catch (...) {
         mSnapshot->Seek(0, kStreamFromStart);
         throw;
     }
+    if (clock) RestoreClock(*clock);
     mSnapshot = std::move(now);
+}
+
+std::unique_ptr<TFastHandleStream> TUberAction::RunningClock() const {
+    TSituation* situation = mDocument->GetSituation();
+    TFlowingTime* time = situation != nullptr ? situation->GetTime() : nullptr;
+    if (time == nullptr || time->GetRunningMode() == kStopped) return nullptr;
+    auto clock = std::make_unique<TFastHandleStream>(kClockBlockSize);
+    time->WriteToStream(*clock, kSnapshotVersion);
+    clock->Seek(0, kStreamFromStart);
+    return clock;
+}
+
+void TUberAction::RestoreClock(TFastHandleStream& clock) const {
+    TSituation* situation = mDocument->GetSituation();
+    TFlowingTime* time = situation != nullptr ? situation->GetTime() : nullptr;
+    if (time == nullptr) return;
+    (void)clock.ReadLong();   // the class tag, which a reader of the stream form expects taken
+    time->ReadFromStream(clock, kSnapshotVersion);
 }
 
 void InstallSceneDocumentLink() {

@@ -40,6 +40,32 @@ bool IsMenuAccessKey(WPARAM key, LPARAM lParam) {
     return altDown && (MapVirtualKeyA(UINT(key), MAPVK_VK_TO_CHAR) & 0xFFFFu) != 0;
 }
 
+// The system's menu loop as its owner hears it: whether it runs and how many of its menus
+// stand open.
+struct MenuLoop {
+    bool running = false;
+    int openMenus = 0;
+};
+MenuLoop gMenuLoop;
+
+// Escape in a menu of the bar closes the menu but leaves the loop running with the bar lit,
+// and the clock stood still until the next click. Once a closed menu's key has been handled
+// (an arrow opens the next menu in the same key) a loop with no menu open is ended.
+void FollowMenuLoop(HWND window, UINT message) {
+    switch (message) {
+    case WM_ENTERMENULOOP: gMenuLoop = {true, 0}; break;
+    case WM_EXITMENULOOP: gMenuLoop = {}; break;
+    case WM_INITMENUPOPUP: ++gMenuLoop.openMenus; break;
+    case WM_UNINITMENUPOPUP:
+        if (gMenuLoop.openMenus > 0 && --gMenuLoop.openMenus == 0) PostMessageA(window, WM_CX_MENU_CLOSED, 0, 0);
+        break;
+    case WM_CX_MENU_CLOSED:
+        if (gMenuLoop.running && gMenuLoop.openMenus == 0) EndMenu();
+        break;
+    default: break;
+    }
+}
+
 void DispatchCommandToTarget(int16_t identifier) {
     LCommander* target = LCommander::GetTarget();
     if (target == nullptr) return;
@@ -343,6 +369,13 @@ LRESULT WindowMessage(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
         if (gApplication != nullptr && gApplication->IsOnDuty() && gCommandStatusRefreshFlagged)
             gApplication->RefreshMenus();
         return 0;
+    case WM_ENTERMENULOOP:
+    case WM_EXITMENULOOP:
+    case WM_INITMENUPOPUP:
+    case WM_UNINITMENUPOPUP:
+    case WM_CX_MENU_CLOSED:
+        FollowMenuLoop(window, message);
+        return message == WM_CX_MENU_CLOSED ? 0 : FrameworkDefWindowProc(window, message, wParam, lParam);
     default:
         return FrameworkDefWindowProc(window, message, wParam, lParam);
     }

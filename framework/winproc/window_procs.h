@@ -29,4 +29,4 @@ void HandleWindowCommandMessage(HWND window, int16_t identifier, HWND control, u
 // (key code << 8) + 0x10; 0 for any other key.
 uint32_t FunctionKeyMessage(WPARAM virtualKey);
 
-enum : UINT { WM_CX_DOWNLOAD_DONE = WM_USER + 58, WM_CX_REDRAW_CAPTION = WM_USER + 56 };
+enum : UINT { WM_CX_DOWNLOAD_DONE = WM_USER + 58, WM_CX_REDRAW_CAPTION = WM_USER + 56, WM_CX_MENU_CLOSED = WM_USER + 57 };

@@ -1,6 +1,7 @@
 #include "panels/time/date_field_rules.h"
 
 #include <algorithm>
+#include <array>
 #include <cctype>
 #include <cstdlib>
 
@@ -137,4 +138,42 @@ bool TypeHalfDayLetter(DateTimeRecord& date, char c) {
         return true;
     }
     return false;
+}
+
+bool IsDateSeparator(char c) { return c == '/' || c == '.' || c == ',' || c == ' '; }
+
+bool TypesWholeDate(std::string_view typed) {
+    return std::count_if(typed.begin(), typed.end(), IsDateSeparator) == 2;
+}
+
+WholeDate ReadWholeDate(std::string_view typed, int32_t dateOrder, DateTimeRecord& date) {
+    // Each number as typed, capped so that a run of digits cannot overflow.
+    std::array<int64_t, 3> numbers{};
+    std::array<int, 3> digits{};
+    size_t part = 0;
+    for (const char c : typed) {
+        if (IsDateSeparator(c)) {
+            if (++part > 2) return WholeDate::kNotWhole;
+        } else if (c >= '0' && c <= '9') {
+            numbers[part] = std::min<int64_t>(numbers[part] * 10 + (c - '0'), kLargestTypedYear);
+            ++digits[part];
+        } else {
+            return WholeDate::kNotWhole;
+        }
+    }
+    if (part != 2 || digits[0] == 0 || digits[1] == 0 || digits[2] == 0) return WholeDate::kNotWhole;
+    // Where the month, the day and the year stand in each order.
+    static constexpr std::array<std::array<int, 3>, 6> kPlaces = {{
+        {0, 1, 2}, {1, 0, 2}, {1, 2, 0}, {0, 2, 1}, {2, 0, 1}, {2, 1, 0},
+    }};
+    const auto& places = kPlaces[dateOrder >= 0 && dateOrder < 6 ? dateOrder : 0];
+    const int64_t month = numbers[places[0]], day = numbers[places[1]], year = numbers[places[2]];
+    if (year == 0) return WholeDate::kNoYear;
+    if (month < 1 || month > 12) return WholeDate::kNoSuchMonth;
+    const int32_t signedYear = int32_t(date.year < 0 ? -year : year);
+    if (day < 1 || day > DaysInMonth(signedYear, int16_t(month))) return WholeDate::kNoSuchDay;
+    date.year = signedYear;
+    date.month = int16_t(month);
+    date.day = int16_t(day);
+    return WholeDate::kTaken;
 }

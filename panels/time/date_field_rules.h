@@ -3,6 +3,7 @@
 // typed or the field is stepped. Pure rules over the record, so the fields stay thin.
 #include "foundation/time/calendar.h"
 #include <cstdint>
+#include <string_view>
 
 // Days of the month in the record's own calendar: Julian before 15 October 1582,
 // Gregorian from then on. Years use historical numbering (-1 is 1 BC).
@@ -56,6 +57,16 @@ TypedRange ShownHourRange(HourClock clock);
 // AM/PM: "A" in the afternoon, "P" in the morning toggle the half; else not taken.
 bool TypeHalfDayLetter(DateTimeRecord& date, char c);
 void ToggleHalfDay(DateTimeRecord& date);
+
+// A date typed whole ("2/30/2026"): three runs of digits parted by one separator each
+// ('/', '.', ',' or a space, as the fields take them), read in the locale's date order (0 MDY, 1 DMY, 2 YMD,
+// 3 MYD, 4 DYM, 5 YDM) whichever part the typing began in. Taken: the record's year (its
+// era kept), month and day are set; any other answer leaves the record alone.
+enum class WholeDate { kNotWhole, kTaken, kNoSuchMonth, kNoSuchDay, kNoYear };
+WholeDate ReadWholeDate(std::string_view typed, int32_t dateOrder, DateTimeRecord& date);
+// The typed text holds the two separators of a whole date.
+bool TypesWholeDate(std::string_view typed);
+bool IsDateSeparator(char c);
 
 // Typed years never grow past this magnitude; the edition's limits pull them in later.
 inline constexpr int32_t kLargestTypedYear = 99999999;

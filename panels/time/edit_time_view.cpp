@@ -48,8 +48,9 @@ constexpr int16_t kWordsFont = 1;
 constexpr int16_t kTypedDateUndoItem = 19;
 // The refusals of a typed date: no year 0, a date the edition does not show, and what
 // became of the typed text.
-constexpr int16_t kNoYearItem = 4, kOutsideEditionItem = 7, kPulledInItem = 9, kWentBackItem = 10,
-                  kNearestTakenItem = 11, kNearestNumberItem = 12, kNotInADateItem = 16;
+constexpr int16_t kNoYearItem = 4, kMonthRangeItem = 5, kOutsideEditionItem = 7, kPulledInItem = 9,
+                  kWentBackItem = 10, kNearestTakenItem = 11, kNearestNumberItem = 12, kNotInADateItem = 16,
+                  kNoSuchDateItem = 33;
 constexpr TRGBColor kSeparatorGrey{0x9999, 0x9999, 0x9999};
 
 QDPoint TextExtent(const LString& text, int16_t font) {
@@ -341,8 +342,8 @@ void TEditTimeView::ApplyEditedValue(bool immediately) {
     const double savedDay = mSavedJulianDay;
     if (!immediately) {
         const auto* year = dynamic_cast<const TYearField*>(GetFocusedField());
-        // A character refused earlier in the entry is still told.
-        if (mRefusal != kNotInADateItem && mRefusal != kPulledInItem)
+        // A character refused earlier in the entry is still told; a whole date gave its own.
+        if (mRefusal != kNotInADateItem && mRefusal != kPulledInItem && !TypesWholeDate(mTypedDate))
             mRefusal = year != nullptr && year->TypedNoYear() ? kNoYearItem : 0;
         if (mRefusal != 0) JoinIdlers(); else LeaveIdlers();
     }
@@ -377,6 +378,10 @@ void TEditTimeView::Tick(ToolboxEventRecord*) {
         ShowAlertDialog(0, kFieldRefusalsListID, WholeNumberRefusal(mPulledRange.low, mPulledRange.high),
                         LStr255(kFieldRefusalsListID, kNearestNumberItem), kAlertKeepTitle, kAlertHideButton,
                         kAlertHideButton);
+    else if (refusal == kNoSuchDateItem)
+        ShowAlertDialog(0, kFieldRefusalsListID, FieldRefusalText(kNoSuchDateItem, {mRefusedDate}),
+                        LStr255(kFieldRefusalsListID, kWentBackItem), kAlertKeepTitle, kAlertHideButton,
+                        kAlertHideButton);
     else if (refusal != 0)
         ShowListNoteAlert(kFieldRefusalsListID, refusal,
                           refusal == kOutsideEditionItem ? kNearestTakenItem : kWentBackItem);
@@ -386,6 +391,42 @@ void TEditTimeView::TellPulledIn(TypedRange range) {
     mRefusal = kPulledInItem;
     mPulledRange = range;
     JoinIdlers();
+}
+
+bool TEditTimeView::TypeIntoWholeDate(char c) {
+    const bool digit = c >= '0' && c <= '9';
+    if (!digit && !IsDateSeparator(c)) {
+        mTypedDate.clear();
+        return false;
+    }
+    const uint32_t now = TickCount();
+    if (now - mLastDateKeyTime >= TypingTimeoutTicks()) mTypedDate.clear();
+    mLastDateKeyTime = now;
+    if (mTypedDate.empty()) {
+        if (!digit) return false;   // a separator alone moves on to the next part
+        mDateBeforeEntry = mRecord;
+    }
+    mTypedDate.push_back(c);
+    if (!TypesWholeDate(mTypedDate)) {
+        if (std::count_if(mTypedDate.begin(), mTypedDate.end(), IsDateSeparator) > 2) mTypedDate.clear();
+        return false;
+    }
+    // The numbers typed before the second separator went into whichever parts had the focus:
+    // the whole date stands in for them.
+    DateTimeRecord date = mRecord;
+    date.year = mDateBeforeEntry.year;
+    date.month = mDateBeforeEntry.month;
+    date.day = mDateBeforeEntry.day;
+    switch (ReadWholeDate(mTypedDate, mFormat != nullptr ? mFormat->dateOrder : 0, date)) {
+        case WholeDate::kTaken:
+        case WholeDate::kNotWhole: mRefusal = 0; break;
+        case WholeDate::kNoSuchDay: mRefusal = kNoSuchDateItem, mRefusedDate = mTypedDate; break;
+        case WholeDate::kNoSuchMonth: mRefusal = kMonthRangeItem; break;
+        case WholeDate::kNoYear: mRefusal = kNoYearItem; break;
+    }
+    mRecord = date;
+    if (mRefusal != 0) JoinIdlers();
+    return true;
 }
 
 bool TEditTimeView::RefuseTypedCharacter(TField&) {
@@ -505,6 +546,11 @@ TTimeField::TTimeField(const PaneRecord& record, LCommander* super, int16_t font
 
 DateTimeRecord& TTimeField::Record() const { return mEditor->GetRecord(); }
 
+void TTimeField::OnClick(SMouseDownEvent& event) {
+    if (mEditor != nullptr) mEditor->EndDateEntry();
+    TField::OnClick(event);
+}
+
 bool TTimeField::HasChanged() {
     LStr255 now;
     FormatValue(now);
@@ -523,6 +569,7 @@ void TTimeField::DrawContent() {
 bool TYearField::StepUp() { return mNoYear = false, StepYear(Record(), true), true; }
 bool TYearField::StepDown() { return mNoYear = false, StepYear(Record(), false), true; }
 bool TYearField::TypeChar(char c, bool fresh) {
+    if (Editor()->TypeIntoWholeDate(c)) return true;
     const int digit = DigitOf(c);
     if (digit < 0) return false;
     mNoYear = !TypeYearDigits(Record(), mTyped, digit, fresh);
@@ -535,7 +582,7 @@ void TYearField::FormatValue(LStr255& text) {
 
 bool TBCADField::StepUp() { return FlipEra(Record()), true; }
 bool TBCADField::StepDown() { return FlipEra(Record()), true; }
-bool TBCADField::TypeChar(char c, bool) { return TypeEraLetter(Record(), c); }
+bool TBCADField::TypeChar(char c, bool) { return Editor()->TypeIntoWholeDate(c) || TypeEraLetter(Record(), c); }
 bool TBCADField::TakesWithoutChange(char c) const { return c == 'A' || c == 'a' || c == 'B' || c == 'b'; }
 void TBCADField::FormatValue(LStr255& text) {
     text.AssignResource(kDateTimeWordsListID, Record().year < 0 ? kBCWordItem : kADWordItem);
@@ -552,6 +599,7 @@ bool TMonthField::StepDown() {
     return step.apply;
 }
 bool TMonthField::TypeChar(char c, bool fresh) {
+    if (Editor()->TypeIntoWholeDate(c)) return true;
     const int digit = DigitOf(c);
     if (digit < 0) return false;
     if (!TypeMonthDigit(Record(), digit, fresh)) Editor()->TellPulledIn({1, 12});
@@ -565,6 +613,7 @@ void TMonthField::FormatValue(LStr255& text) {
 bool TDayField::StepUp() { return Editor()->MoveTime(1.0), false; }
 bool TDayField::StepDown() { return Editor()->MoveTime(-1.0), false; }
 bool TDayField::TypeChar(char c, bool fresh) {
+    if (Editor()->TypeIntoWholeDate(c)) return true;
     const int digit = DigitOf(c);
     if (digit < 0) return false;
     const TypedRange days = DayRange(Record());

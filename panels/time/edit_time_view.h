@@ -8,6 +8,7 @@
 #include "foundation/messaging/periodical.h"
 #include "panels/time/field_view.h"
 #include <memory>
+#include <string>
 #include <vector>
 
 class TDateFormat;
@@ -40,6 +41,12 @@ public:
     bool RefuseTypedCharacter(TField& field) override;
     // A typed part past its range was pulled in to it: told when the entry ends.
     void TellPulledIn(TypedRange range);
+    // A key typed into a part of the date, first offered to the whole date: typed with its
+    // two separators, the date is read in the locale's order, whichever part had the focus,
+    // and a date that does not exist is refused. True when the whole date took the key.
+    bool TypeIntoWholeDate(char c);
+    // A click on a part starts a new entry.
+    void EndDateEntry() { mTypedDate.clear(); }
     int16_t GetPendingRefusal() const { return mRefusal; }
 
     // Redraws the fields whose text changed.
@@ -93,6 +100,11 @@ private:
     std::unique_ptr<TSelection> mMoon;
     int16_t mRefusal = 0;   // the refusal text of the typed date, told when its entry ends
     TypedRange mPulledRange;
+    // The keys of the date typed in this entry, the date before it and the last key's time.
+    std::string mTypedDate;
+    DateTimeRecord mDateBeforeEntry;
+    uint32_t mLastDateKeyTime = 0;
+    std::string mRefusedDate;   // the typed date that does not exist
 };
 
 // One field of the editor: it edits its part of the editor's record.
@@ -105,6 +117,7 @@ public:
     virtual void FormatValue(LStr255& text) = 0;
 
     void DrawContent() override;
+    void OnClick(SMouseDownEvent& event) override;
     const LStr255& GetShownText() const { return mShown; }
     // Where the text stands in the field: -1 at its right end (the usual), 0 at its left.
     void SetJustification(int16_t justification) { mJustification = justification; }

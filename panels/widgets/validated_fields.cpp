@@ -241,13 +241,19 @@ void ReplaceMark(std::string& text, const char* mark, const std::string& value) 
 
 }  // namespace
 
-LStr255 WholeNumberRefusal(int32_t low, int32_t high, const std::string& label) {
-    std::string message =
-        ToStdString(LStr255(kFieldRefusalsListID, label.empty() ? kWholeNumberItem : kNamedWholeNumberItem));
-    ReplaceMark(message, "^0", std::to_string(low));
-    ReplaceMark(message, "^1", std::to_string(high));
-    ReplaceMark(message, "^2", label);
+LStr255 FieldRefusalText(int16_t item, std::initializer_list<std::string> values) {
+    std::string message = ToStdString(LStr255(kFieldRefusalsListID, item));
+    char mark[] = "^0";
+    for (const std::string& value : values) {
+        ReplaceMark(message, mark, value);
+        ++mark[1];
+    }
     return LStr255(message.c_str());
+}
+
+LStr255 WholeNumberRefusal(int32_t low, int32_t high, const std::string& label) {
+    return FieldRefusalText(label.empty() ? kWholeNumberItem : kNamedWholeNumberItem,
+                            {std::to_string(low), std::to_string(high), label});
 }
 
 std::string FieldLabelOf(LPane& field) {

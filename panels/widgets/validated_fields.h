@@ -5,6 +5,7 @@
 // TFloatField ('nFlo') writes a number of decimals and falls back to its last valid value
 // when its text is no number; either tells the user when it did not take the text as it stood; TLiveField ('Live') broadcasts its own pane id on each change.
 #include "framework/controls/edit_text.h"
+#include <initializer_list>
 #include <optional>
 #include <string>
 
@@ -16,6 +17,8 @@ inline constexpr uint32_t kLiveFieldClassID = 0x4C697665;      // 'Live'
 // idle again (from its focus change an alert would stand in the way): the message and the
 // explanation, items of the field refusals' string list.
 void TellFieldRefusalLater(const LString& message, const LString& explanation);
+// An item of the field refusals with its marks "^0", "^1", ... replaced by the values.
+LStr255 FieldRefusalText(int16_t item, std::initializer_list<std::string> values);
 // The message of a whole number outside its range: "... from low to high", naming the
 // field when its label is given.
 LStr255 WholeNumberRefusal(int32_t low, int32_t high, const std::string& label = {});

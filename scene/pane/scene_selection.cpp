@@ -92,7 +92,7 @@ bool TScene::ShowFaintObject(const TSelection& object) {
 // and that the switch brings it back.
 void TScene::TellDaylightOff(const TSelection& object) {
     LStr255 title, text;
-    ComposeDaylightOffNotice(*mSituation, object, title, text);
+    ComposeDaylightOffNotice(*mSituation, object, mSituation->IsHiddenByGround(&object), title, text);
     ShowAlertDialog(0, kCommonNamesListID, title, text, kAlertKeepTitle, kAlertHideButton, kAlertHideButton);
 }
 

@@ -29,6 +29,8 @@ constexpr int16_t kNoTimesItem = 17;
 constexpr int16_t kAltitudePrecision = 1;
 constexpr int16_t kDaylightOffTitleItem = 19;
 constexpr int16_t kDaylightOffTextItem = 20;
+constexpr int16_t kBelowWithDaylightOffTitleItem = 21;
+constexpr int16_t kBelowWithDaylightOffTextItem = 22;
 
 // The object's name in place of the first '*' of the title and of the text.
 void PutObjectName(TSituation& situation, const TSelection& object, LStr255& title, LStr255& text) {
@@ -102,8 +104,11 @@ TBelowHorizonNotice ComposeBelowHorizonNotice(TSituation& situation, const TSele
     return notice;
 }
 
-void ComposeDaylightOffNotice(TSituation& situation, const TSelection& object, LStr255& title, LStr255& text) {
-    title.AssignResource(kCommonNamesListID, kDaylightOffTitleItem);
-    text.AssignResource(kCommonNamesListID, kDaylightOffTextItem);
+void ComposeDaylightOffNotice(TSituation& situation, const TSelection& object, bool belowHorizon, LStr255& title,
+                              LStr255& text) {
+    // Under the ground the daylight is not what keeps the object from view.
+    title.AssignResource(kCommonNamesListID, belowHorizon ? kBelowWithDaylightOffTitleItem : kDaylightOffTitleItem);
+    text.AssignResource(kCommonNamesListID, belowHorizon ? kBelowWithDaylightOffTextItem : kDaylightOffTextItem);
+    if (belowHorizon) ReplaceAltitude(situation, object, text);
     PutObjectName(situation, object, title, text);
 }

@@ -24,5 +24,6 @@ struct TBelowHorizonNotice {
 TBelowHorizonNotice ComposeBelowHorizonNotice(TSituation& situation, const TSelection& object, bool extended);
 
 // The notice after the daylight went off so that a faint object shows: what happened and
-// how to have the daylight back.
-void ComposeDaylightOffNotice(TSituation& situation, const TSelection& object, LStr255& title, LStr255& text);
+// how to have the daylight back; for an object the ground hides, that the ground hides it.
+void ComposeDaylightOffNotice(TSituation& situation, const TSelection& object, bool belowHorizon, LStr255& title,
+                              LStr255& text);

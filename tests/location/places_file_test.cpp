@@ -122,6 +122,23 @@ TEST(PlacesFile, AppendingGoesThroughATemporaryFile) {
     std::filesystem::remove_all(dir);
 }
 
+TEST(PlacesFile, ANameOfBlanksOrLineBreaksNamesNoPlace) {
+    struct Case {
+        const char* city;
+        bool names;
+    } cases[] = {
+        {"", false},     {"   ", false},     {"\t\r\n", false}, {" \t ", false},
+        {"Graz", true},  {" Bern ", true},   {"\xC9vora", true},  {"\tX", true},
+    };
+    for (const Case& c : cases) EXPECT_EQ(NamesAPlace(c.city), c.names) << '"' << c.city << '"';
+    // What is refused is what a written line would leave without a name.
+    for (const Case& c : cases) {
+        PlaceRecord back;
+        ASSERT_TRUE(ParsePlaceLine(FormatPlaceLine(c.city, "", "", 0.0, 0.0, 0), back));
+        if (!c.names) EXPECT_EQ(back.name.find_first_not_of(' '), std::string::npos) << '"' << c.city << '"';
+    }
+}
+
 TEST(PlacesFile, FileNamesFromTheTemplate) {
     EXPECT_EQ(PlacesFileName("*Locations$.txt", "Earth", "-user"), "EarthLocations-user.txt");
     EXPECT_EQ(PlacesFileName("Places.txt", "Mars", "x"), "Places.txt");

@@ -2,6 +2,7 @@
 #include "panels/time/date_field_rules.h"
 #include <gtest/gtest.h>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace {
@@ -189,6 +190,65 @@ TEST(DateFieldRules, OnlyANumberPastItsRangeAnswersThatItWasPulledIn) {
     EXPECT_TRUE(TypeDayDigit(d, 0, true));   // the zero before a digit, shown as 1 meanwhile
     EXPECT_EQ(DayRange(Date(2026, 2, 2)).high, 28);
     EXPECT_EQ(ShownHourRange({true, false}).low, 1);
+}
+
+// A date typed whole is read in the locale's order, whichever part had the focus, and a day
+// past its month's end is refused, never read as another order of the parts ("2/30/2026"
+// once became 12/2/30). What is refused leaves the record as it was.
+TEST(DateFieldRules, WholeDatesAreReadInTheLocalesOrder) {
+    struct Case {
+        const char* typed;
+        int32_t order;
+        WholeDate answer;
+        int32_t year;
+        int16_t month, day;
+    } cases[] = {
+        {"2/28/2026", 0, WholeDate::kTaken, 2026, 2, 28},
+        {"28.2.2026", 1, WholeDate::kTaken, 2026, 2, 28},
+        {"2026/2/28", 2, WholeDate::kTaken, 2026, 2, 28},
+        {"2 2026 28", 3, WholeDate::kTaken, 2026, 2, 28},
+        {"28,2026,2", 4, WholeDate::kTaken, 2026, 2, 28},
+        {"2026/28/2", 5, WholeDate::kTaken, 2026, 2, 28},
+        {"02/09/0044", 0, WholeDate::kTaken, 44, 2, 9},
+        {"2/29/2024", 0, WholeDate::kTaken, 2024, 2, 29},
+        {"2/30/2026", 0, WholeDate::kNoSuchDay, 2000, 7, 4},
+        {"2/29/2026", 0, WholeDate::kNoSuchDay, 2000, 7, 4},
+        {"4/31/2026", 0, WholeDate::kNoSuchDay, 2000, 7, 4},
+        {"30.2.2026", 1, WholeDate::kNoSuchDay, 2000, 7, 4},
+        {"2/0/2026", 0, WholeDate::kNoSuchDay, 2000, 7, 4},
+        {"13/1/2026", 0, WholeDate::kNoSuchMonth, 2000, 7, 4},
+        {"0/1/2026", 0, WholeDate::kNoSuchMonth, 2000, 7, 4},
+        {"2/3/0", 0, WholeDate::kNoYear, 2000, 7, 4},
+        {"2/3/", 0, WholeDate::kNotWhole, 2000, 7, 4},
+        {"2//2026", 0, WholeDate::kNotWhole, 2000, 7, 4},
+        {"2/3/4/5", 0, WholeDate::kNotWhole, 2000, 7, 4},
+        {"2/3", 0, WholeDate::kNotWhole, 2000, 7, 4},
+        {"2/3/2026x", 0, WholeDate::kNotWhole, 2000, 7, 4},
+        {"12/31/99999999999999", 0, WholeDate::kTaken, kLargestTypedYear, 12, 31},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.typed);
+        DateTimeRecord d = Date(2000, 7, 4, 15, 30, 12);
+        EXPECT_EQ(ReadWholeDate(c.typed, c.order, d), c.answer);
+        EXPECT_EQ(Show(d), Show(Date(c.year, c.month, c.day, 15, 30, 12)));
+    }
+}
+
+TEST(DateFieldRules, AWholeDateKeepsTheEraAndItsCalendar) {
+    DateTimeRecord d = Date(-44, 3, 15);
+    EXPECT_EQ(ReadWholeDate("2/29/45", 0, d), WholeDate::kTaken);   // 45 BC is a Julian leap year
+    EXPECT_EQ(Show(d), Show(Date(-45, 2, 29)));
+    EXPECT_EQ(ReadWholeDate("2/29/1900", 0, d = Date(1, 1, 1)), WholeDate::kNoSuchDay);
+    EXPECT_EQ(ReadWholeDate("2/29/1500", 0, d = Date(1, 1, 1)), WholeDate::kTaken);
+}
+
+TEST(DateFieldRules, OnlyTwoSeparatorsMakeAWholeDate) {
+    const std::pair<const char*, bool> cases[] = {
+        {"2", false},       {"2/", false},         {"2/30", false},   {"2.30.", true},
+        {"2 30 2026", true}, {"2,3,2026", true},   {"2/3/4/", false},
+        {"12:30:15", false},   // the time's separator is not the date's
+    };
+    for (const auto& [typed, whole] : cases) EXPECT_EQ(TypesWholeDate(typed), whole) << typed;
 }
 
 }  // namespace

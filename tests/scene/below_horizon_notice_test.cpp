@@ -121,6 +121,28 @@ TEST_F(BelowHorizonNotice, AnObjectThatDoesNotRiseIsOnlyReportedWhereTheHorizonS
     }
 }
 
+// The notice after the daylight went off blames the daylight only where the ground does not
+// hide the object: under the ground it names the ground and the depth.
+TEST_F(BelowHorizonNotice, TheDaylightOffNoticeGivesTheTrueReason) {
+    TFixedStar star(kSixHours, 20.0);
+    struct Case {
+        bool belowHorizon;
+        int16_t titleItem;
+    } cases[] = {{true, 21}, {false, 19}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.titleItem);
+        LStr255 title, text;
+        ComposeDaylightOffNotice(*situation, star, c.belowHorizon, title, text);
+        std::string expected = Item(c.titleItem);
+        if (const size_t star = expected.find('*'); star != std::string::npos) expected.replace(star, 1, "Test Star");
+        EXPECT_EQ(Bytes(title), expected);
+        EXPECT_NE(Bytes(text).find("Test Star"), std::string::npos) << Bytes(text);
+        EXPECT_EQ(Bytes(text).find_first_of("*@"), std::string::npos) << Bytes(text);
+        EXPECT_EQ(Bytes(text).find(Depth(star) + " below") != std::string::npos, c.belowHorizon) << Bytes(text);
+        EXPECT_EQ(Bytes(text).find("daylit sky hides") != std::string::npos, !c.belowHorizon) << Bytes(text);
+    }
+}
+
 TEST_F(BelowHorizonNotice, AnUnnamedObjectIsCalledByTheListsName) {
     UnnamedStar star(kSixHours, 20.0);
     const TBelowHorizonNotice notice = ComposeBelowHorizonNotice(*situation, star, false);

@@ -21,6 +21,7 @@
 #include "framework/windows/window.h"
 #include "location/field_values.h"
 #include "location/planet_location.h"
+#include "location/places_file.h"
 #include "location/stationary_location.h"
 #include "panels/panel_string_lists.h"
 #include "panels/widgets/validated_fields.h"
@@ -38,7 +39,7 @@ constexpr uint32_t kWebPageID = 'Inte';
 constexpr int16_t kPlacesPageItem = 17;
 constexpr int16_t kLatitudeRefusedItem = 1, kLongitudeRefusedItem = 2, kElevationRefusedItem = 6,
                   kFieldWentBackItem = 10, kZoneRefusedItem = 13, kSpaceDistanceRefusedItem = 14,
-                  kSpaceAngleRefusedItem = 15;
+                  kSpaceAngleRefusedItem = 15, kPlaceNameMissingItem = 31, kNoPlaceAddedItem = 32;
 constexpr uint32_t kXID = 'xxxx', kYID = 'yyyy', kZID = 'zzzz', kRadiusID = 'Radi', kThetaID = 'Thet', kPhiID = 'Phi ';
 
 // The anchor buttons and their directions in the body's orbit frame, by axis code 1 to 6.
@@ -371,7 +372,17 @@ void TLDPlanetFields::AddPlace(TMessage& message, TPlanetLocation& place) {
         if (LPane* pane = window->FindPaneWithId(PaneIDT(id))) pane->GetCaption(value);
         return std::string(reinterpret_cast<const char*>(value.TextPtr()), value.Length());
     };
-    AddPlaceToUserList(text(kCountryID), text(kProvinceID), text(kCityID), place);
+    const std::string city = text(kCityID);
+    if (!NamesAPlace(city)) {
+        // The window stays open with the name field ready for the name.
+        ShowListNoteAlert(kFieldRefusalsListID, kPlaceNameMissingItem, kNoPlaceAddedItem);
+        if (auto* field = dynamic_cast<LEditText*>(window->FindPaneWithId(kCityID))) {
+            LCommander::ChangeTarget(field);
+            field->SelectAllText();
+        }
+        return;
+    }
+    AddPlaceToUserList(text(kCountryID), text(kProvinceID), city, place);
     window->PerformClose();
     TLocationMessage changed(msg_LocationPlaceChanged, &place);
     place.SendToListeners(&changed);

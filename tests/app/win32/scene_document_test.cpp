@@ -168,6 +168,38 @@ TEST_F(SceneDocument, ASnapshotPassedInIsTheStateThatUndoBringsBack) {
     EXPECT_NEAR(doc->GetSituation()->GetTime()->GetJulianDay(), day, 1e-9);
 }
 
+// A Find centres the view while the clock runs: undo and redo put the view back and forth
+// and leave the clock where it ran to (undo once sent it back to the time of the Find). A
+// step that read a document's own time puts the clock back with the rest.
+TEST_F(SceneDocument, UndoingAViewStepLeavesARunningClockWhereItRanTo) {
+    TFlowingTime* time = doc->GetSituation()->GetTime();
+    const double day = time->GetJulianDay();
+    time->SetRunning(kRunForward);
+    PlacedSelection object(9, "Altair", TCartesian(0.45, -0.87, 0.15));
+    scene->SelectObject(&object, 7, true, false, false, true, false, true);
+    auto ranTo = [&](double days) {
+        doc->GetSituation()->GetTime()->SetJulianDay(day + days, false);
+        return day + days;
+    };
+    double now = ranTo(2.0);
+    doc->GetSituation()->DispatchCommand(cmd_Undo, nullptr);
+    EXPECT_TRUE(Selected().empty());
+    EXPECT_NEAR(doc->GetSituation()->GetTime()->GetJulianDay(), now, 0.01);
+    EXPECT_EQ(doc->GetSituation()->GetTime()->GetRunningMode(), kRunForward);
+    now = ranTo(5.0);
+    doc->GetSituation()->DispatchCommand(cmd_Redo, nullptr);
+    EXPECT_EQ(Selected(), std::vector<std::string>{"Altair"});
+    EXPECT_NEAR(doc->GetSituation()->GetTime()->GetJulianDay(), now, 0.01);
+
+    auto snapshot = std::make_unique<TFastHandleStream>(2000);
+    doc->WriteSnapshot(*snapshot, kSnapshotVersion);
+    TUberAction read(std::move(snapshot), doc, 58, true, TUberAction::Clock::kRestored);
+    ranTo(9.0);
+    read.Toggle();
+    EXPECT_NEAR(doc->GetSituation()->GetTime()->GetJulianDay(), now, 0.01);
+    doc->GetSituation()->GetTime()->SetRunning(kStopped);
+}
+
 // A snapshot cut short reads the situation back and then fails in the scene's part: the
 // document stays as it was live, the error reaches the caller and the action keeps its
 // snapshot, so the next toggle fails the same way instead of swapping in the live state.

@@ -389,6 +389,43 @@ TEST_F(TimeControlsRun, ADateTypedWithItsSeparatorsFillsEachPart) {
     EXPECT_EQ(gSeams.alerts, (std::vector<std::string>{Text(LStr255(10186, 4))}));
 }
 
+// A whole date is read in the locale's order whichever part of it was clicked, and a date
+// that does not exist is refused whole with a message naming it ("2/30/2026" typed after a
+// click on the day once became 12/2/30 AD).
+TEST_F(TimeControlsRun, AWholeDateTypedIntoAnyPartIsReadInTheLocalesOrder) {
+    static const char* kOrders[] = {"MDY", "DMY", "YMD", "MYD", "DYM", "YDM"};
+    const std::string order = kOrders[TDateFormat::Get().dateOrder];
+    auto typed = [&](const char* year, const char* month, const char* day) {
+        std::string text;
+        for (char part : order) {
+            if (!text.empty()) text += "/";
+            text += part == 'Y' ? year : part == 'M' ? month : day;
+        }
+        return text;
+    };
+    for (PaneIDT id : {kMonthFieldID, kDayFieldID, kYearFieldID}) {
+        for (const bool exists : {true, false}) {
+            SetDate(2024, 6, 15);
+            Focus(Field(id));
+            AdvanceTicks(3 * 60);
+            gSeams.alerts.clear();
+            const std::string text = typed("2026", "2", exists ? "28" : "30");
+            Type(text.c_str());
+            Key(13);
+            clock->ApplyPendingJump(nullptr);
+            EXPECT_EQ(Shown().year, exists ? 2026 : 2024) << text << " " << std::hex << id;
+            EXPECT_EQ(Shown().month, exists ? 2 : 6) << text << " " << std::hex << id;
+            EXPECT_EQ(Shown().day, exists ? 28 : 15) << text << " " << std::hex << id;
+            AdvanceTicks(3 * 60);
+            LPeriodical::RunIdlers(nullptr);
+            const std::vector<std::string> told =
+                exists ? std::vector<std::string>{} : std::vector<std::string>{"There is no date " + text +
+                                                                               ": its day lies past the end of its month."};
+            EXPECT_EQ(gSeams.alerts, told) << text << " " << std::hex << id;
+        }
+    }
+}
+
 // A letter typed into a part of the date or time is refused, and the user is told once the
 // entry ends (it went on to the sky's keys, or nowhere, without a word); the era and the half
 // of the day take their own letters.

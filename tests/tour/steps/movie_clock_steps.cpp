@@ -12,6 +12,7 @@
 namespace {
 
 using namespace movie_recorder;
+using time_bar::ClockRuns;
 
 constexpr POINT kRunForwards{158, 15};
 constexpr POINT kStopTime{114, 15};
@@ -19,19 +20,6 @@ constexpr POINT kStopTime{114, 15};
 uint32_t LE32(const std::string& bytes, size_t at) {
     auto b = [&](size_t i) { return uint32_t(uint8_t(bytes[at + i])); };
     return b(0) | b(1) << 8 | b(2) << 16 | b(3) << 24;
-}
-
-// The time bar's date and time texts, left of the date field's arrow.
-tour::Picture Clock(tour::Driver& tour, HWND sky) {
-    const RECT arrow = time_bar::DateArrow(tour, sky);
-    const RECT client = tour.ClientRectOnScreen(sky);
-    return tour.GrabScreen(RECT{client.left + arrow.left - 260, client.top, client.left + arrow.left, client.top + 30});
-}
-
-// Whether the texts change within a few seconds, as those of a running clock do each second.
-bool ClockRuns(tour::Driver& tour, HWND sky) {
-    const tour::Picture before = Clock(tour, sky);
-    return tour.WaitUntil([&] { return Clock(tour, sky).pixels != before.pixels; }, 4000);
 }
 
 }  // namespace

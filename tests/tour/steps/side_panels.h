@@ -94,8 +94,9 @@ inline HWND FindField(tour::Driver& tour, HWND sky, const Strip& strip) {
     return nullptr;
 }
 
-// Find, the name typed and Return: the view turns to the object and selects it.
-inline void FindAndCentre(tour::Driver& tour, HWND window, const std::string& name) {
+// Find, the name typed and Return: the view turns to the object and selects it. Without
+// settle it returns at once, for what the moment of the key shows.
+inline void FindAndCentre(tour::Driver& tour, HWND window, const std::string& name, bool settle = true) {
     const Strip strip = ChooseTab(tour, window, kFind);
     HWND field = FindField(tour, window, strip);
     TOUR_CHECK(field != nullptr, "no find field in the strip");
@@ -103,7 +104,7 @@ inline void FindAndCentre(tour::Driver& tour, HWND window, const std::string& na
     tour.Type(name);
     tour.Key(VK_RETURN);
     tour.ParkPointer();
-    tour.Settle(15000);
+    if (settle) tour.Settle(15000);
 }
 
 }  // namespace side_panels

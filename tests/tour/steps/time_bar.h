@@ -1,6 +1,7 @@
 #pragma once
 // The time bar along the top of a sky window: the arrow at the date field's right end, which
-// opens the field's popup ("Date...", "Now", the Sun's and the Moon's rise, transit and set).
+// opens the field's popup ("Date...", "Now", the Sun's and the Moon's rise, transit and set),
+// and the clock's texts left of it.
 #include "tour/tour_driver.h"
 
 #include <vector>
@@ -24,6 +25,19 @@ inline RECT DateArrow(tour::Driver& tour, HWND sky) {
     for (const RECT& run : runs)
         if (run.right - run.left >= 5) return run;
     return RECT{0, 0, 0, 0};
+}
+
+// The time bar's date and time texts, left of the date field's arrow.
+inline tour::Picture Clock(tour::Driver& tour, HWND sky) {
+    const RECT arrow = DateArrow(tour, sky);
+    const RECT client = tour.ClientRectOnScreen(sky);
+    return tour.GrabScreen(RECT{client.left + arrow.left - 260, client.top, client.left + arrow.left, client.top + 30});
+}
+
+// Whether the texts change within a few seconds, as those of a running clock do each second.
+inline bool ClockRuns(tour::Driver& tour, HWND sky) {
+    const tour::Picture before = Clock(tour, sky);
+    return tour.WaitUntil([&] { return Clock(tour, sky).pixels != before.pixels; }, 4000);
 }
 
 // Opens the popup and chooses an item with the keys: `presses` of the down arrow, then Return.
