@@ -301,6 +301,19 @@ TEST_F(SkyWindowGraphExport, AFailedWriteIsReported) {
     EXPECT_FALSE(std::ifstream(gExportPath).good());
 }
 
+// The graph window's Export button into a folder that does not exist says so too.
+TEST_F(SkyWindowGraphExport, TheWindowsExportIntoAFolderThatIsNotThereIsReported) {
+    TGraphDialog* dialog = OpenGraphWindow(scene);
+    ASSERT_NE(dialog, nullptr);
+    gExportPath = folder + "no such folder\\graph.txt";
+    TMessage expo('Expo');
+    dialog->ReceiveMessage(&expo);
+    EXPECT_EQ(gExportDialogs, 1);
+    EXPECT_EQ(gExportAlerts, 1);
+    TMessage ok(msg_OK);
+    dialog->ReceiveMessage(&ok);
+}
+
 // The graph window over the sky window's pane: its controls edit the pane's appearance at
 // once, its buttons zoom and step, and Cancel puts back what it found.
 class GraphWindow : public SkyWindowGraph {
