@@ -1,6 +1,7 @@
 // The planet layer between frames: clicks, area queries, the find panel, its option sets'
 // commands and the statistics window.
 #include <cstdio>
+#include <string_view>
 
 #include "ephemeris/bodies/static_planet.h"
 #include "ephemeris/drawing/screen/body_selection.h"
@@ -60,6 +61,28 @@ bool MatchesName(const TSearchQuery& query, const LString& name) {
     return query.Matches(upper);
 }
 
+// The name a comet is known by inside its designation: "Halley" of "1P/Halley", "Hale-Bopp"
+// of "C/1995 O1 (Hale-Bopp)"; empty for a name without one.
+std::string_view CometNamePart(std::string_view name) {
+    if (const size_t open = name.rfind('('); open != std::string_view::npos && name.back() == ')')
+        return name.substr(open + 1, name.size() - open - 2);
+    const size_t slash = name.find('/');
+    if (slash == std::string_view::npos || slash == 0) return {};
+    // A periodic comet's number and letter: "1P", "73P", "D".
+    for (size_t i = 0; i + 1 < slash; ++i)
+        if (name[i] < '0' || name[i] > '9') return {};
+    return name.substr(slash + 1);
+}
+
+// A comet is found by its whole designation or by the name inside it, as people say it.
+bool MatchesCometName(const TSearchQuery& query, const LString& name) {
+    const std::string_view part = CometNamePart({reinterpret_cast<const char*>(name.TextPtr()), name.Length()});
+    if (part.empty()) return false;
+    LStr255 known;
+    known.AssignRaw(part.data(), uint8_t(part.size()));
+    return MatchesName(query, known);
+}
+
 // The body is below the observer's horizon (its direction as last placed).
 bool IsBelowHorizon(TDynamicPlanet& body, TSituation& situation) {
     TLocalizer* localizer = situation.GetLocalizer();
@@ -97,7 +120,8 @@ void TPlanetLayer::SearchByName(const TSearchQuery& query, TSelectionList& resul
         std::unique_ptr<TPlanetSelection> found;
         LStr255 name;
         record->GetDisplayName(name);
-        if (MatchesName(query, name)) found = std::make_unique<TPlanetSelection>(body);
+        if (MatchesName(query, name) || (record->mBodyType == kBodyTypeComet && MatchesCometName(query, name)))
+            found = std::make_unique<TPlanetSelection>(body);
         if (body->GetOwnCode() == kMoonCode) {
             // The Moon is also found by its plain name when its display name differs.
             record->GetName(name);

@@ -12,6 +12,7 @@
 #include "toolbox/win32/system_events.h"
 #include <algorithm>
 #include <cmath>
+#include <cstdio>
 #include <cstdlib>
 #include <deque>
 #include <string>
@@ -34,6 +35,8 @@ enum : int16_t {
     kNearestTakenItem = 12,    // the nearest number it takes is shown
     kNamedWholeNumberItem = 24,   // ^2 must be a whole number from ^0 to ^1
     kNamedNumberItem = 25,        // ^2 must hold a number
+    kNamedRangeItem = 29,         // ^2 must be a number from ^0 to ^1
+    kRangeItem = 30,              // the field must hold a number from ^0 to ^1
 };
 
 // A field's own text never outgrows a string of the toolbox: the field's length is its own
@@ -278,10 +281,19 @@ std::string FieldLabelOf(LPane& field) {
 
 LStr255 TIntegerField::RangeMessage() { return WholeNumberRefusal(mMinimum, mMaximum, FieldLabelOf(*this)); }
 
+std::string RangeEndText(double value) {
+    char text[32];
+    std::snprintf(text, sizeof text, "%.6g", value);
+    return text;
+}
+
 LStr255 TFloatField::RangeMessage() {
     const std::string label = FieldLabelOf(*this);
-    if (label.empty()) return LStr255(kFieldRefusalsListID, kNoNumberItem);
-    std::string message = ToStdString(LStr255(kFieldRefusalsListID, kNamedNumberItem));
+    const int16_t item = mHasRange ? (label.empty() ? kRangeItem : kNamedRangeItem)
+                                   : (label.empty() ? kNoNumberItem : kNamedNumberItem);
+    std::string message = ToStdString(LStr255(kFieldRefusalsListID, item));
+    ReplaceMark(message, "^0", RangeEndText(mMinimum));
+    ReplaceMark(message, "^1", RangeEndText(mMaximum));
     ReplaceMark(message, "^2", label);
     return LStr255(message.c_str());
 }
@@ -329,7 +341,16 @@ void TFloatField::SetValue(double value) {
     mLastValid = value;
 }
 
+bool TFloatField::ShowsLastValid() {
+    LStr255 shown;
+    shown.AssignDouble(mLastValid, 'f', mDecimals < 0 ? 0 : mDecimals);
+    return GetTextString() == ToStdString(shown);
+}
+
 double TFloatField::GetValue() {
+    // The text the field wrote says its value to the decimals shown: the value itself is
+    // read back, so that a field left as it was changes nothing.
+    if (ShowsLastValid()) return mLastValid;
     double value = ReadRealText(GetTextString());
     if (std::isnan(value)) {
         SystemBeep();
@@ -340,11 +361,27 @@ double TFloatField::GetValue() {
     return value;
 }
 
-void TFloatField::RememberValue() { mLastValid = GetValue(); }
+void TFloatField::RememberValue() {
+    if (!ShowsLastValid()) mLastValid = GetValue();
+}
+
+void TFloatField::SetRange(double minimum, double maximum) {
+    mMinimum = minimum;
+    mMaximum = maximum;
+    mHasRange = true;
+}
+
+void TFloatField::OnResignTarget() {
+    mBeingLeft = true;
+    TValidationField::OnResignTarget();
+    mBeingLeft = false;
+}
 
 void TFloatField::Validate() {
-    // Only a text that is one number whole is taken ("12x" and "1.2.3" are none).
-    if (!IsWholeRealText(GetTextString())) {
+    // Only a text that is one number whole is taken ("12x" and "1.2.3" are none), and only
+    // within the owner's range.
+    const std::string text = GetTextString();
+    if (!IsWholeRealText(text) || !InRange(ReadRealText(text))) {
         TellFieldRefusalLater(RangeMessage(), LStr255(kFieldRefusalsListID, kWentBackItem));
         SetValue(mLastValid);
         return;

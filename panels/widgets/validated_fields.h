@@ -3,7 +3,7 @@
 // last valid value and broadcasts its value message on every change and when left;
 // TIntegerField ('nInt') keeps a range, clamped when the field is left or on Return;
 // TFloatField ('nFlo') writes a number of decimals and falls back to its last valid value
-// when its text is no number; either tells the user when it did not take the text as it stood; TLiveField ('Live') broadcasts its own pane id on each change.
+// when its text is no number or lies outside the range its owner gave it; either tells the user when it did not take the text as it stood; TLiveField ('Live') broadcasts its own pane id on each change.
 #include "framework/controls/edit_text.h"
 #include <initializer_list>
 #include <optional>
@@ -96,10 +96,30 @@ public:
     double GetLastValidValue() const { return mLastValid; }
     int16_t GetDecimals() const { return mDecimals; }
 
+    // The values the owner takes (the layout gives none): a typed number outside them is
+    // refused when the field is left, as a text that is no number is.
+    void SetRange(double minimum, double maximum);
+    bool HasRange() const { return mHasRange; }
+    bool InRange(double value) const { return !mHasRange || (value >= mMinimum && value <= mMaximum); }
+    double GetMinimum() const { return mMinimum; }
+    double GetMaximum() const { return mMaximum; }
+    // The field is being left: what it broadcasts now is the user's last word.
+    bool IsBeingLeft() const { return mBeingLeft; }
+    void OnResignTarget() override;
+
 private:
+    // The text is the last valid value as the field writes it.
+    bool ShowsLastValid();
     double mLastValid = 0.0;
+    double mMinimum = 0.0;
+    double mMaximum = 0.0;
     int16_t mDecimals = 0;
+    bool mHasRange = false;
+    bool mBeingLeft = false;
 };
+
+// A number as a range's end is written in a refusal: 0.0047 or 232.5, as a person types it.
+std::string RangeEndText(double value);
 
 class TLiveField : public LEditText {
 public:

@@ -18,6 +18,8 @@ enum : int16_t {
     kGraphFullExplanation = 31,
     kGraphExportFailedMessage = 32,
     kGraphExportFailedExplanation = 33,
+    kGraphNothingSelectedMessage = 34,
+    kGraphNothingSelectedExplanation = 35,
     kGraphFirstExportTitle = 40,    // 40 to 45: the instant's and the reference's columns
     kGraphFirstObjectTitle = 46,    // 46 to 51: each graphed object's columns
 };

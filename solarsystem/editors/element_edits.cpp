@@ -16,6 +16,12 @@ constexpr double kDaysPerYear = 365.25;
 constexpr double kDegrees = 0.017453292519943295;
 constexpr double kFastestRecompute = 2.737850787132101e-07;   // Julian centuries: 0.01 day
 
+constexpr double kGaussPerDay = 0.01720209895;
+constexpr double kDaysPerCentury = 36525.0;
+constexpr double kMinMeanMotion = 1e-05;        // radians per Julian century
+constexpr double kMaxMeanMotion = 52596000.0;
+constexpr double kMaxRate = 13340756.25;        // radians per Julian century squared
+
 constexpr uint32_t kNow = kEditRefreshNow, kLater = kEditRefreshLater, kRecheck = kEditRecheckSize;
 
 double MeanAnomalyAtEpoch(const TKeplerianElements& elements) { return elements.GetMeanAnomalyAt(elements.GetEpoch()); }
@@ -28,6 +34,36 @@ std::string_view Trimmed(std::string_view line) {
 }
 
 }  // namespace
+
+TValueRange EpochRange() {
+    return {kJ2000 + TKeplerianElements::kMinEpoch * kDaysPerCentury, kJ2000 + TKeplerianElements::kMaxEpoch * kDaysPerCentury};
+}
+
+TValueRange EccentricityRange(const TElementEdit& edit) {
+    return {0.0, std::clamp(1.0 - edit.minDistance / edit.elements->GetSemiMajorAxis(), 0.0, 1.2)};
+}
+
+bool MeanDistanceRange(const TElementEdit& edit, TValueRange& range) {
+    const double e = edit.elements->GetEccentricityAt(edit.T);
+    if (!(e < 1.0)) return false;
+    range = {edit.minDistance / (1.0 - e), edit.maxDistance / (1.0 - e)};
+    return true;
+}
+
+bool MeanMotionRange(const TElementEdit& edit, TValueRange& range) {
+    TValueRange axis;
+    if (!MeanDistanceRange(edit, axis)) return false;
+    // Kepler's third law, radians per Julian century; a wider orbit moves more slowly.
+    const auto motion = [&](double a) {
+        return std::clamp(kGaussPerDay * std::sqrt(edit.centralMass / (a * a * a)) * kDaysPerCentury, kMinMeanMotion,
+                          kMaxMeanMotion);
+    };
+    range = {motion(axis.maximum) / kRevolutionsPerDayToRadiansPerCentury,
+             motion(axis.minimum) / kRevolutionsPerDayToRadiansPerCentury};
+    return true;
+}
+
+TValueRange DecayRateRange() { return {0.0, kMaxRate / kRateToRadiansPerCenturySquared}; }
 
 TSliderSpan PerihelionTimeSpan(const TKeplerianElements& elements, double T) {
     double years = elements.GetPeriodYears(0.0);

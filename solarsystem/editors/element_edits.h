@@ -42,6 +42,26 @@ struct TSliderSpan {
 // orbit) centred on J2000, at the current perihelion time.
 TSliderSpan PerihelionTimeSpan(const TKeplerianElements& elements, double T);
 
+// The values a typed field takes, in the field's own units; what lies outside is refused.
+struct TValueRange {
+    double minimum = 0.0;
+    double maximum = 0.0;
+};
+constexpr TValueRange kAngleRange{0.0, 360.0};   // degrees
+// Julian days of the epochs and perihelion times the elements keep.
+TValueRange EpochRange();
+// The eccentricity that keeps the perihelion at or beyond the window's smallest distance,
+// with the semi-major axis kept (the asteroid and satellite forms).
+TValueRange EccentricityRange(const TElementEdit& edit);
+// The mean distance (AU) whose perihelion lies within the window's distances; false for an
+// open orbit, which has none.
+bool MeanDistanceRange(const TElementEdit& edit, TValueRange& range);
+// The satellite's mean motion (revolutions per day) whose perihelion lies within the
+// window's distances; false for an open orbit.
+bool MeanMotionRange(const TElementEdit& edit, TValueRange& range);
+// The satellite's decay rate (revolutions per day squared): none below 0.
+TValueRange DecayRateRange();
+
 // The forms' handlers, by the field's pane id; value is the field's value in its own units
 // (degrees, AU, Julian days). For the comet's epoch, extra is the 'Ptim' slider's value
 // (NaN without one); for the satellite's argument, the 'Maly' field's.

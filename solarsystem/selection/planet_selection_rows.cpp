@@ -151,6 +151,15 @@ void TPlanetSelection::AddInfoAtom(int16_t id, TSituation* situation, std::vecto
         case 2980:
             if (sun || mBodyCode == kMoonCode) return;
             break;
+        case 2505:
+        case 2920:
+        case 2930:
+        case 2960:
+        case 2970:
+            // A comet of the element files has no size, shape, mass or turn of its own: the
+            // body's values there are the defaults of a new body, not the comet's.
+            if (record->mBodyType == kBodyTypeComet && record->mFromTextFile) return;
+            break;
         default: break;
     }
     LStr255 title(row->list, row->item);
@@ -174,7 +183,12 @@ bool TPlanetSelection::FormatFixedRow(int16_t id, TSituation* situation, LString
         case 2930:
             FormatMassText(record->mMass * kKilogramsPerSolarMass, 4, value, MassUnitForBody(mBodyCode));
             return true;
-        case 2940: Fixed(record->mBrightestMagnitude / 100.0, 2, value); return true;
+        case 2940:
+            // A comet's brightness falls off by its own slope; its second value is its
+            // absolute magnitude again.
+            Fixed(record->mBodyType == kBodyTypeComet ? record->mMagnitudeSlope : record->mBrightestMagnitude / 100.0, 2,
+                  value);
+            return true;
         case 2960: FormatRotationRow(record->GetRotationPeriodHours(T), value); return true;
         case 2970: FormatRotationRow(record->GetSolarDayHours(T), value); return true;
         case 2980: {

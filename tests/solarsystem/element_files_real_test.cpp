@@ -2,6 +2,8 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <set>
+#include <string>
 
 #include "ephemeris/elements/keplerian_elements.h"
 #include "foundation/geometry/matrices.h"
@@ -50,6 +52,34 @@ TEST(ElementFilesAtStart, TheFullListsAllLoad) {
     EXPECT_EQ(iss->GetParentPlanet()->GetOwnCode(), kEarth);
     EXPECT_EQ(iss->GetElements()->GetCatalogueNumber(), 25544);
     EXPECT_NE(root.FindByDisplayName(LStr255("HST"), 4), nullptr);
+}
+
+// The find panel's search (names beginning with the text) finds a comet by the name inside
+// its designation, as people say it: "Halley" found the asteroid of that name alone, never
+// 1P/Halley, and "Hale-Bopp" found nothing.
+TEST(ElementFilesAtStart, CometsAreFoundByTheNameInsideTheirDesignation) {
+    auto handlers = Load(100000, 100000, 0);
+    auto situation = handlers->MakeSituation(2460334.5);
+    TPlanetLayer* layer = SolarSystemHandlers::LayerOf(*situation);
+    ASSERT_NE(layer, nullptr);
+    const auto found = [&](int32_t category, const char* text) {
+        const std::vector<std::string> names = FoundNames(*layer, *situation, category, text, kMatchBeginsWith);
+        return std::set<std::string>(names.begin(), names.end());
+    };
+    const struct {
+        int32_t category;
+        const char* text;
+        std::set<std::string> names;
+    } cases[] = {
+        {kFindEverything, "HALLEY", {"1P/Halley", "Halley"}},
+        {kFindComets, "HALLEY", {"1P/Halley"}},
+        {kFindAsteroids, "HALLEY", {"Halley"}},
+        {kFindComets, "1P/HAL", {"1P/Halley"}},
+        {kFindComets, "HALE-BOPP", {"C/1995 O1 (Hale-Bopp)"}},
+        {kFindComets, "C/1995 O1", {"C/1995 O1 (Hale-Bopp)"}},
+        {kFindComets, "P/HALLEY", {}},   // the number and letter go with the name only as a whole
+    };
+    for (const auto& c : cases) EXPECT_EQ(found(c.category, c.text), c.names) << c.category << " " << c.text;
 }
 
 // Heliocentric directions against astronomia 4.3.0 src/elliptic.js (Meeus ch. 33) from the

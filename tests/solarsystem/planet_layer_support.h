@@ -8,13 +8,16 @@
 #include <functional>
 #include <iterator>
 #include <memory>
+#include <string>
 #include <vector>
 
 #include "ephemeris/dynamic/dynamic_planet.h"
 #include "foundation/io/memory_streams.h"
 #include "foundation/time/flowing_time.h"
 #include "foundation/time/localizer.h"
+#include "scene/find/search_query.h"
 #include "scene/layers/handler_list.h"
+#include "scene/selection/selection_list.h"
 #include "scene/situation/situation.h"
 #include "solarsystem/planet_handler.h"
 #include "solarsystem/planet_layer.h"
@@ -109,6 +112,22 @@ inline std::function<void(TPlanetLH&)> WithElementFiles(int32_t comets, int32_t 
         handler.GetPlanetData().SetElementFile(1, BuiltElementFile("Satellites.txt"));
         handler.GetPlanetData().SetElementFile(2, BuiltElementFile("Asteroids.txt"));
     };
+}
+
+// The names the layer finds for the text (upper-cased, as the find panel hands it), in the
+// order it finds them.
+inline std::vector<std::string> FoundNames(TPlanetLayer& layer, TSituation& situation, int32_t category, const char* text,
+                                           uint8_t mode = kMatchEqual) {
+    TSearchQuery query(LStr255(text), mode, category, 100);
+    TSelectionList results;
+    layer.SearchByName(query, results);
+    std::vector<std::string> names;
+    for (int32_t i = 0; i < results.GetCount(); ++i) {
+        LStr255 name;
+        results.GetItem(i)->GetDisplayName(name, &situation, false);
+        names.emplace_back(reinterpret_cast<const char*>(name.TextPtr()), name.Length());
+    }
+    return names;
 }
 
 }  // namespace planet_layer_test

@@ -65,16 +65,7 @@ protected:
         return view;
     }
     std::vector<std::string> FoundNames(int32_t category, const char* text) {
-        TSearchQuery query(LStr255(text), kMatchEqual, category, 100);
-        TSelectionList results;
-        layer->SearchByName(query, results);
-        std::vector<std::string> names;
-        for (int32_t i = 0; i < results.GetCount(); ++i) {
-            LStr255 name;
-            results.GetItem(i)->GetDisplayName(name, situation.get(), false);
-            names.emplace_back(reinterpret_cast<const char*>(name.TextPtr()), name.Length());
-        }
-        return names;
+        return planet_layer_test::FoundNames(*layer, *situation, category, text);
     }
 
     SolarSystemHandlers handlers;

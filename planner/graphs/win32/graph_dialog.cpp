@@ -3,6 +3,7 @@
 #include "foundation/values/value_list.h"
 #include "framework/controls/control.h"
 #include "framework/framework_messages.h"
+#include "framework/windows/alert.h"
 #include "framework/windows/dialog_handler.h"
 #include "panels/browser/column_info.h"
 #include "panels/browsers/selection_browser.h"
@@ -10,6 +11,7 @@
 #include "panels/neo_slider.h"
 #include "panels/panel_messages.h"
 #include "panels/panel_string_lists.h"
+#include "planner/graphs/graph_texts.h"
 #include "planner/graphs/win32/conjunction_button.h"
 #include "planner/graphs/win32/graph_view.h"
 #include "scene/pane/scene.h"
@@ -175,7 +177,11 @@ void TGraphDialog::ReceiveMessage(TMessage* message) {
         mPane = nullptr;   // the sky window went first
         return;
     }
-    if (mPane == nullptr) return;
+    // OK and Cancel close the window even when its sky window went first.
+    if (mPane == nullptr) {
+        if (number == msg_OK || number == msg_Cancel) PerformClose();
+        return;
+    }
     const int32_t value = int32_t(message->GetFirstValue());
     switch (number) {
     case msg_OK: PerformClose(); return;
@@ -203,6 +209,9 @@ void TGraphDialog::ReceiveMessage(TMessage* message) {
         TSituation* situation = scene != nullptr ? scene->GetSituation() : nullptr;
         if (situation != nullptr && situation->GetSelectionList().GetCount() == 1)
             mPane->GetEngine().AddSelection(*situation->GetSelectionList().GetItem(0));
+        else
+            // The button did nothing to see: the user is told what it takes.
+            ShowListNoteAlert(kGraphTextsListID, kGraphNothingSelectedMessage, kGraphNothingSelectedExplanation);
         return;
     }
     case kClear: mPane->GetEngine().RemoveAllSelections(); return;

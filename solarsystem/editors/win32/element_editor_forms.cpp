@@ -3,6 +3,7 @@
 #include "solarsystem/editors/win32/element_editor_forms.h"
 
 #include <cmath>
+#include <initializer_list>
 
 #include "ephemeris/bodies/static_planet.h"
 #include "ephemeris/elements/keplerian_elements.h"
@@ -18,26 +19,6 @@ constexpr uint32_t kCometSliders[] = {FourCC("Ecce"), FourCC("Incl"), FourCC("As
 constexpr uint32_t kAsteroidSliders[] = {FourCC("Incl"), FourCC("Asce"), FourCC("Parg"),
                                          FourCC("Mdis"), FourCC("Ecce"), FourCC("Maly")};
 constexpr uint32_t kEpochID = FourCC("EDat");
-constexpr uint32_t kNodeID = FourCC("Asce");
-constexpr int16_t kNodeRefusedItem = 3, kEccentricityRefusedItem = 29, kPerihelionRefusedItem = 30;
-
-// A node typed beyond a turn is refused, not taken as it stands (string list 10186): the
-// node goes back to what its field held before the typing.
-double NodeInRange(LView& view, uint32_t field, double degrees) {
-    return field == kNodeID ? TakeTypedValueInRange(view, field, degrees, 0.0, 360.0, kNodeRefusedItem) : degrees;
-}
-
-// The comet's typed values that its elements would pull in without a word: the node, the
-// eccentricity past its limits, and a perihelion nearer or farther than the window allows.
-double CometValueInRange(LView& view, uint32_t field, double value, const TElementEdit& edit) {
-    switch (field) {
-        case FourCC("Ecce"): return TakeTypedValueInRange(view, field, value, 0.0, 1.2, kEccentricityRefusedItem);
-        case FourCC("Pdis"):
-            return TakeTypedValueInRangeNamed(view, field, value, edit.minDistance, edit.maxDistance,
-                                              kPerihelionRefusedItem);
-        default: return NodeInRange(view, field, value);
-    }
-}
 
 double MeanAnomalyAtEpoch(const TKeplerianElements& e) { return e.GetMeanAnomalyAt(e.GetEpoch()); }
 
@@ -58,6 +39,14 @@ TElementEdit TFormEditor::MakeEdit() const {
         edit.maxDistance = mWindow->GetMaxDistance();
     }
     return edit;
+}
+
+void TFormEditor::SetRange(uint32_t id, const TValueRange& range) {
+    SetFieldRange(*this, id, range.minimum, range.maximum);
+}
+
+void TFormEditor::SetAngleRanges(std::initializer_list<uint32_t> ids) {
+    for (uint32_t id : ids) SetRange(id, kAngleRange);
 }
 
 void TFormEditor::Follow(uint32_t effects) {
@@ -84,6 +73,12 @@ void TCometEditor::SetUp(TOEWindow* window, TStaticPlanet* body) {
     UpdatePerihelionTimeSlider();
     FillLinkedSlider(*this, FourCC("Parg"), 0.0, 360.0, mElements->GetArgumentOfPerihelionAt(T) * kDegreesPerRadian);
     WriteFloatField(*this, kEpochID, mElements->GetEpochJD());
+    const TElementEdit edit = MakeEdit();
+    SetAngleRanges({FourCC("Incl"), FourCC("Asce"), FourCC("Parg")});
+    SetRange(FourCC("Ecce"), TValueRange{0.0, 1.2});
+    SetRange(FourCC("Pdis"), TValueRange{edit.minDistance, edit.maxDistance});
+    SetRange(FourCC("Ptim"), EpochRange());
+    SetRange(kEpochID, EpochRange());
     for (uint32_t id : kCometSliders) ListenToLinked(*this, id, this);
     ListenToEpoch(*this, this);
     SetListening(was);
@@ -107,7 +102,6 @@ void TCometEditor::ReceiveMessage(TMessage* message) {
         return;
     }
     const TElementEdit edit = MakeEdit();
-    value = CometValueInRange(*this, field, value, edit);
     const uint32_t effects = ApplyCometEdit(edit, field, value, extra);
 
     if ((effects & kEditRewritePerihelion) != 0)
@@ -134,9 +128,18 @@ void TAsteroidEditor::SetUp(TOEWindow* window, TStaticPlanet* body) {
     FillLinkedSlider(*this, FourCC("Ecce"), 0.0, 1.2, mElements->GetEccentricityAt(T));
     FillLinkedSlider(*this, FourCC("Maly"), 0.0, 360.0, MeanAnomalyAtEpoch(*mElements) * kDegreesPerRadian);
     WriteFloatField(*this, kEpochID, mElements->GetEpochJD());
+    SetAngleRanges({FourCC("Incl"), FourCC("Asce"), FourCC("Parg"), FourCC("Maly")});
+    SetRange(kEpochID, EpochRange());
+    UpdateOrbitRanges();
     for (uint32_t id : kAsteroidSliders) ListenToLinked(*this, id, this);
     ListenToEpoch(*this, this);
     SetListening(was);
+}
+
+void TAsteroidEditor::UpdateOrbitRanges() {
+    const TElementEdit edit = MakeEdit();
+    SetRange(FourCC("Ecce"), EccentricityRange(edit));
+    if (TValueRange distance; MeanDistanceRange(edit, distance)) SetRange(FourCC("Mdis"), distance);
 }
 
 void TAsteroidEditor::ReceiveMessage(TMessage* message) {
@@ -145,9 +148,10 @@ void TAsteroidEditor::ReceiveMessage(TMessage* message) {
     double value = 0.0;
     const bool read = field == kEpochID ? ReadFloatField(*this, kEpochID, value) : ReadLinkedValue(*this, field, *message, value);
     if (!read) return;
-    value = NodeInRange(*this, field, value);
     const uint32_t effects = ApplyAsteroidEdit(MakeEdit(), field, value);
     if ((effects & kEditRewriteMeanAnomaly) != 0)
         SetLinkedValue(*this, FourCC("Maly"), MeanAnomalyAtEpoch(*mElements) * kDegreesPerRadian);
+    // The distance and the eccentricity bound each other.
+    UpdateOrbitRanges();
     Follow(effects);
 }

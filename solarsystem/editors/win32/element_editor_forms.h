@@ -2,6 +2,7 @@
 // The four element editors the orbital-elements window shows: the comet form ('CEdi') and
 // the asteroid form ('AsEd') as sliders with number fields, the AMSAT form ('AMEd') as
 // number fields, and the two-line form ('NAEd') as two lines of text.
+#include <initializer_list>
 #include <string>
 
 #include "solarsystem/editors/element_edits.h"
@@ -19,6 +20,10 @@ public:
 
 protected:
     TElementEdit MakeEdit() const;
+    // What the user may type into a field: a number outside is refused with its range, not
+    // pulled in by the element setters without a word.
+    void SetRange(uint32_t id, const TValueRange& range);
+    void SetAngleRanges(std::initializer_list<uint32_t> ids);
     // The body changed: redraw, at once or later, and check its size when asked to.
     void Follow(uint32_t effects);
 };
@@ -36,6 +41,10 @@ public:
     using TFormEditor::TFormEditor;
     void SetUp(TOEWindow* window, TStaticPlanet* body) override;
     void ReceiveMessage(TMessage* message) override;
+
+private:
+    // The eccentricity and the mean distance the window's distances allow now.
+    void UpdateOrbitRanges();
 };
 
 class TAMSATEditor : public TFormEditor {
@@ -43,6 +52,10 @@ public:
     using TFormEditor::TFormEditor;
     void SetUp(TOEWindow* window, TStaticPlanet* body) override;
     void ReceiveMessage(TMessage* message) override;
+
+private:
+    // The eccentricity and the mean motion the window's distances allow now.
+    void UpdateOrbitRanges();
 };
 
 class TNASA2LineEditor : public TFormEditor {
@@ -53,7 +66,8 @@ public:
 
     // The clipboard's first two-line pair into the fields; false without clipboard text.
     bool PasteFromClipboard();
-    void ApplyLines(const std::string& line1, const std::string& line2);
+    // False, the elements unchanged, for lines that are no two-line set.
+    bool ApplyLines(const std::string& line1, const std::string& line2);
     void ComposeLines(std::string& line1, std::string& line2) const;
 
 private:

@@ -3,9 +3,7 @@
 
 #include <algorithm>
 #include <cmath>
-#include <cstdio>
 #include <string>
-#include <utility>
 
 #include "foundation/messaging/broadcaster.h"
 #include "framework/views/view.h"
@@ -66,6 +64,35 @@ void ListenToLinked(LView& view, uint32_t id, LListener* listener) {
     if (TFloatField* field = FieldOf(view, *slider)) field->AttachListener(listener);
 }
 
+void SetFieldRange(LView& view, uint32_t id, double minimum, double maximum) {
+    TFloatField* field = dynamic_cast<TFloatField*>(view.FindPaneWithId(PaneIDT(id)));
+    if (TNeoSlider* slider = SliderOf(view, id)) field = FieldOf(view, *slider);
+    if (field != nullptr) field->SetRange(minimum, maximum);
+}
+
+namespace {
+
+// More digits typed after it may still bring the number into the range ("0" on the way
+// to "0.5" above a minimum of 0.0047).
+bool MayStillReach(double value, const TFloatField& field) {
+    return (value >= 0.0 && value < field.GetMinimum()) || (value < 0.0 && value > field.GetMaximum());
+}
+
+// The refused number's field and slider go back to what the field held when the user began
+// typing in it (the keys typed since may already have moved the element), and the user is told.
+double PutBackOutOfRange(TNeoSlider& slider, TFloatField& field) {
+    const double previous = field.GetLastValidValue();
+    // Put back first: the alert takes the target from the field, which then reads its text.
+    slider.SetHighValue(previous, true);
+    slider.InvalidateFrame();
+    field.SetValue(previous);
+    ShowAlertDialog(0, kFieldRefusalsListID, field.RangeMessage(), LStr255(kFieldRefusalsListID, kFieldWentBackItem),
+                    kAlertKeepTitle, kAlertHideButton, kAlertHideButton);
+    return previous;
+}
+
+}  // namespace
+
 bool ReadLinkedValue(LView& view, uint32_t id, const TMessage& message, double& value) {
     TNeoSlider* slider = SliderOf(view, id);
     if (slider == nullptr) return false;
@@ -81,6 +108,11 @@ bool ReadLinkedValue(LView& view, uint32_t id, const TMessage& message, double& 
         const std::string text = field->GetTextString();
         value = ReadRealText(text);
         if (text.empty() || !std::isfinite(value) || TextSays(*field, slider->GetHighValue())) return false;
+        if (!field->InRange(value)) {
+            if (MayStillReach(value, *field) && !field->IsBeingLeft()) return false;
+            value = PutBackOutOfRange(*slider, *field);
+            return true;
+        }
         slider->SetUnbounded(true);
         slider->SetHighValue(value, false);
         slider->InvalidateFrame();
@@ -91,57 +123,15 @@ bool ReadLinkedValue(LView& view, uint32_t id, const TMessage& message, double& 
     return true;
 }
 
-namespace {
-
-double PutBackOutOfRange(LView& view, uint32_t id, double value, double minimum, double maximum,
-                         const LString& refusal) {
-    TNeoSlider* slider = SliderOf(view, id);
-    TFloatField* field = slider != nullptr ? FieldOf(view, *slider) : nullptr;
-    // The field remembered its value when the user began typing in it; the keys typed since
-    // may already have moved the element.
-    const double previous = field != nullptr ? field->GetLastValidValue() : std::clamp(value, minimum, maximum);
-    // Put back first: the alert takes the target from the field, which then reads its text.
-    if (slider != nullptr) {
-        slider->SetHighValue(previous, true);
-        slider->InvalidateFrame();
-    }
-    if (field != nullptr) field->SetValue(previous);
-    ShowAlertDialog(0, kFieldRefusalsListID, refusal, LStr255(kFieldRefusalsListID, kFieldWentBackItem),
-                    kAlertKeepTitle, kAlertHideButton, kAlertHideButton);
-    return previous;
-}
-
-// "%g" of a range's end: 0.0047 or 232.5, as a person would type it.
-std::string RangeEnd(double value) {
-    char text[32];
-    std::snprintf(text, sizeof text, "%.4g", value);
-    return text;
-}
-
-}  // namespace
-
-double TakeTypedValueInRange(LView& view, uint32_t id, double value, double minimum, double maximum,
-                             int16_t refusalItem) {
-    if (value >= minimum && value <= maximum) return value;
-    return PutBackOutOfRange(view, id, value, minimum, maximum, LStr255(kFieldRefusalsListID, refusalItem));
-}
-
-double TakeTypedValueInRangeNamed(LView& view, uint32_t id, double value, double minimum, double maximum,
-                                  int16_t refusalItem) {
-    if (value >= minimum && value <= maximum) return value;
-    // A slider whose ends lie past the range is pulled in as it is dragged; only typing is told.
-    TNeoSlider* slider = SliderOf(view, id);
-    TFloatField* field = slider != nullptr ? FieldOf(view, *slider) : nullptr;
-    if (field == nullptr || !IsBeingTyped(*field)) return std::clamp(value, minimum, maximum);
-    std::string message = ToStdString(LStr255(kFieldRefusalsListID, refusalItem));
-    for (const auto& [mark, end] : {std::pair{"^0", minimum}, std::pair{"^1", maximum}})
-        if (const size_t at = message.find(mark); at != std::string::npos) message.replace(at, 2, RangeEnd(end));
-    return PutBackOutOfRange(view, id, value, minimum, maximum, LStr255(message.c_str()));
-}
-
 bool ReadFloatField(LView& view, uint32_t id, double& value) {
     auto* field = dynamic_cast<TFloatField*>(view.FindPaneWithId(PaneIDT(id)));
     if (field == nullptr) return false;
+    if (!field->IsBeingLeft()) {
+        // "-" on the way to "-5", or "400" past a turn, is not the user's number yet: the
+        // field refuses what it is left with.
+        const double typed = ReadRealText(field->GetTextString());
+        if (!std::isfinite(typed) || !field->InRange(typed)) return false;
+    }
     value = field->GetValue();
     return true;
 }

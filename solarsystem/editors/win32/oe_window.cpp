@@ -12,6 +12,7 @@
 #include "foundation/time/flowing_time.h"
 #include "framework/app/application.h"
 #include "framework/controls/control.h"
+#include "framework/controls/key_filters.h"
 #include "framework/registry/layout_creation.h"
 #include "framework/controls/tabs_control.h"
 #include "framework/views/multi_panel_view.h"
@@ -266,6 +267,12 @@ bool TOEWindow::AskToSave(bool quitting) {
 
 void TOEWindow::RequestClose() {
     if (IsReadOnly() || AskToSave(false)) PerformClose();
+}
+
+bool TOEWindow::HandleKey(const ToolboxEventRecord& event) {
+    if (!IsEscapeKeyEvent(event)) return LWindow::HandleKey(event);
+    RequestClose();
+    return true;
 }
 
 bool TOEWindow::MayQuitSelf(OSType saveOption) {

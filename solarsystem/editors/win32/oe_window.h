@@ -45,6 +45,10 @@ public:
     void PerformClose() override;
     void ReceiveMessage(TMessage* message) override;
     void Tick(ToolboxEventRecord* event) override;
+    // Tab and Shift+Tab move through the body's fields and the editor's; Escape closes the
+    // window as its close box does.
+    bool TakesDialogKeys() const override { return true; }
+    bool HandleKey(const ToolboxEventRecord& event) override;
 
     // Makes the window edit the body with the code; false (nothing set) when no body of
     // the static tree or of the window's situation has it.

@@ -9,6 +9,8 @@
 #include "ephemeris/elements/two_line_elements.h"
 #include "foundation/geometry/unit_factors.h"
 #include "framework/controls/edit_text.h"
+#include "framework/windows/alert.h"
+#include "panels/panel_string_lists.h"
 #include "panels/widgets/validated_fields.h"
 #include "solarsystem/editors/win32/body_editor_messages.h"
 #include "solarsystem/editors/win32/element_editor_forms.h"
@@ -21,6 +23,7 @@ constexpr uint32_t kIntegerFields[] = {FourCC("CatN"), FourCC("ESet"), FourCC("R
 constexpr uint32_t kRealFields[] = {FourCC("EDat"), FourCC("Incl"), FourCC("Asce"), FourCC("Ecce"),
                                     FourCC("Parg"), FourCC("Maly"), FourCC("MMot"), FourCC("DRat")};
 constexpr uint32_t kLine1ID = FourCC("Lin1"), kLine2ID = FourCC("Lin2");
+constexpr int16_t kTwoLinesRefusedItem = 34, kWentBackItem = 10;
 
 void WriteInteger(LView& view, uint32_t id, int32_t value) {
     if (auto* field = dynamic_cast<TIntegerField*>(view.FindPaneWithId(PaneIDT(id)))) {
@@ -75,11 +78,20 @@ void TAMSATEditor::SetUp(TOEWindow* window, TStaticPlanet* body) {
     WriteFloatField(*this, FourCC("MMot"), e.GetMeanMotionAt(e.GetEpoch()) / kRevolutionsPerDayToRadiansPerCentury);
     WriteFloatField(*this, FourCC("DRat"), e.GetMeanMotionRate() / kRateToRadiansPerCenturySquared);
     WriteInteger(*this, FourCC("RvNm"), e.GetRevolutionNumber());
+    SetAngleRanges({FourCC("Incl"), FourCC("Asce"), FourCC("Parg"), FourCC("Maly")});
+    SetRange(FourCC("DRat"), DecayRateRange());
+    UpdateOrbitRanges();
     for (uint32_t id : kIntegerFields)
         if (auto* field = dynamic_cast<LControl*>(FindPaneWithId(PaneIDT(id)))) field->AttachListener(this);
     for (uint32_t id : kRealFields)
         if (auto* field = dynamic_cast<LControl*>(FindPaneWithId(PaneIDT(id)))) field->AttachListener(this);
     SetListening(was);
+}
+
+void TAMSATEditor::UpdateOrbitRanges() {
+    const TElementEdit edit = MakeEdit();
+    SetRange(FourCC("Ecce"), EccentricityRange(edit));
+    if (TValueRange motion; MeanMotionRange(edit, motion)) SetRange(FourCC("MMot"), motion);
 }
 
 void TAMSATEditor::ReceiveMessage(TMessage* message) {
@@ -92,7 +104,10 @@ void TAMSATEditor::ReceiveMessage(TMessage* message) {
         return;
     }
     if (id == FourCC("Parg") && !ReadFloatField(*this, FourCC("Maly"), extra)) extra = NAN;
-    Follow(ApplySatelliteEdit(MakeEdit(), id, value, extra));
+    const uint32_t effects = ApplySatelliteEdit(MakeEdit(), id, value, extra);
+    // The mean motion and the eccentricity bound each other.
+    UpdateOrbitRanges();
+    Follow(effects);
 }
 
 // ---- the two-line form ----
@@ -116,10 +131,11 @@ void TNASA2LineEditor::ShowLines() {
     second->SetText(line2.data(), int32_t(line2.size()));
 }
 
-void TNASA2LineEditor::ApplyLines(const std::string& line1, const std::string& line2) {
-    if (mElements == nullptr) return;
-    if (!ApplyTwoLines(MakeEdit(), line1, line2)) MessageBeep(MB_OK);
-    if (mWindow != nullptr) mWindow->UpdateDiameter();
+bool TNASA2LineEditor::ApplyLines(const std::string& line1, const std::string& line2) {
+    if (mElements == nullptr) return false;
+    const bool applied = ApplyTwoLines(MakeEdit(), line1, line2);
+    if (applied && mWindow != nullptr) mWindow->UpdateDiameter();
+    return applied;
 }
 
 bool TNASA2LineEditor::PasteFromClipboard() {
@@ -143,8 +159,17 @@ void TNASA2LineEditor::ReceiveMessage(TMessage* message) {
     LEditText* first = LineField(*this, kLine1ID);
     LEditText* second = LineField(*this, kLine2ID);
     if (first == nullptr || second == nullptr || mBody == nullptr) return;
-    ApplyLines(FieldText(*first), FieldText(*second));
+    const bool applied = ApplyLines(FieldText(*first), FieldText(*second));
+    // The fields show what is stored: refused lines give way to the body's own.
     ShowLines();
+    if (!applied) {
+        // Told as the number fields tell theirs; the body did not change, so nothing is announced.
+        MessageBeep(MB_OK);
+        ShowAlertDialog(0, kFieldRefusalsListID, LStr255(kFieldRefusalsListID, kTwoLinesRefusedItem),
+                        LStr255(kFieldRefusalsListID, kWentBackItem), kAlertKeepTitle, kAlertHideButton,
+                        kAlertHideButton);
+        return;
+    }
     mBody->NotifyChanged();
     if (mWindow != nullptr) mWindow->RequestRefresh(false);
 }

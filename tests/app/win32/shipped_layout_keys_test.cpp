@@ -474,6 +474,30 @@ TEST_F(ShippedLayoutKeys, DialogsTakeTabReturnEscapeAndSelectAll) {
     EXPECT_GT(dialogs, 10);
 }
 
+// The body editors' forms are panels that only a body's elements window shows, and that
+// window took no dialog keys: the walk above saw each form as a panel alone and passed the
+// window by, so Tab went nowhere from the comet's fields. In its window with a body, each
+// form is visited by Tab in reading order, as is each page of the window.
+TEST_F(ShippedLayoutKeys, TheBodyEditorsTakeTabInTheirWindows) {
+    int forms = 0;
+    VisitBodyEditors([&](TOEWindow& window, const std::string& form) {
+        ++forms;
+        std::vector<std::string> problems;
+        window.ShowPane();
+        SetActiveWindow(window.GetWindowHandle());
+        caelix_test::PumpPending();
+        if (GetActiveWindow() != window.GetWindowHandle()) {
+            problems.push_back("the window could not be made active");
+        } else {
+            if (TabStops(window.GetWindowHandle()).size() < 4) problems.push_back("Tab finds too few controls");
+            CheckTabs(window.GetWindowHandle(), problems);
+            CheckEveryPageReads(window, problems);
+        }
+        for (const std::string& p : problems) ADD_FAILURE() << form << ": " << p;
+    });
+    EXPECT_EQ(forms, 4);
+}
+
 // A dialog run as a question (the first start's home place, the program's modal dialogs)
 // takes its keys in its handler's passes, not in the main loop's: the same keys must reach
 // it there. A key is posted to the control that has the keyboard and the passes run until

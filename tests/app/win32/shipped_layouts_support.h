@@ -6,6 +6,7 @@
 
 #include "framework/registry/layout_creation.h"
 #include "framework/windows/window.h"
+#include "solarsystem/editors/win32/oe_window.h"
 #include "tests/app/win32/program_run_support.h"
 #include "toolbox/resource_files.h"
 
@@ -64,6 +65,33 @@ inline bool VisitLayout(int16_t id, LCommander* super, const std::function<void(
     delete host;
     caelix_test::PumpPending();
     return panel != nullptr;
+}
+
+// The body editors as a user meets them: their forms are panels that only a body's elements
+// window makes, so a walk of the layouts alone sees them without a body and never in their
+// window. Opens a new comet's, asteroid's and Earth satellite's window (the satellite's in
+// its two-line and its AMSAT form), calls visit with each window and its form's name, and
+// undoes the body again.
+inline void VisitBodyEditors(const std::function<void(TOEWindow&, const std::string&)>& visit) {
+    constexpr int32_t kSun = 1, kEarth = 4;
+    const struct {
+        int32_t parent, type;
+        int16_t form;   // 0: the type's own
+        const char* name;
+    } bodies[] = {{kSun, 2, 0, "comet form"}, {kSun, 5, 0, "asteroid form"}, {kEarth, 4, 0, "two-line form"},
+                  {kEarth, 4, 3, "AMSAT form"}};
+    for (const auto& b : bodies) {
+        AddBodyInElementsWindow(b.parent, b.type, LStr255("Swept"));
+        if (TOEWindow::GetOpenWindows().empty()) continue;
+        TOEWindow* window = TOEWindow::GetOpenWindows().back();
+        TMessage form(FourCC("KPop"), b.form);
+        if (b.form != 0) window->ReceiveMessage(&form);
+        caelix_test::PumpPending();
+        visit(*window, b.name);
+        window->RevertBody();
+        delete window;
+        caelix_test::PumpPending();
+    }
 }
 
 }  // namespace shipped_layouts

@@ -7,6 +7,7 @@
 
 #include <algorithm>
 #include <cctype>
+#include <cmath>
 #include <cstdint>
 #include <cstdio>
 #include <set>
@@ -32,6 +33,7 @@
 #include "panels/neo_slider.h"
 #include "panels/toolbar/win32/scene_toolbar.h"
 #include "panels/widgets/validated_fields.h"
+#include "solarsystem/editors/elements_editor.h"
 #include "framework/app/application.h"
 #include "tests/app/win32/program_run_support.h"
 #include "tests/app/win32/shipped_layouts_support.h"
@@ -497,7 +499,7 @@ class ShippedNumberFields : public ShippedLayouts {
 protected:
     // The problems of one field: each text it is left with that it does not take as it stands
     // (no number, or past its range) must be refused or pulled in, and the user told.
-    std::vector<std::string> CheckField(TValidationField& field) {
+    std::vector<std::string> CheckField(TValidationField& field, bool withLength = true) {
         std::vector<std::string> problems;
         std::vector<std::pair<std::string, std::string>> cases = {{"12x", ""}, {"abc", ""}};
         if (auto* integer = dynamic_cast<TIntegerField*>(&field)) {
@@ -505,6 +507,13 @@ protected:
                 cases.emplace_back(std::to_string(int64_t(integer->GetMaximum()) + 1), std::to_string(integer->GetMaximum()));
             if (integer->GetMinimum() > INT32_MIN)
                 cases.emplace_back(std::to_string(int64_t(integer->GetMinimum()) - 1), std::to_string(integer->GetMinimum()));
+        }
+        // A number field with a range takes nothing past either end (the text it shows then is
+        // its own: its former value, or the end).
+        if (auto* real = dynamic_cast<TFloatField*>(&field); real != nullptr && real->HasRange()) {
+            for (const double past : {real->GetMaximum() + 1.0 + 0.1 * std::fabs(real->GetMaximum()),
+                                      real->GetMinimum() - 1.0 - 0.1 * std::fabs(real->GetMinimum())})
+                cases.emplace_back(RangeEndText(past), "");
         }
         const std::string label = FieldLabelOf(field);
         for (const auto& [typed, shown] : cases) {
@@ -524,7 +533,8 @@ protected:
             if (!shown.empty() && now != shown)
                 problems.push_back(IdText(field.GetPaneID()) + " shows other than " + shown + " for" + seen);
         }
-        for (const std::string& p : CheckLength(field)) problems.push_back(p);
+        if (withLength)
+            for (const std::string& p : CheckLength(field)) problems.push_back(p);
         return problems;
     }
 
@@ -628,6 +638,28 @@ TEST_F(ShippedNumberFields, RefuseOrPullInWithAMessage) {
         for (const std::string& p : problems) ADD_FAILURE() << "layout " << id << ": " << p;
     }
     RecordProperty("layouts", checked);
+}
+
+// The body editors' number fields as their window shows them with a body (the walk of the
+// layouts sees the forms without one, and their ranges come from the body's orbit): every
+// field refuses a text that is no number, and each that has a range refuses a number past
+// either end, with a message naming the field. The asteroid's and the satellite's took both
+// and pulled them in without a word.
+TEST_F(ShippedNumberFields, TheBodyEditorsFieldsRefuseWithAMessage) {
+    std::set<std::string> ranged;
+    VisitBodyEditors([&](TOEWindow& window, const std::string& form) {
+        std::vector<TFloatField*> fields;
+        FindPanes(window.GetEditor(), fields);
+        for (TFloatField* field : fields) {
+            if (field->HasRange()) ranged.insert(form + " " + IdText(field->GetPaneID()));
+            for (const std::string& p : CheckField(*field, false)) ADD_FAILURE() << form << ": " << p;
+        }
+    });
+    // The angles, the eccentricities, the distances, the mean motion, the decay and the epochs.
+    for (const char* expected : {"comet form 'ecce'", "comet form 'pdis'", "comet form 'asce'", "asteroid form 'mdis'",
+                                 "asteroid form 'ecce'", "asteroid form 'maly'", "AMSAT form 'MMot'", "AMSAT form 'Ecce'",
+                                 "AMSAT form 'DRat'", "AMSAT form 'Incl'"})
+        EXPECT_EQ(ranged.count(expected), 1u) << expected << " has no range";
 }
 
 // A plain edit field reads a number by no rule of its own: the undo levels and the snapshot

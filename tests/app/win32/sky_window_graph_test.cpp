@@ -301,6 +301,19 @@ TEST_F(SkyWindowGraphExport, AFailedWriteIsReported) {
     EXPECT_FALSE(std::ifstream(gExportPath).good());
 }
 
+// The graph window's Export button into a folder that does not exist says so too.
+TEST_F(SkyWindowGraphExport, TheWindowsExportIntoAFolderThatIsNotThereIsReported) {
+    TGraphDialog* dialog = OpenGraphWindow(scene);
+    ASSERT_NE(dialog, nullptr);
+    gExportPath = folder + "no such folder\\graph.txt";
+    TMessage expo('Expo');
+    dialog->ReceiveMessage(&expo);
+    EXPECT_EQ(gExportDialogs, 1);
+    EXPECT_EQ(gExportAlerts, 1);
+    TMessage ok(msg_OK);
+    dialog->ReceiveMessage(&ok);
+}
+
 // The graph window over the sky window's pane: its controls edit the pane's appearance at
 // once, its buttons zoom and step, and Cancel puts back what it found.
 class GraphWindow : public SkyWindowGraph {
@@ -453,18 +466,44 @@ TEST_F(GraphWindow, TheHeldStepButtonsMoveTheScenesTime) {
     EXPECT_NEAR(time->GetJulianDay(), now + 0.02 * span + 0.3333 * span, 1e-7) << "a third of the span at most";
 }
 
+// Add Selected takes the one selected object; with none or several it adds nothing and
+// says so (it did nothing to see).
 TEST_F(GraphWindow, AddsTheOneSelectedObjectAndClears) {
     TSelectionList& selected = scene->GetSituation()->GetSelectionList();
+    selected.DeleteAll();
+    gSeams.alerts.clear();
+    Send('AddS');
+    EXPECT_EQ(graph->GetEngine().CountGraphed(), 2) << "none selected: nothing added";
+    ASSERT_EQ(gSeams.alerts.size(), 1u) << "none selected: nothing told";
+    EXPECT_EQ(gSeams.alerts[0], "Nothing was added to the graph.");
     selected.Append(std::make_unique<TPlanetSelection>(6));
     selected.Append(std::make_unique<TPlanetSelection>(9));
     Send('AddS');
     EXPECT_EQ(graph->GetEngine().CountGraphed(), 2) << "two selected: nothing added";
+    EXPECT_EQ(gSeams.alerts.size(), 2u) << "two selected: nothing told";
     selected.DeleteAll();
     selected.Append(std::make_unique<TPlanetSelection>(6));
     Send('AddS');
     EXPECT_EQ(graph->GetEngine().CountGraphed(), 3);
+    EXPECT_EQ(gSeams.alerts.size(), 2u);
     Send('Clea');
     EXPECT_EQ(graph->GetEngine().CountGraphed(), 0);
+}
+
+// The window's OK and Cancel close it even after its sky window went (they did nothing, and
+// only the close box was left).
+TEST_F(GraphWindow, OKAndCancelCloseTheWindowAfterItsSkyWindowWent) {
+    for (const int32_t button : {msg_Cancel, msg_OK}) {
+        if (dialog == nullptr) dialog = OpenGraphWindow(scene);
+        ASSERT_NE(dialog, nullptr);
+        const HWND native = dialog->GetWindowHandle();
+        TBraodcasterMessage gone(static_cast<LBroadcaster*>(graph));
+        dialog->ReceiveMessage(&gone);
+        ASSERT_EQ(dialog->GetGraphPane(), nullptr);
+        Send(button);
+        caelix_test::PumpPending();
+        EXPECT_EQ(LWindow::FindByNativeHandle(native), nullptr) << button;
+    }
 }
 
 std::string MenuName(const unsigned char* text) { return std::string(reinterpret_cast<const char*>(text) + 1, text[0]); }

@@ -9,6 +9,7 @@
 #include <cmath>
 #include <limits>
 #include <string>
+#include <utility>
 
 #include "ephemeris/bodies/static_body_kinds.h"
 #include "ephemeris/elements/simple_single_stage_elements.h"
@@ -162,6 +163,62 @@ TEST_F(SatelliteEditor, AMeanMotionBelowTheLimitIsStoredAsTheFastestAllowed) {
     const double fastestAxis = edit.minDistance / (1.0 - e);
     const double fastest = kGaussPerCentury * std::sqrt(edit.centralMass) / std::pow(fastestAxis, 1.5);
     EXPECT_NEAR(elements->GetMeanMotionAt(edit.T) / fastest, 1.0, 1e-9);
+}
+
+// The ranges the forms' fields refuse beyond are what the element setters keep: a value at
+// an end is stored as it is, one past it is pulled in to that end (so a typed number the
+// field takes is never changed without a word).
+TEST_F(SatelliteEditor, TheFieldsRangesEndWhereTheSettersPullIn) {
+    TValueRange motion;
+    ASSERT_TRUE(MeanMotionRange(edit, motion));
+    ASSERT_LT(motion.minimum, motion.maximum);
+    const double n0 = elements->GetMeanMotionAt(elements->GetEpoch()) / kRevolutionsPerDayToRadiansPerCentury;
+    EXPECT_GE(n0, motion.minimum);
+    EXPECT_LE(n0, motion.maximum);
+    for (const auto& [typed, kept] : {std::pair{motion.maximum, motion.maximum}, std::pair{motion.maximum * 1.5, motion.maximum},
+                                      std::pair{motion.minimum, motion.minimum}, std::pair{motion.minimum / 1.5, motion.minimum}}) {
+        ApplySatelliteEdit(edit, FourCC("MMot"), typed, kNoValue);
+        EXPECT_NEAR(elements->GetMeanMotionAt(elements->GetEpoch()) / kRevolutionsPerDayToRadiansPerCentury / kept, 1.0, 1e-9)
+            << typed;
+    }
+    const TValueRange eccentricity = EccentricityRange(edit);
+    EXPECT_EQ(eccentricity.minimum, 0.0);
+    for (const auto& [typed, kept] : {std::pair{eccentricity.maximum, eccentricity.maximum},
+                                      std::pair{eccentricity.maximum + 0.01, eccentricity.maximum}}) {
+        ApplySatelliteEdit(edit, FourCC("Ecce"), typed, kNoValue);
+        EXPECT_NEAR(elements->GetEccentricityAt(edit.T), kept, 1e-12) << typed;
+    }
+    EXPECT_NEAR(elements->GetPerihelionDistanceAt(edit.T), edit.minDistance, 1e-15) << "at the end the perigee is the limit";
+    // The decay rate takes nothing below 0.
+    const TValueRange decay = DecayRateRange();
+    ApplySatelliteEdit(edit, FourCC("DRat"), decay.maximum, kNoValue);
+    EXPECT_NEAR(elements->GetMeanMotionRate() / kRateToRadiansPerCenturySquared / decay.maximum, 1.0, 1e-12);
+    EXPECT_EQ(decay.minimum, 0.0);
+}
+
+TEST(AsteroidEditor, TheMeanDistancesRangeEndsWhereTheSetterPullsIn) {
+    auto asteroid = Orbit(2.5, 0.2);
+    const TElementEdit edit = EditOf(*asteroid, 0.01, 40.0);
+    TValueRange distance;
+    ASSERT_TRUE(MeanDistanceRange(edit, distance));
+    EXPECT_NEAR(distance.minimum, 0.01 / 0.8, 1e-12);
+    EXPECT_NEAR(distance.maximum, 40.0 / 0.8, 1e-12);
+    for (const auto& [typed, kept] : {std::pair{distance.maximum, distance.maximum}, std::pair{distance.maximum * 2.0, distance.maximum},
+                                      std::pair{distance.minimum / 2.0, distance.minimum}}) {
+        ApplyAsteroidEdit(edit, FourCC("Mdis"), typed);
+        EXPECT_NEAR(asteroid->GetSemiMajorAxis(), kept, 1e-9 * kept) << typed;
+    }
+    // An open orbit has no mean distance to take.
+    auto open = Orbit(1.0, 1.1);
+    EXPECT_FALSE(MeanDistanceRange(EditOf(*open), distance));
+    // The epochs the fields take are those the elements keep.
+    const TValueRange epochs = EpochRange();
+    for (const double jd : {epochs.minimum, epochs.maximum}) {
+        asteroid->SetEpochJD(jd);
+        EXPECT_NEAR(asteroid->GetEpochJD(), jd, 1e-6);
+        asteroid->SetEpochJD(jd < 2451545.0 ? jd - 1000.0 : jd + 1000.0);
+        EXPECT_NEAR(asteroid->GetEpochJD(), jd, 1e-6);
+    }
 }
 
 // The ISS of a published set; the name line and the padding are the clipboard's.

@@ -144,6 +144,26 @@ TEST_F(PlanetRows, FixedRowsShowTheBodysData) {
     EXPECT_NEAR(std::atof(Value(2930).c_str()), 317.8, 1.0) << Value(2930);
 }
 
+// A comet of the element files shows its own values: its magnitude slope, and no radius,
+// flattening, mass or rotation, which it has none of (the rows showed a new body's
+// defaults, and its absolute magnitude as its slope). A comet the user made keeps them.
+TEST_F(PlanetRows, ACometOfTheElementFilesShowsOnlyItsOwnValues) {
+    TStaticPlanet* listed = AddBody(7001, kSun, 2, "1P/Listed", 17.8);
+    listed->mFromTextFile = true;
+    listed->mBrightestMagnitude = 550;
+    listed->mMagnitudeSlope = 12.5;
+    TStaticPlanet* made = AddBody(7002, kSun, 2, "Made", 3.0);
+    TPlanetSelection comet(7001), own(7002);
+    const std::vector<int32_t> ids = RowIds(comet);
+    for (int32_t id : {2505, 2920, 2930, 2960, 2970}) EXPECT_FALSE(Has(ids, id)) << id;
+    for (int32_t id : {2940, 2980}) EXPECT_TRUE(Has(ids, id)) << id;
+    EXPECT_EQ(Value(2940), "12.50");
+    made->mMagnitudeSlope = 7.0;
+    const std::vector<int32_t> madeIds = RowIds(own);
+    for (int32_t id : {2505, 2930, 2960}) EXPECT_TRUE(Has(madeIds, id)) << id;
+    EXPECT_EQ(Value(2940), "7.00");
+}
+
 // Figures of astronomy-engine 2.1.19 (tools/planet_rows_peer_table.js) for 2024-01-01 0h
 // TT: geocentric distance and distance from the Sun (AU), illuminated percentage. The
 // observer's place on the Earth moves the distance by less than 0.0001 AU.

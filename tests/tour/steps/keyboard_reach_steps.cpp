@@ -10,12 +10,7 @@
 
 namespace {
 
-// The window that has the keyboard in the program's thread.
-HWND KeyboardOf(HWND window) {
-    GUITHREADINFO info{};
-    info.cbSize = sizeof info;
-    return GetGUIThreadInfo(GetWindowThreadProcessId(window, nullptr), &info) ? info.hwndFocus : nullptr;
-}
+using typed_fields::KeyboardOf;
 
 void CloseMenus(tour::Driver& tour) {
     for (int i = 0; i < 3; ++i) tour.Key(VK_ESCAPE);

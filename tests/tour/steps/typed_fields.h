@@ -71,6 +71,31 @@ inline void Retype(tour::Driver& tour, HWND field, const std::string& text) {
     tour.Settle();
 }
 
+// The window that has the keyboard in the program's thread.
+inline HWND KeyboardOf(HWND window) {
+    GUITHREADINFO info{};
+    info.cbSize = sizeof info;
+    return GetGUIThreadInfo(GetWindowThreadProcessId(window, nullptr), &info) ? info.hwndFocus : nullptr;
+}
+
+// A new body's elements window, opened by the File menu's item for it.
+inline HWND OpenNewBody(tour::Driver& tour, const char* item) {
+    HWND sky = tour.SkyWindow();
+    tour.Activate(sky);
+    tour.ChooseMenu(sky, {"File", item});
+    HWND window = tour.WaitForWindow("New Body");
+    tour.Settle();
+    return window;
+}
+
+// A click in the middle of a control: the field typed in before is left, as a person moves on.
+inline void ClickInto(tour::Driver& tour, HWND control) {
+    RECT r{};
+    GetClientRect(control, &r);
+    tour.Click(control, POINT{r.right / 2, r.bottom / 2});
+    tour.Settle();
+}
+
 // The date and time field's year in the toolbar, client coordinates a little inside its left
 // end: the widest group of black ink of the date (its four digits; the month's and the day's
 // two, the separators grey).

@@ -102,20 +102,11 @@ HWND CometField(tour::Driver& tour, HWND window, int rows) {
     return nullptr;
 }
 
-HWND OpenNewComet(tour::Driver& tour) {
-    HWND sky = tour.SkyWindow();
-    tour.Activate(sky);
-    tour.ChooseMenu(sky, {"File", "New Comet Orbiting Sun..."});
-    HWND window = tour.WaitForWindow("New Body");
-    tour.Settle();
-    return window;
-}
-
 }  // namespace
 
 TOUR_STEP("DL3", "unit_editors_comet_eccentricity_and_perihelion_past_range_are_refused") {
     using namespace typed_fields;
-    HWND window = OpenNewComet(tour);
+    HWND window = OpenNewBody(tour, "New Comet Orbiting Sun...");
     const struct {
         int rows;
         const char* typed;
@@ -125,6 +116,8 @@ TOUR_STEP("DL3", "unit_editors_comet_eccentricity_and_perihelion_past_range_are_
         TOUR_CHECK(field != nullptr, "no field " + std::to_string(c.rows) + " rows below the eccentricity");
         const std::string before = tour.Text(field);
         TypeWhole(tour, field, c.typed);
+        // A perihelion of "0" may still become "0.5": it is refused once the field is left.
+        ClickInto(tour, EditFields(tour, window).front());
         HWND alert = WaitForAlert(tour, 8000);
         tour.Screenshot(std::string("told-") + std::to_string(c.rows));
         TOUR_CHECK(alert != nullptr, std::string("\"") + c.typed + "\" was taken without a word; the field reads \"" +
@@ -138,7 +131,7 @@ TOUR_STEP("DL3", "unit_editors_comet_eccentricity_and_perihelion_past_range_are_
 }
 
 TOUR_STEP("DL4", "unit_editors_comet_perihelion_day_reads_whole") {
-    HWND window = OpenNewComet(tour);
+    HWND window = typed_fields::OpenNewBody(tour, "New Comet Orbiting Sun...");
     HWND day = CometField(tour, window, 4);
     TOUR_CHECK(day != nullptr, "no perihelion day field below the perihelion distance");
     const std::string text = tour.Text(day);

@@ -8,6 +8,8 @@
 
 #include "ephemeris/elements/keplerian_elements.h"
 #include "foundation/io/find_data_file.h"
+#include "ephemeris/elements/two_line_elements.h"
+#include "foundation/messaging/periodical.h"
 #include "framework/controls/control.h"
 #include "framework/controls/tabs_control.h"
 #include "horizon/win32/picture_view.h"
@@ -34,6 +36,13 @@ void TypeInto(TFloatField& field, const char* text) {
     SendMessageA(field.GetOwnNativeWindow(), EM_SETSEL, 0, -1);
     for (const char* c = text; *c != 0; ++c) SendMessageA(field.GetOwnNativeWindow(), WM_CHAR, WPARAM(uint8_t(*c)), 1);
     caelix_test::PumpPending();
+}
+
+// The elements as two lines: every element at once, to see that nothing changed.
+std::string ComposedLines(const TKeplerianElements& elements) {
+    std::string one, two;
+    ComposeTwoLines(elements, one, two, nullptr);
+    return one + "\n" + two;
 }
 
 void Leave(TOEWindow& window) {
@@ -105,6 +114,62 @@ TEST_F(BodyEditing, TypingIntoASlidersFieldEditsTheBody) {
     Drag(*window->GetEditor(), FourCC("Ecce"), 0.5);
     EXPECT_EQ(FieldText(*field), "0.500000");
     EXPECT_NEAR(elements->GetEccentricityAt(T), 0.5, 1e-9);
+}
+
+// The asteroid's and the AMSAT form's numbers typed beyond what their elements take are
+// refused with the field's label and range, and the field and the elements go back to what
+// they held before the typing (they were pulled in by the setters without a word). A number
+// below a positive minimum waits while more digits may bring it in ("0" of "0.8").
+TEST_F(BodyEditing, AsteroidAndSatelliteNumbersBeyondTheirRangeAreRefused) {
+    const struct {
+        int32_t type;
+        int16_t form;     // 0: the type's own
+        uint32_t field;   // the number field's pane id
+        const char* typed;
+        const char* label;
+    } cases[] = {{5, 0, FourCC("ecce"), "0.999", "Eccentricity"}, {5, 0, FourCC("mdis"), "0", "Distance (AU)"},
+                 {5, 0, FourCC("mdis"), "-5", "Distance (AU)"},  {5, 0, FourCC("incl"), "400", "Inclination"},
+                 {4, 3, FourCC("Asce"), "400", "RA of node"},   {4, 3, FourCC("Ecce"), "1", "Eccentricity"},
+                 {4, 3, FourCC("MMot"), "-1", "Mean motion"},   {4, 3, FourCC("DRat"), "-0.001", "Decay"},
+                 {4, 3, FourCC("Maly"), "-5", "Mean anomaly"}};
+    for (const auto& c : cases) {
+        AddBodyInElementsWindow(c.type == 4 ? kEarth : kSun, c.type, LStr255("Ranged"));
+        TOEWindow* window = OnlyWindow();
+        ASSERT_NE(window, nullptr) << c.typed;
+        TMessage form(FourCC("KPop"), c.form);
+        if (c.form != 0) window->ReceiveMessage(&form);
+        ASSERT_NE(window->GetEditor(), nullptr);
+        auto* field = dynamic_cast<TFloatField*>(window->GetEditor()->FindPaneWithId(PaneIDT(c.field)));
+        ASSERT_NE(field, nullptr) << c.typed;
+        TKeplerianElements* elements = window->GetBody()->GetElements();
+        const std::string shown = FieldText(*field);
+        const std::string before = ComposedLines(*elements);
+        gSeams.alerts.clear();
+        TypeInto(*field, c.typed);
+        Leave(*window);
+        LPeriodical::RunIdlers(nullptr);
+        ASSERT_EQ(gSeams.alerts.size(), 1u) << c.typed << " was taken without a word; the field reads " << FieldText(*field);
+        EXPECT_NE(gSeams.alerts[0].find(c.label), std::string::npos) << gSeams.alerts[0];
+        EXPECT_NE(gSeams.alerts[0].find(" to "), std::string::npos) << "the range is told: " << gSeams.alerts[0];
+        EXPECT_EQ(FieldText(*field), shown) << c.typed;
+        EXPECT_EQ(ComposedLines(*elements), before) << c.typed << ": the elements went back";
+        delete window;
+    }
+}
+
+TEST_F(BodyEditing, ANumberOnItsWayIntoTheRangeIsTakenOnceWhole) {
+    AddBodyInElementsWindow(kSun, 5, LStr255("Near"));
+    TOEWindow* window = OnlyWindow();
+    ASSERT_NE(window, nullptr);
+    auto* field = dynamic_cast<TFloatField*>(window->GetEditor()->FindPaneWithId(PaneIDT(FourCC("mdis"))));
+    ASSERT_NE(field, nullptr);
+    gSeams.alerts.clear();
+    TypeInto(*field, "0.8");
+    EXPECT_TRUE(gSeams.alerts.empty()) << gSeams.alerts[0];
+    EXPECT_NEAR(window->GetBody()->GetElements()->GetSemiMajorAxis(), 0.8, 1e-9);
+    Leave(*window);
+    LPeriodical::RunIdlers(nullptr);
+    EXPECT_TRUE(gSeams.alerts.empty()) << gSeams.alerts[0];
 }
 
 TEST_F(BodyEditing, ABodyFieldTypedBeyondItsLimitIsHeldThere) {

@@ -7,6 +7,7 @@
 
 #include "ephemeris/elements/keplerian_elements.h"
 #include "framework/controls/edit_text.h"
+#include "ephemeris/ephemeris_messages.h"
 #include "framework/controls/tabs_control.h"
 #include "tests/solarsystem/editors/win32/elements_window_support.h"
 #include "tests/support/win32/clipboard_text.h"
@@ -96,7 +97,7 @@ TEST_F(ElementsWindow, ANodeTypedOutOfRangeIsRefusedAndTheFieldGoesBack) {
             EXPECT_EQ(Text(now), Text(shown)) << typed;
         }
         ASSERT_EQ(gSeams.alerts.size(), 4u) << kind;
-        EXPECT_NE(gSeams.alerts[0].find("ascending node"), std::string::npos) << gSeams.alerts[0];
+        EXPECT_NE(gSeams.alerts[0].find("Node must be a number from 0 to 360"), std::string::npos) << gSeams.alerts[0];
         field->SetCaption(LStr255("123.5"));
         EXPECT_NEAR(elements->GetNodeAt(T) * 180.0 / std::numbers::pi, 123.5, 1e-9) << kind;
         EXPECT_EQ(gSeams.alerts.size(), 4u) << kind;
@@ -205,6 +206,46 @@ TEST_F(ElementsWindow, AnEarthSatelliteTakesItsLinesFromTheClipboard) {
     dynamic_cast<LEditText*>(editor->FindPaneWithId(PaneIDT(FourCC("Lin2"))))->GetText(line, sizeof line, length);
     EXPECT_EQ(std::string(line, size_t(length)).substr(0, 7), "2 25544");
     EXPECT_NEAR(body->GetElements()->GetInclinationAt(window->GetTime()) * 57.29577951308232, 51.6416, 1e-3);
+}
+
+// Lines that are no two-line set are refused with a word, not a lone beep: the fields show
+// the body's own lines again and the body announces no change, for Set and for a save.
+TEST_F(ElementsWindow, RefusedTwoLinesAreToldAndChangeNothing) {
+    AddBodyInElementsWindow(kEarth, 4, LStr255("Lines"));
+    TOEWindow* window = OnlyWindow();
+    ASSERT_NE(window, nullptr);
+    auto* editor = dynamic_cast<TNASA2LineEditor*>(window->GetEditor());
+    ASSERT_NE(editor, nullptr);
+    auto* first = dynamic_cast<LEditText*>(editor->FindPaneWithId(PaneIDT(FourCC("Lin1"))));
+    ASSERT_NE(first, nullptr);
+    std::string line1, line2;
+    editor->ComposeLines(line1, line2);
+    struct Heard : LListener {
+        void ReceiveMessage(TMessage* message) override { changes += message->GetNumber() == msg_BodyOrbitChanged; }
+        int changes = 0;
+    } heard;
+    window->GetBody()->AttachListener(&heard);
+    const struct {
+        std::string typed;
+        bool taken;
+    } cases[] = {{line1.substr(0, 68), false}, {"2" + line1.substr(1), false}, {line1, true}};
+    for (const auto& c : cases) {
+        gSeams.alerts.clear();
+        heard.changes = 0;
+        first->SetText(c.typed.data(), int32_t(c.typed.size()));
+        Click(*editor, FourCC("SetN"));
+        char text[128] = {};
+        int32_t length = 0;
+        first->GetText(text, sizeof text, length);
+        // Refused, the field shows the body's own line again; taken, what was stored.
+        std::string shown1, shown2;
+        editor->ComposeLines(shown1, shown2);
+        EXPECT_EQ(std::string(text, size_t(length)), c.taken ? shown1 : line1) << c.typed;
+        EXPECT_EQ(gSeams.alerts.size(), c.taken ? 0u : 1u) << c.typed;
+        if (!c.taken && !gSeams.alerts.empty()) EXPECT_NE(gSeams.alerts[0].find("two-line"), std::string::npos) << gSeams.alerts[0];
+        EXPECT_EQ(heard.changes, c.taken ? 1 : 0) << c.typed;
+    }
+    window->GetBody()->DetachListener(&heard);
 }
 
 }  // namespace elements_window_test
