@@ -10,9 +10,12 @@
 #include "foundation/foundation_string_lists.h"
 #include "foundation/io/find_data_file.h"
 #include "foundation/io/file_utilities.h"
+#include "framework/framework_string_lists.h"
+#include "framework/windows/alert.h"
 #include "plugins/online/browser_connectors.h"
 #include "plugins/online/ftp_credentials.h"
 #include "plugins/online/netscape.h"
+#include "plugins/online/online_string_lists.h"
 #include "plugins/online/url_placeholders.h"
 #include "scene/scene_services.h"
 #include "toolbox/hook_list.h"
@@ -20,6 +23,20 @@
 namespace {
 
 constexpr int16_t kGuideFileItem = 2, kBookFileItem = 21;
+// List 10030: a page or file command that has nothing set up to open; list 10177: the update
+// list that cannot be read.
+constexpr int16_t kNothingToOpenItem = 100, kNothingToOpenMoreItem = 101;
+constexpr int16_t kNoUpdateListItem = 19, kNoUpdateListMoreItem = 20;
+
+// A command that opens nothing says so: without a word the menu item seemed broken. Checking
+// for program updates is told as the update check tells a list that cannot be read.
+bool TellNothingOpened(int32_t command) {
+    if (command == cmd_CheckForUpdates)
+        ShowListNoteAlert(kUpdateAlertsListID, kNoUpdateListItem, kNoUpdateListMoreItem);
+    else
+        ShowListNoteAlert(kProgramMessagesListID, kNothingToOpenItem, kNothingToOpenMoreItem);
+    return true;
+}
 
 TStoredPasswordUploader& Uploader() {
     static TStoredPasswordUploader uploader(AskFtpPassword);
@@ -90,14 +107,15 @@ bool HandleOnlineCommand(int32_t command) {
     case cmd_CompanionBook: {
         FSSpec spec;
         const LStr255 name(kProgramAddressesListID, command == cmd_UsersGuide ? kGuideFileItem : kBookFileItem);
-        if (name.Length() > 0 && FindDataFile(kProgramFolderKind, LStr255(), name, spec, false) == 0)
-            UNetscape::OpenFile(NativePathOfSpec(spec));
-        return true;
+        if (name.Length() > 0 && FindDataFile(kProgramFolderKind, LStr255(), name, spec, false) == 0 &&
+            UNetscape::OpenFile(NativePathOfSpec(spec)))
+            return true;
+        return TellNothingOpened(command);
     }
     default: return false;
     }
     std::string address = ToStdString(LStr255(kProgramAddressesListID, page));
     ExpandProgramURLPlaceholders(address);
-    UNetscape::OpenURL(address);
+    if (address.empty() || !UNetscape::OpenURL(address)) return TellNothingOpened(command);
     return true;
 }

@@ -1,5 +1,9 @@
 // The alert: texts and titles fitted into layout 3091, the modal passes, and the answer.
 #include "framework/windows/alert.h"
+
+#include <algorithm>
+#include <initializer_list>
+
 #include "foundation/values/product_identity.h"
 #include "framework/app/application.h"
 #include "framework/controls/static_text.h"
@@ -15,8 +19,10 @@ namespace {
 
 AlertAnswerer gAlertAnswerer = nullptr;
 
-// Room a title needs beside its text.
+// Room a title needs beside its text; the room between two buttons of the row, and
+// between the row and the window's left edge.
 constexpr int16_t kTitleMargin = 20;
+constexpr int32_t kButtonGap = 10, kRowMargin = 20;
 
 int16_t PaneWidth(const LPane& pane) {
     int16_t width = 0, height = 0;
@@ -106,6 +112,47 @@ void FitOtherButton(LPane* button, const AlertRequest& request) {
     button->ShowPane();
 }
 
+int32_t LeftOf(LPane* pane) {
+    QDRect frame{};
+    pane->GetFrameRectInWindow(frame);
+    return frame.left;
+}
+
+int32_t RightOf(LPane* pane) {
+    QDRect frame{};
+    pane->GetFrameRectInWindow(frame);
+    return frame.right;
+}
+
+// The room between the buttons of the row as laid out (the narrower of the two gaps).
+int32_t ButtonGap(LPane* ok, LPane* cancel, LPane* other) {
+    int32_t gap = kButtonGap;
+    if (ok != nullptr && cancel != nullptr) gap = std::min(gap, LeftOf(ok) - RightOf(cancel));
+    if (cancel != nullptr && other != nullptr) gap = std::min(gap, LeftOf(cancel) - RightOf(other));
+    return std::max<int32_t>(gap, 0);
+}
+
+// The buttons shown, from OK leftwards, keep the layout's gap: a widened third button keeps
+// its left edge only while it does not run into the button on its right (it covered Cancel
+// when both were widened). A row that then passes the left margin widens the dialog, whose
+// buttons follow its right edge.
+void KeepButtonsApart(LWindow& dialog, int32_t gap, std::initializer_list<LPane*> rightToLeft) {
+    bool first = true;
+    int32_t limit = 0;   // the left edge of the button to the right
+    for (LPane* button : rightToLeft) {
+        if (button == nullptr || button->GetVisibleState() == triState_Off) continue;
+        int32_t left = LeftOf(button);
+        if (!first && RightOf(button) > limit - gap) {
+            const int32_t shift = limit - gap - RightOf(button);
+            button->ShiftFrameBy(shift, 0, true);
+            left += shift;
+        }
+        first = false;
+        limit = left;
+    }
+    if (!first && limit < kRowMargin) dialog.ResizeContentBy(int16_t(kRowMargin - limit), 0);
+}
+
 }  // namespace
 
 void SetAlertAnswerer(AlertAnswerer answerer) { gAlertAnswerer = answerer; }
@@ -132,6 +179,7 @@ void FitAlertToRequest(LWindow& dialog, const AlertRequest& request) {
     LPane* cancel = dialog.FindPaneWithId(msg_Cancel);
     LPane* ok = dialog.FindPaneWithId(msg_OK);
     LPane* other = dialog.FindPaneWithId(kAlertOtherButton);
+    const int32_t gap = ButtonGap(ok, cancel, other);
     const int16_t cancelGrown = FitCancelButton(cancel, request);
     const int16_t okGrown = FitOKButton(ok, request);
     FitOtherButton(other, request);
@@ -139,6 +187,7 @@ void FitAlertToRequest(LWindow& dialog, const AlertRequest& request) {
         if (cancel != nullptr) cancel->ShiftFrameBy(-okGrown, 0, true);
         if (other != nullptr) other->ShiftFrameBy(-(int32_t(okGrown) + cancelGrown), 0, true);
     }
+    KeepButtonsApart(dialog, gap, {ok, cancel, other});
 }
 
 uint32_t RunAlert(StDialogHandler& handler) {

@@ -1,5 +1,7 @@
 // The graph's text export: a line of column titles, then one tab-separated line per instant
 // across the span, each field followed by a tab, lines ending in CR LF.
+#include <algorithm>
+#include <limits>
 #include <string>
 
 #include "foundation/core/lstring.h"
@@ -58,15 +60,25 @@ void Direction(std::string& out, const TCartesian& v, bool horizon = false) {
 
 }  // namespace
 
-// The sample's top in the quantity's own unit: degrees for angles, the magnitude, AU.
+// The largest value of the objects in the quantity's own unit (degrees for angles, the
+// magnitude, AU), with no floor: the plot's floor (the horizon for altitudes) would write a
+// false 0 where every object stands below it. Not a number where no object has a value.
 float TGraphingEngine::ComputeGroupValue(double julianDay, int32_t quantity, TCartesian& reference) {
     GraphSample sample;
     sample.time = julianDay;
     sample.quantity = quantity;
     ComputeSample(sample, reference, false, false);
-    if (quantity == kGraphMagnitude) return -sample.top;
-    if (quantity == kGraphDistance) return sample.top;
-    return float(sample.top * kDegreesPerRadian);
+    const int32_t n = std::min(mSituation->GetSelectionList().GetCount(), kGraphCurveCount);
+    float top = std::numeric_limits<float>::quiet_NaN();
+    for (int32_t k = 0; k < n; ++k) {
+        const float value = quantity == kGraphApparentSize ? sample.radii[k] : sample.values[k];
+        if (quantity == kGraphApparentSize && value == kGraphNoRadius) continue;
+        if (IsKnownGraphValue(value) && (!IsKnownGraphValue(top) || value > top)) top = value;
+    }
+    if (!IsKnownGraphValue(top)) return top;
+    if (quantity == kGraphMagnitude) return -top;
+    if (quantity == kGraphDistance) return top;
+    return float(top * kDegreesPerRadian);
 }
 
 void TGraphingEngine::WriteExportRow(double julianDay, int32_t quantity, std::string& out) {
@@ -83,7 +95,10 @@ void TGraphingEngine::WriteExportRow(double julianDay, int32_t quantity, std::st
     // The reference is always object 1's direction; with no object there is none.
     TCartesian reference;
     if (list.GetCount() > 0) {
-        Number(out, ComputeGroupValue(t, quantity, reference));
+        // A value nobody has is left empty, as the plot leaves it out.
+        const float value = ComputeGroupValue(t, quantity, reference);
+        if (IsKnownGraphValue(value)) Number(out, value);
+        else Empty(out);
         list.GetItem(0)->GetDirection(mSituation.get(), reference, 0.0);
         Direction(out, reference);
     } else {

@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cstring>
 #include <string>
+#include <vector>
 
 namespace {
 
@@ -120,12 +121,16 @@ void TTavrinGDI::DrawPString(const unsigned char* text) {
     SetBkMode(mDC, TRANSPARENT);
     const std::string s = CString(text);
     const QDPoint pen = port->pen.location;
+    // Each character goes where the measure puts it: drawn at its own advances a bold face
+    // ran wider than it measured under Wine, past the width its line was broken for.
+    std::vector<INT> ends(s.size() + 1), advances(s.size() + 1);
     SIZE extent{};
-    GetTextExtentPoint32A(mDC, s.c_str(), int(s.size()), &extent);
+    GetTextExtentExPointA(mDC, s.c_str(), int(s.size()), 0, nullptr, ends.data(), &extent);
+    for (size_t i = 0; i < s.size(); ++i) advances[i] = ends[i] - (i > 0 ? ends[i - 1] : 0);
     TEXTMETRICA tm{};
     GetTextMetricsA(mDC, &tm);
     // The pen is on the baseline; GDI places text by its top.
-    if (!TextOutA(mDC, pen.h, pen.v - tm.tmAscent, s.c_str(), int(s.size()))) return;
+    if (!ExtTextOutA(mDC, pen.h, pen.v - tm.tmAscent, 0, nullptr, s.c_str(), UINT(s.size()), advances.data())) return;
     MovePenTo(ClampToInt16(pen.h + extent.cx), pen.v);
 }
 

@@ -107,4 +107,28 @@ TEST_F(GraphSky, ANameHoldingTabsOrLineEndsStaysInItsField) {
     EXPECT_EQ(f[3], "3.000000");   // the magnitude itself
 }
 
+// The value column is the highest object's own value: an object that never rises gives its
+// true altitude (not the plot's floor at the horizon), and a value no object has is empty.
+TEST_F(GraphSky, TheValueColumnWritesWhatTheObjectsHaveNotTheFloorOfThePlot) {
+    engine().RemoveAllSelections();
+    engine().AddSelection(TPlainObject(1, 1.0, -1.5));   // 86 degrees south: below Greenwich's horizon
+    for (const std::string& line : Rows(engine().MakeExportText(kCentre, kGraphAltitude))) {
+        const std::vector<std::string> f = Fields(line);
+        ASSERT_EQ(f.size(), 12u);
+        EXPECT_LT(std::stod(f[3]), -30.0) << line;
+        EXPECT_NEAR(std::stod(f[3]), std::stod(f[11]), 1e-3) << line;
+    }
+    struct Case {
+        int32_t quantity;
+        const char* value;
+    };
+    // The plain object reports neither a magnitude, a distance nor a size.
+    for (const Case& c : {Case{kGraphMagnitude, ""}, Case{kGraphDistance, ""}, Case{kGraphApparentSize, ""},
+                          Case{kGraphSeparation, "0.000000"}}) {
+        const std::vector<std::string> f = Fields(Rows(engine().MakeExportText(kCentre, c.quantity))[0]);
+        ASSERT_EQ(f.size(), 12u);
+        EXPECT_EQ(f[3], c.value) << "quantity " << c.quantity;
+    }
+}
+
 }  // namespace

@@ -234,10 +234,12 @@ int16_t TLDPlanetFields::RefusalOf(uint32_t id) {
     switch (id) {
     case kLatitudeID: return ReadLatitudeField(text) ? 0 : kLatitudeRefusedItem;
     case kLongitudeID: return ReadLongitudeField(text) ? 0 : kLongitudeRefusedItem;
-    case kElevationID: return text.Length() == 0 || ReadElevationField(text, *place) ? 0 : kElevationRefusedItem;
+    // An emptied field is refused as any other that does not read: the place kept its old
+    // value without a word while the field showed nothing.
+    case kElevationID: return ReadElevationField(text, *place) ? 0 : kElevationRefusedItem;
     case kZoneID: {
         const LPane* zone = FindPaneWithId(kZoneGroupID);
-        if (zone == nullptr || !zone->IsVisible() || text.Length() == 0) return 0;
+        if (zone == nullptr || !zone->IsVisible()) return 0;
         return ReadTimeZoneHours(text) ? 0 : kZoneRefusedItem;
     }
     default: return 0;
@@ -433,7 +435,8 @@ void TLDStationaryFields::ShowSpherical() {
 
 int16_t TLDStationaryFields::RefusalOf(uint32_t id) {
     LStr255 text;
-    if (FindPaneWithId(PaneIDT(id)) == nullptr || FieldText(id, text).Length() == 0) return 0;
+    if (FindPaneWithId(PaneIDT(id)) == nullptr) return 0;
+    FieldText(id, text);
     if (id == kThetaID || id == kPhiID) return ReadDirectionAngleField(text) ? 0 : kSpaceAngleRefusedItem;
     return ReadDistanceField(text, kDistanceAstronomicalUnits) ? 0 : kSpaceDistanceRefusedItem;
 }

@@ -176,6 +176,27 @@ TEST_F(ApplicationCommands, RedoWithoutADocumentIsGreyedUnderItsOwnName) {
     EXPECT_EQ(redo.text, "Redo");
 }
 
+// The page and file commands find nothing set up in this copy (no update service, no help
+// pages, no guide files): each tells so once, checking for updates as the update check tells
+// a list it cannot read; none is silent.
+TEST_F(ApplicationCommands, APageOrFileCommandWithNothingToOpenSaysSo) {
+    struct Case {
+        CommandT command;
+        const char* told;
+    };
+    for (const Case& c : {Case{8003, "The list of updates could not be read."},
+                          Case{8051, "There is nothing set up for Caelix to open for this command."},
+                          Case{8055, "There is nothing set up for Caelix to open for this command."},
+                          Case{8050, "There is nothing set up for Caelix to open for this command."},
+                          Case{8056, "There is nothing set up for Caelix to open for this command."}}) {
+        gSeams.alerts.clear();
+        EXPECT_TRUE(Take(c.command)) << c.command;
+        ASSERT_EQ(gSeams.alerts.size(), 1u) << c.command;
+        EXPECT_EQ(gSeams.alerts[0], c.told) << c.command;
+    }
+    EXPECT_NE(gSeams.explanations.back().find("Caelix"), std::string::npos) << "the edition's name was not put in";
+}
+
 // Before the start has made the options and plug-in managers, nothing is taken.
 class ApplicationBeforeStart : public ProgramRun {};
 

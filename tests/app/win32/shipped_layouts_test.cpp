@@ -28,6 +28,7 @@
 #include "render/port/tavrin_gdi.h"
 #include "framework/registry/layout_creation.h"
 #include "framework/views/scroller_view.h"
+#include "framework/windows/alert.h"
 #include "foundation/messaging/periodical.h"
 #include "panels/browser/data_browser.h"
 #include "panels/neo_slider.h"
@@ -767,6 +768,102 @@ TEST_F(ShippedLayouts, FitTheirWindowsWithTextsWholeAndApart) {
         const std::vector<std::string> problems = ProblemsOf(id, [this](int16_t layout) { return Check(layout); });
         for (const std::string& p : problems) ADD_FAILURE() << "layout " << id << ": " << p;
     }
+}
+
+// The alert as the program's questions fit it, in their own words: the sweep above sees layout
+// 3091 with its short layout titles only, and there the quit question's retitled buttons
+// ran into one another. A '*' or '@1' in a message stands for a long document name.
+TEST_F(ShippedLayouts, TheAlertFittedToEachQuestionKeepsItsTextsWholeAndApart) {
+    struct Question {
+        int16_t list, message, explanation, ok, cancel, other;
+    };
+    constexpr int16_t keep = kAlertKeepTitle, hide = kAlertHideButton;
+    const Question questions[] = {
+        {10032, 12, 2, 4, keep, 5},       // save before quitting
+        {10032, 2, 3, 4, keep, 5},        // save the changes
+        {10032, 8, 9, 11, keep, 10},      // several documents changed, at quit
+        {10032, 13, 14, 15, keep, hide},  // go back to the saved file
+        {10032, 37, 38, 39, 40, hide},    // a document that writes snapshots
+        {10032, 23, 24, 4, keep, 5},      // save the horizon
+        {10032, 30, 31, 32, keep, hide},  // turn to the local horizon
+        {10177, 1, 2, 3, 4, 5},           // a newer version
+        {10177, 12, 13, 14, keep, hide},  // check for updates now
+        {10030, 68, 69, 70, 71, hide},    // preferences not saved, at quit
+        {10030, 92, 93, 94, 95, hide},    // a plug-in turned off
+        {10030, 48, 49, 50, keep, hide},  // factory settings
+        {10150, 23, 24, 26, 25, hide},    // the last run did not end cleanly
+        {10150, 21, 22, 25, 26, hide},    // the first run
+    };
+    const LStr255 name("A document with a rather long name of the night sky"), number("12");
+    for (const Question& q : questions) {
+        AlertRequest request;
+        request.stringListID = q.list;
+        LStr255 message(q.list, q.message), explanation(q.list, q.explanation);
+        for (LStr255* text : {&message, &explanation}) {
+            if (const uint8_t at = text->FindBytes("*", 1, 1)) text->ReplaceRange(at, 1, name.TextPtr(), name.Length());
+            if (const uint8_t at = text->FindBytes("@1", 2, 1)) text->ReplaceRange(at, 2, number.TextPtr(), number.Length());
+            TProduct::Get(true)->ExpandTextMacros(*text);
+        }
+        request.message.Assign(message);
+        request.explanation.Assign(explanation);
+        request.okIndex = q.ok;
+        request.cancelIndex = q.cancel;
+        request.otherIndex = q.other;
+        LWindow* dialog = LWindow::CreateFromLayout(kAlertLayout, application.get());
+        ASSERT_NE(dialog, nullptr);
+        FitAlertToRequest(*dialog, request);
+        RECT client{};
+        GetClientRect(dialog->GetWindowHandle(), &client);
+        QDRect origin{};
+        dialog->GetFrameRectInWindow(origin);
+        const Box area{origin.left, origin.top, origin.left + client.right, origin.top + client.bottom};
+        for (const std::string& p : LayoutChecker(dialog, area).Problems())
+            ADD_FAILURE() << "list " << q.list << " item " << q.message << ": " << p;
+        CloseLayoutWindow(dialog);
+    }
+}
+
+}  // namespace
+namespace {
+
+// A text the program draws ends where its measure says, bold or plain: the lines of a
+// wrapped text are broken by the measure, and Wine drew this bold face about a twelfth wider
+// than it measured, so the alert's heading ran past its pane and lost the end of its line.
+TEST_F(ShippedLayouts, DrawnTextEndsWhereItsMeasureSays) {
+    LWindow* dialog = LWindow::CreateFromLayout(kAlertLayout, application.get());
+    ASSERT_NE(dialog, nullptr);
+    dialog->ShowPane();
+    const HWND window = dialog->GetWindowHandle();
+    const std::string line = "2 documents have changes that are not saved";
+    for (const PaneIDT id : {PaneIDT(FourCC("MSG ")), PaneIDT(FourCC("Info"))}) {
+        auto* pane = dynamic_cast<LStaticText*>(dialog->FindPaneWithId(id));
+        ASSERT_NE(pane, nullptr) << IdText(id);
+        pane->SetCaption(LStr255(line.c_str()));
+        for (int i = 0; i < 5; ++i) {
+            caelix_test::PumpPending();
+            UpdateWindow(window);
+        }
+        int measured = 0;
+        {
+            StTextStateSaver saved;
+            ApplyTextStyleById(pane->GetTextTraitsID());
+            measured = TTavrinGDI::Get().MeasureText(line.data(), int32_t(line.size()));
+        }
+        QDRect frame{};
+        pane->GetFrameRectInWindow(frame);
+        HDC dc = GetDC(window);
+        int right = -1;
+        for (int y = frame.top; y < frame.bottom; ++y)
+            for (int x = frame.left; x < frame.right; ++x) {
+                const COLORREF c = GetPixel(dc, x, y);
+                if (GetRValue(c) + GetGValue(c) + GetBValue(c) < 300) right = std::max(right, x);
+            }
+        ReleaseDC(window, dc);
+        ASSERT_GT(right, frame.left) << IdText(id) << ": nothing drawn";
+        EXPECT_LE(right - frame.left, measured) << IdText(id) << " drawn " << right - frame.left << " wide, measured " << measured;
+        EXPECT_GE(right - frame.left, measured * 9 / 10) << IdText(id);
+    }
+    CloseLayoutWindow(dialog);
 }
 
 }  // namespace

@@ -147,13 +147,24 @@ TEST_F(AlertTest, HiddenCancelAndThirdButtonLeaveOnlyOK) {
     EXPECT_EQ(RunAlert(handler), FourCC("ok  "));
 }
 
+int ContentWidth(LWindow& dialog) {
+    RECT client{};
+    GetClientRect(dialog.GetWindowHandle(), &client);
+    return client.right;
+}
+
+// Widened titles push the buttons left and never over one another: OK keeps its place at the
+// right edge, the buttons keep the layout's room between them (the third button, widened at
+// its left edge, covered Cancel), and a row too long for the dialog widens it.
 TEST_F(AlertTest, WideTitlesWidenButtonsLeftwardsAndPushTheOthers) {
     StDialogHandler handler(kAlertLayout, &chain);
+    LWindow& dialog = *handler.GetDialog();
     LPane* ok = Pane(handler, msg_OK);
     LPane* cancel = Pane(handler, msg_Cancel);
     LPane* other = Pane(handler, kAlertOtherButton);
     const QDRect okBefore = FrameOf(ok), cancelBefore = FrameOf(cancel), otherBefore = FrameOf(other);
-    FitAlertToRequest(*handler.GetDialog(), Request(kTitles, "Message", "Info", 3, 2, 4));
+    const int widthBefore = ContentWidth(dialog);
+    FitAlertToRequest(dialog, Request(kTitles, "Message", "Info", 3, 2, 4));
     const QDRect okAfter = FrameOf(ok), cancelAfter = FrameOf(cancel), otherAfter = FrameOf(other);
     EXPECT_EQ(NativeText(ok), "Proceed with the rather long action");
     EXPECT_EQ(NativeText(cancel), "Cancel the whole long operation now");
@@ -162,9 +173,12 @@ TEST_F(AlertTest, WideTitlesWidenButtonsLeftwardsAndPushTheOthers) {
     const int d901 = (cancelAfter.right - cancelAfter.left) - (cancelBefore.right - cancelBefore.left);
     ASSERT_GT(d900, 0);
     ASSERT_GT(d901, 0);
-    EXPECT_EQ(okAfter.right, okBefore.right);
-    EXPECT_EQ(cancelAfter.right, cancelBefore.right - d900);
-    EXPECT_EQ(otherAfter.left, otherBefore.left - d900 - d901);
+    const int widthAfter = ContentWidth(dialog);
+    EXPECT_GT(widthAfter, widthBefore) << "the row of three wide buttons did not widen the dialog";
+    EXPECT_EQ(widthAfter - okAfter.right, widthBefore - okBefore.right);
+    EXPECT_EQ(cancelAfter.right, okAfter.left - (okBefore.left - cancelBefore.right));
+    EXPECT_EQ(otherAfter.right, cancelAfter.left - (cancelBefore.left - otherBefore.right));
+    EXPECT_GE(otherAfter.left, 20);
     EXPECT_GT(otherAfter.right - otherAfter.left, otherBefore.right - otherBefore.left);
     handler.GetDialog()->ShowPane();
     EXPECT_TRUE(other->IsVisible());

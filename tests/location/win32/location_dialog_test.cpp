@@ -100,6 +100,10 @@ TEST_F(LocationDialogRun, OKRefusesAFieldThatDoesNotReadAndPutsItBack) {
         {'Time', {"5", "5x"}, "time zone"},
         {'Time', {"a", "abc"}, "time zone"},
         {'Time', {"3", "30"}, "time zone"},
+        // An emptied field kept the place's value without a word.
+        {'Elev', {""}, "elevation"},
+        {'Time', {""}, "time zone"},
+        {'Lat1', {""}, "latitude"},
     };
     const int32_t zone = Place(situation)->GetTimeZoneOffset();
     const double elevation = Place(situation)->GetRange();
@@ -377,7 +381,7 @@ TEST_F(LocationDialogRun, KindsSwitchTheFieldGroupAndSpaceIsAppliedAsAFixedPoint
 // stays where it was and the dialog open (they were dropped without a word).
 TEST_F(LocationDialogRun, OKRefusesASpaceCoordinateThatDoesNotRead) {
     const std::pair<PaneIDT, const char*> cases[] = {
-        {'xxxx', "2x"}, {'Radi', "abc"}, {'Thet', "12abc"}, {'Phi ', "east"},
+        {'xxxx', "2x"}, {'Radi', "abc"}, {'Thet', "12abc"}, {'Phi ', "east"}, {'yyyy', ""}, {'Radi', ""},
     };
     for (const auto& [field, typed] : cases) {
         TLocationDialog* dialog = Open();
@@ -394,7 +398,7 @@ TEST_F(LocationDialogRun, OKRefusesASpaceCoordinateThatDoesNotRead) {
         ASSERT_EQ(FindDialog(), dialog) << typed;
         LStr255 now;
         dialog->FindPaneWithId(field)->GetCaption(now);
-        EXPECT_NE(Text(now), typed) << "the field keeps what it did not take";
+        EXPECT_NE(Text(now), typed) << "the field keeps what it did not take: \"" << typed << "\"";
         TCartesian after;
         dialog->GetWorkingLocation()->GetPosition(3, after);
         TCartesian moved;
