@@ -102,12 +102,18 @@ bool LDialogBox::HandleKey(const ToolboxEventRecord& event) { return HandleDialo
 bool LDialogBox::HandleDialogKey(const ToolboxEventRecord& event) {
     const uint8_t character = uint8_t(event.message & 0xFF);
     PaneIDT chosen = kNoDialogButton;
+    const bool escape = IsEscapeKeyEvent(event);
     if (character == char_Enter || character == char_Return)
         chosen = mDefaultButtonID;
-    else if (IsEscapeKeyEvent(event))
+    else if (escape)
         chosen = mCancelButtonID;
     if (LControl* button = FindButton(chosen)) {
         button->FakeClickOnPart(kControlPartForKeys);
+        return true;
+    }
+    // Without a Cancel, Escape does what the close box does.
+    if (escape && HasAttribute(windAttr_CloseBox)) {
+        HandleCommand(cmd_Close, nullptr);
         return true;
     }
     return LCommander::HandleKey(event);
