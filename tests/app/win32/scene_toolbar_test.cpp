@@ -1,6 +1,8 @@
 // The sky window's scene toolbar in the running program: its status word in and out of
 // real-time sync, typed elevations (hostile texts refused), the Moon-phase date popup keeping
-// the time of day, the phases read back from the popup's pixels, and hiding and showing.
+// the time of day, the phases read back from the popup's pixels, and hiding and showing; in
+// every edition, its Calendar button, the popup's Close and Escape, and the labelled
+// elevation field worked as a person works them.
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -38,13 +40,17 @@ using namespace program_test;
 
 using caelix_test::Text;
 
+// The Moon-phase pictures beside the program, in this run's data folder.
+void CopyMoonPhases(const std::string& dataFolder) {
+    std::filesystem::copy(caelix_test::ProgramFolder() + "MoonPhases", dataFolder + "MoonPhases",
+                          std::filesystem::copy_options::recursive);
+}
+
 class SceneToolbarRun : public ProgramRun {
 protected:
     void SetUp() override {
         ProgramRun::SetUp();
-        // The Moon-phase pictures beside the program, in this run's data folder.
-        std::filesystem::copy(caelix_test::ProgramFolder() + "MoonPhases", DataFolder() + "MoonPhases",
-                              std::filesystem::copy_options::recursive);
+        CopyMoonPhases(DataFolder());
         StartSkyWindow(window);
         if (HasFatalFailure()) return;
         scene = window->GetScene();
@@ -300,8 +306,7 @@ protected:
     void SetUp() override {
         TProduct::SetConfiguredEdition(GetParam(), false);
         ProgramRun::SetUp();
-        std::filesystem::copy(caelix_test::ProgramFolder() + "MoonPhases", DataFolder() + "MoonPhases",
-                              std::filesystem::copy_options::recursive);
+        CopyMoonPhases(DataFolder());
         StartSkyWindow(window);
         if (HasFatalFailure()) return;
         scene = window->GetScene();
