@@ -111,8 +111,9 @@ bool LDialogBox::HandleDialogKey(const ToolboxEventRecord& event) {
         button->FakeClickOnPart(kControlPartForKeys);
         return true;
     }
-    // Without a Cancel, Escape does what the close box does.
-    if (escape && HasAttribute(windAttr_CloseBox)) {
+    // A dialog that names no Cancel closes on Escape as by its close box, as Windows users
+    // expect; a named button that is missing is passed over.
+    if (escape && mCancelButtonID == kNoDialogButton && HasAttribute(windAttr_CloseBox)) {
         HandleCommand(cmd_Close, nullptr);
         return true;
     }
