@@ -283,10 +283,9 @@ void TXApplication::GetCommandStatus(CommandT command, bool& enabled, bool& uses
         LStr255 name;
         if (itemText != nullptr) name.Assign(itemText);
         mOptionsManager->GetCommandStatus(command, enabled, usesMark, mark, name);
-        if (enabled) {
-            if (itemText != nullptr) std::copy_n(name.PStringPtr(), name.Length() + 1, itemText);
-            return;
-        }
+        // The set's title counts while its item is greyed too.
+        if (itemText != nullptr) std::copy_n(name.PStringPtr(), name.Length() + 1, itemText);
+        if (enabled) return;
     }
     switch (command) {
     case cmd_New:

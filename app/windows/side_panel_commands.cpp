@@ -86,11 +86,9 @@ bool GetSidePanelCommandStatus(LWindow& window, const TLocation* place, CommandT
     const bool showing = strip != nullptr && IsShowing(*strip, tab);
     usesMark = false;
     mark = showing ? kShownMark : 0;
-    if (command == cmd_Find)
-        // No finding from on board a spaceship.
-        enabled = strip != nullptr && (place == nullptr || place->GetKind() != kLocationKindSpaceship);
-    else
-        enabled = tab != nullptr;
+    // Offered only where the panel is there to show; no finding from on board a spaceship.
+    enabled = tab != nullptr;
+    if (command == cmd_Find && place != nullptr && place->GetKind() == kLocationKindSpaceship) enabled = false;
     if (panel->shownText != 0 && itemText != nullptr) {
         const LStr255 text(kToggleMenuTextsListID, showing ? panel->shownText : panel->hiddenText);
         std::copy_n(text.PStringPtr(), text.Length() + 1, itemText);

@@ -102,12 +102,19 @@ bool LDialogBox::HandleKey(const ToolboxEventRecord& event) { return HandleDialo
 bool LDialogBox::HandleDialogKey(const ToolboxEventRecord& event) {
     const uint8_t character = uint8_t(event.message & 0xFF);
     PaneIDT chosen = kNoDialogButton;
+    const bool escape = IsEscapeKeyEvent(event);
     if (character == char_Enter || character == char_Return)
         chosen = mDefaultButtonID;
-    else if (IsEscapeKeyEvent(event))
+    else if (escape)
         chosen = mCancelButtonID;
     if (LControl* button = FindButton(chosen)) {
         button->FakeClickOnPart(kControlPartForKeys);
+        return true;
+    }
+    // A dialog that names no Cancel closes on Escape as by its close box, as Windows users
+    // expect; a named button that is missing is passed over.
+    if (escape && mCancelButtonID == kNoDialogButton && HasAttribute(windAttr_CloseBox)) {
+        HandleCommand(cmd_Close, nullptr);
         return true;
     }
     return LCommander::HandleKey(event);

@@ -53,10 +53,10 @@ void TSituation::GetCommandStatus(CommandT command, bool& enabled, bool& usesMar
         if (enabled) break;
     }
     if (!enabled) mOptions.GetCommandStatus(this, command, enabled, usesMark, mark, name);
-    if (enabled) {
-        std::memcpy(itemText, &name[0], size_t(name.Length()) + 1);
-        return;
-    }
+    // A set that retitles its item does so while the item is greyed too; untouched, the
+    // text is the caller's own again.
+    if (itemText != nullptr) std::memcpy(itemText, &name[0], size_t(name.Length()) + 1);
+    if (enabled) return;
     if (command >= cmd_OrientLocal && command <= cmd_OrientSupergalactic) {
         enabled = true;
         usesMark = true;

@@ -42,7 +42,7 @@ constexpr PaneIDT kSliderID = 0x736C464F, kZoomInID = 0x5A6F496E, kZoomOutID = 0
                   kHomeID = 0x486F6D65, kLocationButtonID = 0x4C6F6342, kSpaceshipID = 0x53706163,
                   kPlaceNameID = 0x4E696365, kElevationID = 0x456C6576, kCalendarID = 0x43445250,
                   kTodayButtonID = 0x4E6F7777, kShowTodayID = 0x546F6461, kCloseButtonID = 901,
-                  kTabStripID = 0x54616250, kChevronID = 0x4D6F7265;
+                  kTabStripID = 0x54616250, kChevronID = 0x4D6F7265, kCalendarButtonID = 0x44617450;
 // The sky window's layout names the time step and the tool popup by their class ids.
 constexpr PaneIDT kStepLayoutID = 0x54695374, kToolLayoutID = 0x546F506F;   // 'TiSt', 'ToPo'
 
@@ -92,6 +92,9 @@ void TCXToolbarView::OnCreationComplete() {
     Listen(Find<LBroadcaster>(this, kRangeLessID), this);
     Listen(Find<LBroadcaster>(this, kRangeMoreID), this);
     Listen(Find<LBroadcaster>(this, kChevronID), this);
+    // The calendar button and the typed elevation are the toolbar's own to act on.
+    Listen(Find<LBroadcaster>(this, kCalendarButtonID), this);
+    Listen(Find<LBroadcaster>(this, kElevationID), this);
 }
 
 void TCXToolbarView::SetScene(TSceneAssociationHost* host) {

@@ -169,6 +169,26 @@ TEST_F(MenuBarRun, HorizonOptionsIsOfferedOnTheGroundAndTheSwitchOnlyShowsAHidde
     EXPECT_FALSE(Item(cmd_Horizon).enabled);
 }
 
+// Greyed while the horizon shows, the item still reads as this edition's switch reads: Show
+// Horizon (it kept the menu's bare "Horizon" until first offered).
+TEST_F(MenuBarRun, TheHorizonItemReadsShowHorizonWhileGreyedToo) {
+    constexpr CommandT cmd_Horizon = 5001;
+    TOptions* horizon = HorizonSet();
+    ASSERT_NE(horizon, nullptr);
+    const std::string showHorizon = Text(LStr255(10175, 13));
+    ItemState item = Item(cmd_Horizon);
+    EXPECT_FALSE(item.enabled);
+    EXPECT_EQ(item.text, showHorizon);
+    horizon->SetEnabled(false);
+    item = Item(cmd_Horizon);
+    EXPECT_TRUE(item.enabled);
+    EXPECT_EQ(item.text, showHorizon);
+    Choose(cmd_Horizon);
+    item = Item(cmd_Horizon);
+    EXPECT_FALSE(item.enabled);
+    EXPECT_EQ(item.text, showHorizon);
+}
+
 TEST_F(MenuBarRun, EachPanelItemShowsItsPanelAndHidesItAgain) {
     ASSERT_NE(strip, nullptr);
     struct Case {
@@ -249,5 +269,25 @@ TEST_F(ZentorMenuBarRun, CentreOnOpensTheGoToDialog) {
     for (LWindow* w : LWindow::GetWindowList()) open = open || dynamic_cast<TGotoDialog*>(w) != nullptr;
     EXPECT_TRUE(open);
 }
+
+// Every edition: Find... is offered exactly where the window has a find panel to show, and
+// choosing it shows that panel (in a window whose strip has no such panel it did nothing).
+class EditionMenuBarRun : public MenuBarRun, public ::testing::WithParamInterface<char> {
+protected:
+    char Edition() const override { return GetParam(); }
+};
+
+TEST_P(EditionMenuBarRun, FindIsOfferedOnlyWhereItShowsTheFindPanel) {
+    constexpr CommandT cmd_Find = 4004;
+    const ItemState find = Item(cmd_Find);
+    ASSERT_TRUE(find.found);
+    const bool hasPanel = strip != nullptr && strip->FindTabByTitle(LStr255("Find")) != nullptr;
+    EXPECT_EQ(find.enabled, hasPanel);
+    if (!find.enabled) return;
+    Choose(cmd_Find);
+    EXPECT_TRUE(Showing("Find"));
+}
+
+INSTANTIATE_TEST_SUITE_P(Editions, EditionMenuBarRun, ::testing::Values('y', 'j', 'p', 'd', 't'));
 
 }  // namespace

@@ -1,6 +1,8 @@
 // The sky window's scene toolbar in the running program: its status word in and out of
 // real-time sync, typed elevations (hostile texts refused), the Moon-phase date popup keeping
-// the time of day, the phases read back from the popup's pixels, and hiding and showing.
+// the time of day, the phases read back from the popup's pixels, and hiding and showing; in
+// every edition, its Calendar button, the popup's Close and Escape, and the labelled
+// elevation field worked as a person works them.
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -8,6 +10,7 @@
 #include <memory>
 #include <string>
 
+#include "app/documents/caelix_doc.h"
 #include "app/product/product.h"
 #include "app/windows/sky_window.h"
 #include "foundation/time/flowing_time.h"
@@ -15,6 +18,8 @@
 #include "framework/commander/commander.h"
 #include "framework/menus/menu_bar.h"
 #include "framework/menus/menu_refresh.h"
+#include "framework/app/dialog_keys.h"
+#include "framework/controls/edit_text.h"
 #include "framework/windows/dialog_box.h"
 #include "location/location.h"
 #include "panels/calendar/win32/moon_calendar.h"
@@ -35,13 +40,17 @@ using namespace program_test;
 
 using caelix_test::Text;
 
+// The Moon-phase pictures beside the program, in this run's data folder.
+void CopyMoonPhases(const std::string& dataFolder) {
+    std::filesystem::copy(caelix_test::ProgramFolder() + "MoonPhases", dataFolder + "MoonPhases",
+                          std::filesystem::copy_options::recursive);
+}
+
 class SceneToolbarRun : public ProgramRun {
 protected:
     void SetUp() override {
         ProgramRun::SetUp();
-        // The Moon-phase pictures beside the program, in this run's data folder.
-        std::filesystem::copy(caelix_test::ProgramFolder() + "MoonPhases", DataFolder() + "MoonPhases",
-                              std::filesystem::copy_options::recursive);
+        CopyMoonPhases(DataFolder());
         StartSkyWindow(window);
         if (HasFatalFailure()) return;
         scene = window->GetScene();
@@ -284,5 +293,142 @@ TEST_F(SceneToolbarRun, TheViewMenuItemHidesTheToolbarAndThenOffersToShowIt) {
     SendMessageA(window->GetWindowHandle(), WM_COMMAND, MAKEWPARAM(cmd_HideShowToolbar, 0), 0);
     EXPECT_TRUE(toolbar->IsVisible());
 }
+
+
+// ---- every edition's toolbar ----------------------------------------------------------------
+
+constexpr PaneIDT kCloseButtonPane = 901;   // the popup's Close
+
+// The toolbar of each edition's window of controls (the sky window, or the Orlin edition's
+// controls window), worked through its own controls as clicks and typing work them.
+class EditionToolbarRun : public ProgramRun, public ::testing::WithParamInterface<char> {
+protected:
+    void SetUp() override {
+        TProduct::SetConfiguredEdition(GetParam(), false);
+        ProgramRun::SetUp();
+        CopyMoonPhases(DataFolder());
+        StartSkyWindow(window);
+        if (HasFatalFailure()) return;
+        scene = window->GetScene();
+        ASSERT_NE(scene, nullptr);
+        controls = FindControlsWindow(scene);
+        if (controls == nullptr) controls = window;
+        toolbar = dynamic_cast<TCXToolbarView*>(controls->FindPaneWithId(kToolbarPaneID));
+        ASSERT_NE(toolbar, nullptr);
+    }
+    void TearDown() override {
+        ProgramRun::TearDown();
+        TProduct::SetConfiguredEdition('y', false);
+    }
+    TLocation* Place() const { return scene->GetSituation()->GetLocation(); }
+    LControl* Shown(PaneIDT id) {
+        auto* control = dynamic_cast<LControl*>(toolbar->FindPaneWithId(id));
+        // A narrow screen keeps some of the row on its next page.
+        auto* row = dynamic_cast<TTimeToolbar*>(toolbar);
+        for (int page = 0; page < 4 && row != nullptr && control != nullptr && !control->IsVisible(); ++page)
+            row->ShowNextPage();
+        return control;
+    }
+    // A press and release of the left button on the control's own window, in its window made
+    // active first, as a person clicks it.
+    static void Click(LPane& control) {
+        if (LWindow* owner = control.GetOwnerWindow()) SetActiveWindow(owner->GetWindowHandle());
+        caelix_test::PumpPending();
+        HWND native = control.GetOwnNativeWindow();
+        ASSERT_NE(native, nullptr);
+        SendMessageA(native, WM_LBUTTONDOWN, MK_LBUTTON, MAKELPARAM(5, 5));
+        SendMessageA(native, WM_LBUTTONUP, 0, MAKELPARAM(5, 5));
+        caelix_test::PumpPending();
+    }
+    bool PopupShown() const {
+        LDialogBox* popup = toolbar->GetCalendarPopup();
+        return popup != nullptr && popup->IsVisible() && IsWindowVisible(popup->GetWindowHandle());
+    }
+
+    TSkyWindow* window = nullptr;
+    TScene* scene = nullptr;
+    LWindow* controls = nullptr;
+    TCXToolbarView* toolbar = nullptr;
+};
+
+// The Calendar button opens the date popup on the day shown, shown and awake (from the Orlin
+// edition's controls window it was left on the screen blank, hidden to itself, its buttons
+// deaf); the popup's Close hides it.
+TEST_P(EditionToolbarRun, TheCalendarButtonOpensThePopupOnTheShownDayAndItsCloseHidesIt) {
+    DateTimeRecord local;
+    Place()->GetLocalDate(local);
+    LControl* button = Shown(FourCC("DatP"));
+    ASSERT_NE(button, nullptr);
+    controls->ShowPane();
+    Click(*button);
+    ASSERT_NE(toolbar->GetCalendarPopup(), nullptr) << "the Calendar button opened nothing";
+    EXPECT_TRUE(PopupShown()) << "on the screen " << IsWindowVisible(toolbar->GetCalendarPopup()->GetWindowHandle())
+                              << ", to itself " << toolbar->GetCalendarPopup()->IsVisible();
+    TCalendar* calendar = toolbar->GetCalendarControl();
+    ASSERT_NE(calendar, nullptr);
+    EXPECT_TRUE(calendar->IsVisible());
+    SLongDateRec shown;
+    calendar->GetDate(shown);
+    EXPECT_EQ(shown.year, local.year);
+    EXPECT_EQ(shown.month, local.month);
+    EXPECT_EQ(shown.day, local.day);
+    auto* close = dynamic_cast<LControl*>(toolbar->GetCalendarPopup()->FindPaneWithId(kCloseButtonPane));
+    ASSERT_NE(close, nullptr);
+    Click(*close);
+    EXPECT_FALSE(PopupShown()) << "the popup stays after its Close";
+}
+
+// Escape closes the popup as its close box does, and the button opens a new one afterwards.
+TEST_P(EditionToolbarRun, EscapeClosesThePopupAndTheButtonOpensItAgain) {
+    LControl* button = Shown(FourCC("DatP"));
+    ASSERT_NE(button, nullptr);
+    controls->ShowPane();
+    Click(*button);
+    ASSERT_TRUE(PopupShown());
+    MSG escape{};
+    escape.hwnd = GetFocus();
+    escape.message = WM_KEYDOWN;
+    escape.wParam = VK_ESCAPE;
+    EXPECT_TRUE(OfferToDialogKeys(escape));
+    caelix_test::PumpPending();
+    EXPECT_FALSE(PopupShown()) << "the popup stays after Escape";
+    Click(*button);
+    EXPECT_TRUE(PopupShown()) << "no popup the second time";
+}
+
+// Typing a distance into the elevation field moves the place to it; the field stands right
+// after its label.
+TEST_P(EditionToolbarRun, TheElevationFieldTakesWhatIsTypedAndIsLabelled) {
+    auto* field = dynamic_cast<LEditText*>(Shown(FourCC("Elev")));
+    ASSERT_NE(field, nullptr);
+    controls->ShowPane();
+    HWND native = field->GetOwnNativeWindow();
+    ASSERT_NE(native, nullptr);
+    SetActiveWindow(controls->GetWindowHandle());
+    SetFocus(native);
+    for (char c : std::string("1500")) SendMessageA(native, WM_CHAR, WPARAM(c), 1);
+    caelix_test::PumpPending();
+    EXPECT_DOUBLE_EQ(Place()->GetRange(), 1500.0);
+    // The label: a text just left of the field, level with it.
+    LView* group = field->GetSuperView();
+    ASSERT_NE(group, nullptr);
+    QDRect at;
+    ASSERT_TRUE(field->GetFrameRectInWindow(at));
+    std::string label;
+    const TArray<LPane*>& panes = group->GetSubPanes();
+    for (int32_t i = 1; i <= panes.GetCount(); ++i) {
+        LPane* pane = panes.ItemAt(i);
+        QDRect r;
+        if (pane == field || dynamic_cast<LEditText*>(pane) != nullptr || !pane->GetFrameRectInWindow(r)) continue;
+        if (r.right <= at.left && at.left - r.right <= 8 && r.top < at.bottom && at.top < r.bottom) {
+            LStr255 text;
+            pane->GetCaption(text);
+            label = Text(text);
+        }
+    }
+    EXPECT_EQ(label, "Elevation:");
+}
+
+INSTANTIATE_TEST_SUITE_P(Editions, EditionToolbarRun, ::testing::Values('y', 'j', 'p', 'd', 't'));
 
 }  // namespace

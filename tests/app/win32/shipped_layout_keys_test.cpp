@@ -1,8 +1,8 @@
 // Every layout of the program, opened in the running program: each list or table sits in a scroller
 // whose bar, the wheel and (for a list that takes keys) Page Down and Page Up move it once it
 // holds more than it shows, and each text of several lines has its own bar; each dialog answers the standard keys: Tab and Shift+Tab move
-// through its controls in order, Return takes the default button, Escape cancels, and Ctrl+A
-// selects a field's text.
+// through its controls in order, Return takes the default button, Escape cancels (or, without
+// a Cancel, closes the window), and Ctrl+A selects a field's text.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -460,9 +460,11 @@ TEST_F(ShippedLayoutKeys, DialogsTakeTabReturnEscapeAndSelectAll) {
             CheckSelectAll(window, problems);
             if (auto* dialog = dynamic_cast<LDialogBox*>(&window)) {
                 CheckButtonKeys(*dialog, problems);
-                return;
+                auto* cancel = dynamic_cast<LControl*>(dialog->FindPaneWithId(dialog->GetCancelButtonID()));
+                if (dialog->GetCancelButtonID() != kNoDialogButton && cancel != nullptr && cancel->EnabledAndVisible())
+                    return;
             }
-            // A window without buttons closes with Escape as with its close box.
+            // A window without a Cancel closes with Escape as with its close box.
             const HWND native = window.GetWindowHandle();
             FocusForButtonKeys(window);
             OfferKey(VK_ESCAPE);

@@ -237,4 +237,21 @@ TEST_F(DialogBoxTest, ButtonIdsThatNameNoControlArePassedOver) {
     EXPECT_EQ(chain.keys, (std::vector<uint32_t>{0x240D, 0x351B}));
 }
 
+// A dialog that names no Cancel closes on Escape as by its close box (it stayed open).
+TEST_F(DialogBoxTest, EscapeClosesADialogThatNamesNoCancel) {
+    LDialogBox* dialog = Open(kDialogLayout);
+    ASSERT_NE(dialog, nullptr);
+    ASSERT_TRUE(dialog->HasAttribute(windAttr_CloseBox));
+    dialog->ChooseCancelButton(kNoDialogButton);
+    HWND window = dialog->GetWindowHandle();
+    ToolboxEventRecord key{};
+    key.message = 0x351B;
+    EXPECT_TRUE(dialog->DispatchKey(key));
+    Pump();
+    const auto& list = LWindow::GetWindowList();
+    EXPECT_EQ(std::find(list.begin(), list.end(), static_cast<LWindow*>(dialog)), list.end());
+    EXPECT_FALSE(IsWindow(window));
+    EXPECT_TRUE(chain.keys.empty());
+}
+
 }  // namespace
