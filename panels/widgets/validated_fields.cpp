@@ -16,6 +16,7 @@
 #include <deque>
 #include <string>
 #include <utility>
+#include <vector>
 #include <windows.h>
 
 namespace {
@@ -34,6 +35,7 @@ enum : int16_t {
     kNearestTakenItem = 12,    // the nearest number it takes is shown
     kNamedWholeNumberItem = 24,   // ^2 must be a whole number from ^0 to ^1
     kNamedNumberItem = 25,        // ^2 must hold a number
+    kKeyRefusedItem = 31,         // the key typed was not taken
 };
 
 // A field's own text never outgrows a string of the toolbox: the field's length is its own
@@ -58,15 +60,19 @@ public:
         waiting.emplace_back(LStr255(message), LStr255(explanation));
         JoinIdlers();
     }
-    void Tick(ToolboxEventRecord*) override {
+    void Tick(ToolboxEventRecord*) override { TellNow(); }
+    // What waits is told now; true when there was anything.
+    bool TellNow() {
         LeaveIdlers();
         auto& waiting = RefusalNoticeWaiting();
+        const bool any = !waiting.empty();
         while (!waiting.empty()) {
             const auto [message, explanation] = std::move(waiting.front());
             waiting.pop_front();
             ShowAlertDialog(0, kFieldRefusalsListID, message, explanation, kAlertKeepTitle, kAlertHideButton,
                             kAlertHideButton);
         }
+        return any;
     }
 
 private:
@@ -113,6 +119,31 @@ void TellFieldRefusalLater(const LString& message, const LString& explanation) {
     RefusalNotice().Tell(message, explanation);
 }
 
+namespace {
+
+void CollectNumberFields(LView& view, std::vector<TValidationField*>& fields) {
+    const TArray<LPane*>& panes = view.GetSubPanes();
+    for (int32_t i = 1; i <= panes.GetCount(); ++i) {
+        LPane* pane = panes.ItemAt(i);
+        if (auto* field = dynamic_cast<TValidationField*>(pane)) fields.push_back(field);
+        if (auto* sub = dynamic_cast<LView*>(pane)) CollectNumberFields(*sub, fields);
+    }
+}
+
+// Each field the user can type into settles its text as leaving it would; whatever that
+// refused (or a Return refused just before) is told now, before the dialog goes.
+bool RefuseNumberFieldsNow(LView& root) {
+    std::vector<TValidationField*> fields;
+    CollectNumberFields(root, fields);
+    for (TValidationField* field : fields)
+        if (field->EnabledAndVisible()) field->Validate();
+    return RefusalNotice().TellNow();
+}
+
+}  // namespace
+
+void InstallNumberFieldRefusals() { SetFieldRefusalCheck(RefuseNumberFieldsNow); }
+
 // ---- TValidationField ---------------------------------------------------------------------------------
 
 TValidationField::TValidationField(LStream* stream) : LEditText(stream) { SetValueMessage(stream->ReadLong()); }
@@ -144,9 +175,22 @@ bool TValidationField::HandleKey(const ToolboxEventRecord& event) {
             if (c == char_Return) Validate();
             return LCommander::HandleKey(event);
         }
-        if (c == '-' && RejectsMinus()) return true;
+        if (c >= 32 && c != 127) {
+            // A key the field cannot take is refused here, once for every kind of field, and
+            // said: "12.5" in a whole-number field read as 12 without a word.
+            const KeyFilterFunc filter = GetKeyFilter();
+            if ((c == '-' && RejectsMinus()) || (filter != nullptr && filter(event) == keyStatus_Refuse)) {
+                RefuseTypedKey();
+                return true;
+            }
+        }
     }
     return LEditText::HandleKey(event);
+}
+
+void TValidationField::RefuseTypedKey() {
+    SystemBeep();
+    TellFieldRefusalLater(RangeMessage(), LStr255(kFieldRefusalsListID, kKeyRefusedItem));
 }
 
 void TValidationField::SetMaxChars(int16_t maxChars) {
@@ -226,7 +270,7 @@ bool TIntegerField::HandleKey(const ToolboxEventRecord& event) {
         DWORD start = 0;
         if (HWND native = GetOwnNativeWindow()) SendMessageA(native, EM_GETSEL, WPARAM(&start), 0);
         if (!IsIntegerFieldChar(char(c), int(start))) {
-            SystemBeep();
+            RefuseTypedKey();
             return true;
         }
     }
@@ -311,6 +355,16 @@ void TIntegerField::Validate() {
 TFloatField::TFloatField(LStream* stream) : TValidationField(stream) {
     mDecimals = stream->ReadShort();
     SetKeyFilter(RealNumberKeys);
+}
+
+// The native window's making drops the key filter set above: the field's own keys are
+// checked here as well, so that a letter is never taken.
+bool TFloatField::HandleKey(const ToolboxEventRecord& event) {
+    if ((event.modifiers & 0x0100) == 0 && RealNumberKeys(event) == keyStatus_Refuse) {
+        RefuseTypedKey();
+        return true;
+    }
+    return TValidationField::HandleKey(event);
 }
 
 void TFloatField::SetValue(double value) {
