@@ -694,6 +694,37 @@ TEST_F(JulianDialogRun, ALoneDotOrMinusIsNoNumberAndKeepsTheShownDay) {
     }
 }
 
+// A day outside the edition's years is told, and the nearest day it shows is taken: the
+// dialog moved the time to the edition's first or last day without a word.
+TEST_F(JulianDialogRun, ADayOutsideTheEditionsYearsIsToldAndTheNearestTaken) {
+    struct Case {
+        const char* typed;
+        double taken;
+        bool told;
+    };
+    const Case cases[] = {
+        {"-1000000", GetEarliestJulianDay(), true},
+        {"900000000", GetLatestJulianDay(), true},
+        {"2299160.5", 2299160.5, false},
+    };
+    for (const Case& c : cases) {
+        clock->SetJulianDay(2451545.0, false);
+        TJulianDialog* dialog = TJulianDialog::Open(window->GetScene());
+        ASSERT_NE(dialog, nullptr);
+        TypeInto(dialog->GetField(), c.typed);
+        gSeams.alerts.clear();
+        Press(dialog, 900);
+        EXPECT_EQ(clock->GetJulianDay(), c.taken) << c.typed;
+        ASSERT_EQ(gSeams.alerts.size(), c.told ? 1u : 0u) << c.typed;
+        if (c.told) {
+            EXPECT_NE(gSeams.alerts[0].find("edition"), std::string::npos) << gSeams.alerts[0];
+            EXPECT_NE(gSeams.explanations[0].find("nearest"), std::string::npos) << gSeams.explanations[0];
+        }
+        Undo();
+        EXPECT_EQ(clock->GetJulianDay(), 2451545.0) << "one undoable change: " << c.typed;
+    }
+}
+
 TEST_F(JulianDialogRun, TheNextDialogOpensWhereTheLastOneClosed) {
     TJulianDialog* dialog = TJulianDialog::Open(window->GetScene());
     ASSERT_NE(dialog, nullptr);
