@@ -66,16 +66,22 @@ public:
         LeaveIdlers();
         auto& waiting = RefusalNoticeWaiting();
         const bool any = !waiting.empty();
+        const bool wasTelling = sTelling;
+        sTelling = true;
         while (!waiting.empty()) {
             const auto [message, explanation] = std::move(waiting.front());
             waiting.pop_front();
             ShowAlertDialog(0, kFieldRefusalsListID, message, explanation, kAlertKeepTitle, kAlertHideButton,
                             kAlertHideButton);
         }
+        sTelling = wasTelling;
         return any;
     }
+    // The alert borrows the keyboard from the field being typed in: that is no leaving it.
+    static bool IsTelling() { return sTelling; }
 
 private:
+    static inline bool sTelling = false;
     static std::deque<std::pair<LStr255, LStr255>>& RefusalNoticeWaiting() {
         static std::deque<std::pair<LStr255, LStr255>> waiting;
         return waiting;
@@ -229,7 +235,8 @@ void TValidationField::AnnounceTextChange() {
 
 void TValidationField::OnGoOnDuty(LCommander* newTarget) {
     LEditText::OnGoOnDuty(newTarget);
-    if (newTarget == this) mTextEntered = GetTextString();
+    // Back from a refusal's alert the field was never left: it keeps the text it was entered with.
+    if (newTarget == this && !mTextEntered) mTextEntered = GetTextString();
 }
 
 void TValidationField::FocusNativeWindow() {
@@ -239,6 +246,8 @@ void TValidationField::FocusNativeWindow() {
 }
 
 void TValidationField::OnResignTarget() {
+    // A refusal's alert takes the keyboard for a moment: the text typed so far stays as it is.
+    if (TRefusalNotice::IsTelling()) return;
     // A cancel reads nothing typed: the field takes back the text it was entered with,
     // without a word.
     if (IsLeftByCancel() && mTextEntered)
