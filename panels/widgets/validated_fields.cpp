@@ -177,8 +177,12 @@ bool TValidationField::HandleKey(const ToolboxEventRecord& event) {
             return true;
         }
         if (c == char_Tab || c == char_Return || c == char_Escape) {
-            // The dialog reads the field on Return: its value is settled first.
-            if (c == char_Return) Validate();
+            // The dialog reads the field on Return: its value is settled first, and what that
+            // refused is told while the dialog still shows it; the dialog does not go on.
+            if (c == char_Return) {
+                Validate();
+                if (RefusalNotice().TellNow()) return true;
+            }
             return LCommander::HandleKey(event);
         }
         if (c >= 32 && c != 127) {

@@ -52,7 +52,7 @@ TOUR_STEP("PA1", "typedkeys_location_ok_puts_back_only_the_refused_field") {
     tour.Key(VK_TAB);
     Retype(tour, latitude, "95");
     tour.PressButton(dialog, "OK");
-    HWND alert = WaitForAlert(tour, 8000);
+    HWND alert = WaitForAlert(tour);
     tour.Screenshot("told");
     TOUR_CHECK(alert != nullptr, "OK took the latitude \"95\" without a word");
     Dismiss(tour, alert);
@@ -72,7 +72,7 @@ TOUR_STEP("PA2", "typedkeys_point_in_a_whole_number_field_is_told") {
     HWND period = FieldShowing(tour, dialog, "10");
     TOUR_CHECK(period != nullptr, "no field showing the 10 seconds of the snapshot period");
     Retype(tour, period, "12.5");
-    HWND alert = WaitForAlert(tour, 5000);
+    HWND alert = WaitForAlert(tour);
     tour.Screenshot("told");
     TOUR_CHECK(alert != nullptr, "the point typed into the period was dropped without a word");
     Dismiss(tour, alert);
@@ -93,7 +93,7 @@ TOUR_STEP("PA3", "typedkeys_view_settings_tells_a_zero_before_it_closes") {
             tour.Key(VK_RETURN);
         else
             tour.PressButton(dialog, "OK");
-        HWND alert = WaitForAlert(tour, 8000);
+        HWND alert = WaitForAlert(tour);
         const bool open = !Gone(dialog);
         tour.Screenshot(byReturn ? "return" : "ok");
         TOUR_CHECK(alert != nullptr, std::string("a period of 0 was taken without a word by ") + (byReturn ? "Return" : "OK"));
