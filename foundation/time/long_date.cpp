@@ -13,7 +13,7 @@ SLongDateRec::SLongDateRec(const DateTimeRecord& date) {
     Normalize();
 }
 
-SLongDateRec::SLongDateRec(int16_t yearIn, int16_t monthIn, int16_t dayIn, int16_t hourIn, int16_t minuteIn,
+SLongDateRec::SLongDateRec(int32_t yearIn, int16_t monthIn, int16_t dayIn, int16_t hourIn, int16_t minuteIn,
                            int16_t secondIn)
     : year(yearIn), month(monthIn), day(dayIn), hour(hourIn), minute(minuteIn), second(secondIn) {
     Normalize();

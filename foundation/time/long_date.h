@@ -12,7 +12,7 @@ struct SLongDateRec {
     // Every field 0, not normalised.
     SLongDateRec() = default;
     explicit SLongDateRec(const DateTimeRecord& date);
-    SLongDateRec(int16_t year, int16_t month, int16_t day, int16_t hour, int16_t minute, int16_t second);
+    SLongDateRec(int32_t year, int16_t month, int16_t day, int16_t hour, int16_t minute, int16_t second);
     SLongDateRec(const SLongDateRec&) = default;
     SLongDateRec& operator=(const SLongDateRec&) = default;
     virtual ~SLongDateRec() = default;

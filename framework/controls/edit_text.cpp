@@ -299,3 +299,11 @@ bool AnnounceEditFieldUpdate(HWND control) {
     field->AnnounceTextChange();
     return true;
 }
+
+namespace {
+FieldRefusalCheck gFieldRefusalCheck = nullptr;
+}  // namespace
+
+void SetFieldRefusalCheck(FieldRefusalCheck check) { gFieldRefusalCheck = check; }
+
+bool RefuseFieldsBeforeOK(LView& root) { return gFieldRefusalCheck != nullptr && gFieldRefusalCheck(root); }

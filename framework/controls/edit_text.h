@@ -90,3 +90,11 @@ ToolboxEventRecord MakeEditKeyEvent(uint8_t character, uint16_t modifiers);
 // EN_UPDATE of an edit window: its field announces the change. False when the window
 // carries no field of its own.
 bool AnnounceEditFieldUpdate(HWND control);
+
+// Before a dialog applies its OK: every field under the view left with a text it does not
+// take is refused (pulled in or put back) and the user told at once, while the dialog is
+// still up, so that it can stay open. True when one was refused. The number fields supply
+// the check (SetFieldRefusalCheck); without one nothing is refused.
+using FieldRefusalCheck = bool (*)(LView& root);
+void SetFieldRefusalCheck(FieldRefusalCheck check);
+bool RefuseFieldsBeforeOK(LView& root);

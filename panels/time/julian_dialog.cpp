@@ -1,9 +1,12 @@
 #include "panels/time/julian_dialog.h"
 
+#include "foundation/time/edition_limits.h"
 #include "foundation/time/flowing_time.h"
 #include "framework/app/application.h"
 #include "framework/framework_messages.h"
+#include "framework/windows/alert.h"
 #include "framework/windows/dialog_handler.h"
+#include "panels/panel_string_lists.h"
 #include "panels/widgets/validated_fields.h"
 #include "scene/pane/scene.h"
 #include "scene/scene_string_lists.h"
@@ -11,10 +14,13 @@
 #include "scene/situation/situation_actions.h"
 #include "toolbox/sound.h"
 
+#include <algorithm>
+
 namespace {
 
 constexpr PaneIDT kJulianFieldID = 0x4A756C44;   // 'JulD'
 constexpr int16_t kTypedDayUndoItem = 19;
+constexpr int16_t kOutsideEditionItem = 7, kNearestDateTakenItem = 11;
 
 QDPoint gRememberedPlace{-999, -999};
 
@@ -69,7 +75,14 @@ void TJulianDialog::ReceiveMessage(TMessage* message) {
     if (number == msg_OK && mField != nullptr && mSituation != nullptr && mSituation->GetTime() != nullptr) {
         TFlowingTime* time = mSituation->GetTime();
         const double old = time->GetJulianDay();
-        time->SetJulianDay(mField->GetValue(), false);
+        const double typed = mField->GetValue();
+        const double taken = std::clamp(typed, GetEarliestJulianDay(), GetLatestJulianDay());
+        if (taken != typed) {
+            // The nearest day the edition shows is taken: the field shows it while the user is told.
+            mField->SetValue(taken);
+            ShowListNoteAlert(kFieldRefusalsListID, kOutsideEditionItem, kNearestDateTakenItem);
+        }
+        time->SetJulianDay(taken, false);
         mSituation->SubmitUndoableAction(
             new TTimeAction(mSituation, old, kRedoTextsListID, kTypedDayUndoItem, true));
         mSituation->BroadcastRefresh(false);

@@ -28,6 +28,7 @@ void RegisterTimeControlClasses() {
     RegisterLayoutClass(kIntegerFieldClassID, MakeLayoutObject<TIntegerField>);
     RegisterLayoutClass(kFloatFieldClassID, MakeLayoutObject<TFloatField>);
     RegisterLayoutClass(kLiveFieldClassID, MakeLayoutObject<TLiveField>);
+    InstallNumberFieldRefusals();
     RegisterLayoutClass(kUnitListClassID, MakeLayoutObject<TUnitList>);
     RegisterLayoutClass(kTimeUnitDialogClassID, MakeLayoutObject<TTimeUnitDialog>);
 }

@@ -17,6 +17,7 @@
 #include <deque>
 #include <string>
 #include <utility>
+#include <vector>
 #include <windows.h>
 
 namespace {
@@ -37,6 +38,7 @@ enum : int16_t {
     kNamedNumberItem = 25,        // ^2 must hold a number
     kNamedRangeItem = 29,         // ^2 must be a number from ^0 to ^1
     kRangeItem = 30,              // the field must hold a number from ^0 to ^1
+    kKeyRefusedItem = 35,         // the key typed was not taken
 };
 
 // A field's own text never outgrows a string of the toolbox: the field's length is its own
@@ -61,18 +63,28 @@ public:
         waiting.emplace_back(LStr255(message), LStr255(explanation));
         JoinIdlers();
     }
-    void Tick(ToolboxEventRecord*) override {
+    void Tick(ToolboxEventRecord*) override { TellNow(); }
+    // What waits is told now; true when there was anything.
+    bool TellNow() {
         LeaveIdlers();
         auto& waiting = RefusalNoticeWaiting();
+        const bool any = !waiting.empty();
+        const bool wasTelling = sTelling;
+        sTelling = true;
         while (!waiting.empty()) {
             const auto [message, explanation] = std::move(waiting.front());
             waiting.pop_front();
             ShowAlertDialog(0, kFieldRefusalsListID, message, explanation, kAlertKeepTitle, kAlertHideButton,
                             kAlertHideButton);
         }
+        sTelling = wasTelling;
+        return any;
     }
+    // The alert borrows the keyboard from the field being typed in: that is no leaving it.
+    static bool IsTelling() { return sTelling; }
 
 private:
+    static inline bool sTelling = false;
     static std::deque<std::pair<LStr255, LStr255>>& RefusalNoticeWaiting() {
         static std::deque<std::pair<LStr255, LStr255>> waiting;
         return waiting;
@@ -116,6 +128,31 @@ void TellFieldRefusalLater(const LString& message, const LString& explanation) {
     RefusalNotice().Tell(message, explanation);
 }
 
+namespace {
+
+void CollectNumberFields(LView& view, std::vector<TValidationField*>& fields) {
+    const TArray<LPane*>& panes = view.GetSubPanes();
+    for (int32_t i = 1; i <= panes.GetCount(); ++i) {
+        LPane* pane = panes.ItemAt(i);
+        if (auto* field = dynamic_cast<TValidationField*>(pane)) fields.push_back(field);
+        if (auto* sub = dynamic_cast<LView*>(pane)) CollectNumberFields(*sub, fields);
+    }
+}
+
+// Each field the user can type into settles its text as leaving it would; whatever that
+// refused (or a Return refused just before) is told now, before the dialog goes.
+bool RefuseNumberFieldsNow(LView& root) {
+    std::vector<TValidationField*> fields;
+    CollectNumberFields(root, fields);
+    for (TValidationField* field : fields)
+        if (field->EnabledAndVisible()) field->Validate();
+    return RefusalNotice().TellNow();
+}
+
+}  // namespace
+
+void InstallNumberFieldRefusals() { SetFieldRefusalCheck(RefuseNumberFieldsNow); }
+
 // ---- TValidationField ---------------------------------------------------------------------------------
 
 TValidationField::TValidationField(LStream* stream) : LEditText(stream) { SetValueMessage(stream->ReadLong()); }
@@ -143,13 +180,30 @@ bool TValidationField::HandleKey(const ToolboxEventRecord& event) {
             return true;
         }
         if (c == char_Tab || c == char_Return || c == char_Escape) {
-            // The dialog reads the field on Return: its value is settled first.
-            if (c == char_Return) Validate();
+            // The dialog reads the field on Return: its value is settled first, and what that
+            // refused is told while the dialog still shows it; the dialog does not go on.
+            if (c == char_Return) {
+                Validate();
+                if (RefusalNotice().TellNow()) return true;
+            }
             return LCommander::HandleKey(event);
         }
-        if (c == '-' && RejectsMinus()) return true;
+        if (c >= 32 && c != 127) {
+            // A key the field cannot take is refused here, once for every kind of field, and
+            // said: "12.5" in a whole-number field read as 12 without a word.
+            const KeyFilterFunc filter = GetKeyFilter();
+            if ((c == '-' && RejectsMinus()) || (filter != nullptr && filter(event) == keyStatus_Refuse)) {
+                RefuseTypedKey();
+                return true;
+            }
+        }
     }
     return LEditText::HandleKey(event);
+}
+
+void TValidationField::RefuseTypedKey() {
+    SystemBeep();
+    TellFieldRefusalLater(RangeMessage(), LStr255(kFieldRefusalsListID, kKeyRefusedItem));
 }
 
 void TValidationField::SetMaxChars(int16_t maxChars) {
@@ -188,7 +242,8 @@ void TValidationField::AnnounceTextChange() {
 
 void TValidationField::OnGoOnDuty(LCommander* newTarget) {
     LEditText::OnGoOnDuty(newTarget);
-    if (newTarget == this) mTextEntered = GetTextString();
+    // Back from a refusal's alert the field was never left: it keeps the text it was entered with.
+    if (newTarget == this && !mTextEntered) mTextEntered = GetTextString();
 }
 
 void TValidationField::FocusNativeWindow() {
@@ -198,6 +253,8 @@ void TValidationField::FocusNativeWindow() {
 }
 
 void TValidationField::OnResignTarget() {
+    // A refusal's alert takes the keyboard for a moment: the text typed so far stays as it is.
+    if (TRefusalNotice::IsTelling()) return;
     // A cancel reads nothing typed: the field takes back the text it was entered with,
     // without a word.
     if (IsLeftByCancel() && mTextEntered)
@@ -229,7 +286,7 @@ bool TIntegerField::HandleKey(const ToolboxEventRecord& event) {
         DWORD start = 0;
         if (HWND native = GetOwnNativeWindow()) SendMessageA(native, EM_GETSEL, WPARAM(&start), 0);
         if (!IsIntegerFieldChar(char(c), int(start))) {
-            SystemBeep();
+            RefuseTypedKey();
             return true;
         }
     }
@@ -329,6 +386,16 @@ void TIntegerField::Validate() {
 TFloatField::TFloatField(LStream* stream) : TValidationField(stream) {
     mDecimals = stream->ReadShort();
     SetKeyFilter(RealNumberKeys);
+}
+
+// The native window's making drops the key filter set above: the field's own keys are
+// checked here as well, so that a letter is never taken.
+bool TFloatField::HandleKey(const ToolboxEventRecord& event) {
+    if ((event.modifiers & 0x0100) == 0 && RealNumberKeys(event) == keyStatus_Refuse) {
+        RefuseTypedKey();
+        return true;
+    }
+    return TValidationField::HandleKey(event);
 }
 
 void TFloatField::SetValue(double value) {

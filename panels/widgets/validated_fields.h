@@ -3,7 +3,9 @@
 // last valid value and broadcasts its value message on every change and when left;
 // TIntegerField ('nInt') keeps a range, clamped when the field is left or on Return;
 // TFloatField ('nFlo') writes a number of decimals and falls back to its last valid value
-// when its text is no number or lies outside the range its owner gave it; either tells the user when it did not take the text as it stood; TLiveField ('Live') broadcasts its own pane id on each change.
+// when its text is no number or lies outside the range its owner gave it; either refuses a
+// key it cannot take with a beep and a word, and tells the user when it did not take the text
+// as it stood; TLiveField ('Live') broadcasts its own pane id on each change.
 #include "framework/controls/edit_text.h"
 #include <initializer_list>
 #include <optional>
@@ -19,6 +21,8 @@ inline constexpr uint32_t kLiveFieldClassID = 0x4C697665;      // 'Live'
 void TellFieldRefusalLater(const LString& message, const LString& explanation);
 // An item of the field refusals with its marks "^0", "^1", ... replaced by the values.
 LStr255 FieldRefusalText(int16_t item, std::initializer_list<std::string> values);
+// Makes the number fields answer RefuseFieldsBeforeOK; done where their classes register.
+void InstallNumberFieldRefusals();
 // The message of a whole number outside its range: "... from low to high", naming the
 // field when its label is given.
 LStr255 WholeNumberRefusal(int32_t low, int32_t high, const std::string& label = {});
@@ -48,6 +52,8 @@ public:
 
 protected:
     void Broadcast();
+    // A typed key the field does not take: a beep, and the user told what the field takes.
+    void RefuseTypedKey();
     // The message that names the field and what it takes.
     virtual LStr255 RangeMessage() = 0;
 
@@ -87,6 +93,7 @@ class TFloatField : public TValidationField {
 public:
     explicit TFloatField(LStream* stream);
 
+    bool HandleKey(const ToolboxEventRecord& event) override;
     virtual void SetValue(double value);
     double GetValue();
     void RememberValue() override;

@@ -162,31 +162,55 @@ void TLDPlanetFields::UpdateFields() {
 
 void TLDPlanetFields::FillFields(bool redraw) {
     TPlanetLocation& place = *Place();
+    FillName(place);
+    FillNumberField(kZoneID, place);
+    if (LPane* box = FindPaneWithId(kDaylightID)) box->SetNumericValue(place.IsDaylightSaving() ? 1 : 0);
+    FillNumberField(kLongitudeID, place);
+    FillNumberField(kLatitudeID, place);
+    FillNumberField(kElevationID, place);
+    FillAnchorButtons(place);
+    if (redraw) {
+        for (uint32_t id : {kLatitudeID, kLongitudeID, kZoneID})
+            if (LPane* pane = FindPaneWithId(PaneIDT(id))) pane->PaintNow();
+    }
+}
+
+void TLDPlanetFields::FillName(TPlanetLocation& place) {
     LStr255 text;
     if (FindPaneWithId(kNiceID) != nullptr) {
         place.DescribePlace(text, true);
         SetFieldText(kNiceID, text);
     }
     SetFieldText(kNameID, place.GetName());
-    mShownZone = place.GetTimeZoneOffset();
-    if (place.UsesCivilTime(nullptr)) {
-        char hours[32];
-        std::snprintf(hours, sizeof hours, "%.1f", place.GetTimeZoneOffset() / 3600.0);
-        SetFieldText(kZoneID, LStr255(hours));
-    }
-    if (LPane* box = FindPaneWithId(kDaylightID)) box->SetNumericValue(place.IsDaylightSaving() ? 1 : 0);
-    mShownLongitude = place.GetLongitude();
-    FormatLongitude(mShownLongitude, text, true, 3);
-    SetFieldText(kLongitudeID, text);
-    mShownLatitude = place.GetLatitude();
-    FormatLatitude(mShownLatitude, text, true, 3);
-    SetFieldText(kLatitudeID, text);
-    mShownElevation = place.GetRange();
-    FillElevation(place);
-    FillAnchorButtons(place);
-    if (redraw) {
-        for (uint32_t id : {kLatitudeID, kLongitudeID, kZoneID})
-            if (LPane* pane = FindPaneWithId(PaneIDT(id))) pane->PaintNow();
+}
+
+void TLDPlanetFields::FillNumberField(uint32_t id, const TPlanetLocation& place) {
+    LStr255 text;
+    switch (id) {
+    case kZoneID:
+        mShownZone = place.GetTimeZoneOffset();
+        if (place.UsesCivilTime(nullptr)) {
+            char hours[32];
+            std::snprintf(hours, sizeof hours, "%.1f", place.GetTimeZoneOffset() / 3600.0);
+            SetFieldText(kZoneID, LStr255(hours));
+        }
+        break;
+    case kLongitudeID:
+        mShownLongitude = place.GetLongitude();
+        FormatLongitude(mShownLongitude, text, true, 3);
+        SetFieldText(kLongitudeID, text);
+        break;
+    case kLatitudeID:
+        mShownLatitude = place.GetLatitude();
+        FormatLatitude(mShownLatitude, text, true, 3);
+        SetFieldText(kLatitudeID, text);
+        break;
+    case kElevationID:
+        mShownElevation = place.GetRange();
+        FillElevation(place);
+        break;
+    default:
+        break;
     }
 }
 
@@ -255,10 +279,12 @@ void TLDPlanetFields::PutBack(uint32_t id, TPlanetLocation& place) {
 }
 
 void TLDPlanetFields::RestoreField(uint32_t id) {
-    if (TPlanetLocation* place = Place()) {
-        PutBack(id, *place);
-        UpdateFields();
-    }
+    TPlanetLocation* place = Place();
+    if (place == nullptr) return;
+    StListeningOff off(*this);
+    PutBack(id, *place);
+    FillNumberField(id, *place);
+    FillName(*place);
 }
 
 void TLDPlanetFields::SettleField(uint32_t id) {
@@ -271,16 +297,21 @@ void TLDPlanetFields::SettleField(uint32_t id) {
 }
 
 bool TLDPlanetFields::RefuseUnreadableField() {
-    TPlanetLocation* place = Place();
-    if (place == nullptr) return false;
-    int16_t refusal = 0;
-    for (uint32_t id : kPlanetNumberFields)
-        if ((refusal = RefusalOf(id)) != 0) break;
-    if (refusal == 0) return false;
-    // Put back before the alert takes the keyboard: the field left then reads.
-    for (uint32_t id : kPlanetNumberFields) PutBack(id, *place);
-    UpdateFields();
-    ShowListNoteAlert(kFieldRefusalsListID, refusal, kFieldWentBackItem);
+    if (Place() == nullptr) return false;
+    // Only a refused field goes back, before the alert takes the keyboard (the field left
+    // then reads); what the others hold was taken as typed and stays as typed.
+    int16_t told = 0;
+    for (uint32_t id : kPlanetNumberFields) {
+        const int16_t refusal = RefusalOf(id);
+        if (refusal == 0) {
+            SettleField(id);
+            continue;
+        }
+        RestoreField(id);
+        if (told == 0) told = refusal;
+    }
+    if (told == 0) return false;
+    ShowListNoteAlert(kFieldRefusalsListID, told, kFieldWentBackItem);
     return true;
 }
 

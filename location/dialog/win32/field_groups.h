@@ -68,6 +68,10 @@ private:
     // The field's value as it last showed, without refreshing the fields.
     void PutBack(uint32_t id, TPlanetLocation& place);
     void FillFields(bool redraw);
+    // The name and the description, as the place holds them.
+    void FillName(TPlanetLocation& place);
+    // One of the four number fields from the place; the value it goes back to from now on.
+    void FillNumberField(uint32_t id, const TPlanetLocation& place);
     void FillElevation(const TPlanetLocation& place);
     void FillAnchorButtons(const TPlanetLocation& place);
     // True when the message was a field of the group, or an anchor button.

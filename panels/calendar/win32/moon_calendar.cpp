@@ -102,7 +102,7 @@ void TCalendar::SetLocation(TLocation* location) {
 void TCalendar::SetJulianDay(double localJulianDay, bool announce) {
     DateTimeRecord date;
     JulianDayToDate(localJulianDay, &date);
-    SLongDateRec day(int16_t(date.year), date.month, date.day, date.hour, date.minute, date.second);
+    SLongDateRec day(date.year, date.month, date.day, date.hour, date.minute, date.second);
     day.Normalize();
     SetDate(day, true);
     if (announce) {

@@ -2,6 +2,7 @@
 
 #include "framework/app/application.h"
 #include "framework/controls/control.h"
+#include "framework/controls/edit_text.h"
 #include "framework/layout/class_registry.h"
 #include "framework/windows/dialog_handler.h"
 #include "scene/options/options_action.h"
@@ -100,6 +101,8 @@ void TOptionsDialog::HandleDialogMessage(int32_t message) {
     if (mClosing) return;
     UOptions* options = UOptions::Get();
     if (message == msg_OK) {
+        // A refused value is told while the dialog still shows it, and the dialog stays.
+        if (RefuseFieldsBeforeOK(*this)) return;
         PlaySoundResource(kOptionsOKSound);
         HidePane();
         if (mSnapshot != nullptr && mSituation != nullptr)

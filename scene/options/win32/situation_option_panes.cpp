@@ -198,9 +198,9 @@ void TSituationOptions::ReceiveMessage(TMessage* message) {
             break;
         case kNearObjectsBox: switchWith(nearObjectsShown, kNearObjectsField); break;
         case kPeriodField:
-            // A whole number of seconds; what does not read as one keeps the period.
+            // A whole number of seconds, at least one; what does not read as one keeps the period.
             if (int32_t seconds = 0; sender != nullptr && ReadWholeNumber(*sender, seconds))
-                snapshotPeriod = std::min(double(seconds), kLongestSnapshotPeriod);
+                snapshotPeriod = std::clamp(double(seconds), 1.0, kLongestSnapshotPeriod);
             break;
         case kNearObjectsField:
             if (int32_t count = 0; sender != nullptr && ReadWholeNumber(*sender, count))

@@ -212,6 +212,31 @@ TEST_F(SceneToolbarRun, TheCalendarAnnouncesTheSameDayAndThePopupGoes) {
     EXPECT_EQ(local.minute, 30);
 }
 
+// The calendar shows the month of any day the widest edition reaches, its year whole: the
+// year went through 16 bits and AD 99,999 showed as 31,073 BC.
+TEST_F(SceneToolbarRun, TheCalendarHoldsTheWidestEditionsYears) {
+    SetLocal(2024, 3, 10, 21, 30);
+    Send(FourCC("DatP"));
+    auto* calendar = dynamic_cast<TCalendar*>(toolbar->GetCalendarControl());
+    ASSERT_NE(calendar, nullptr);
+    struct Case {
+        double day;
+        int32_t year;
+        int16_t month;
+    };
+    // The first and the last day of the fullest edition (-99997 January 1 in the Julian
+    // calendar's astronomical years, 100000 January 1 in the Gregorian).
+    const Case cases[] = {{-34802846.5 + 0.5, -99998, 1}, {38245309.5 - 0.5, 99999, 12}, {2460389.5, 2024, 3}};
+    for (const Case& c : cases) {
+        calendar->SetJulianDay(c.day, false);
+        SLongDateRec chosen;
+        calendar->GetDate(chosen);
+        EXPECT_EQ(chosen.year, c.year) << c.day;
+        EXPECT_EQ(chosen.month, c.month) << c.day;
+        EXPECT_EQ(calendar->GetShownMonth().year, c.year) << c.day;
+    }
+}
+
 // Every field of the time step and of the date answers with the toolbar's field help.
 TEST_F(SceneToolbarRun, TheFieldsOfTheStepAndTheDateAnswerWithTheirHelp) {
     struct Case {

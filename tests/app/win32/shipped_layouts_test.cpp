@@ -32,6 +32,7 @@
 #include "foundation/messaging/periodical.h"
 #include "panels/browser/data_browser.h"
 #include "panels/neo_slider.h"
+#include "panels/panel_string_lists.h"
 #include "panels/toolbar/win32/scene_toolbar.h"
 #include "panels/widgets/validated_fields.h"
 #include "solarsystem/editors/elements_editor.h"
@@ -536,6 +537,49 @@ protected:
         }
         if (withLength)
             for (const std::string& p : CheckLength(field)) problems.push_back(p);
+        for (const std::string& p : CheckTypedKeys(field)) problems.push_back(p);
+        return problems;
+    }
+
+    // A key the field cannot take, typed key by key as the user types, is refused with a
+    // message naming the field ("12.5" in a whole-number field read as 12 without a word,
+    // a letter in a real-number field stood in it).
+    std::vector<std::string> CheckTypedKeys(TValidationField& field) {
+        std::vector<std::string> problems;
+        const bool whole = dynamic_cast<TIntegerField*>(&field) != nullptr;
+        const std::vector<std::pair<std::string, char>> cases =
+            whole ? std::vector<std::pair<std::string, char>>{{"12.5", '.'}, {"1e9", 'e'}}
+                  : std::vector<std::pair<std::string, char>>{{"1x5", 'x'}};
+        const std::string label = FieldLabelOf(field);
+        const std::string refusedKey = Text(LStr255(kFieldRefusalsListID, 35));
+        LCommander* target = LCommander::GetTarget();
+        LCommander::ChangeTarget(&field);
+        HWND native = field.GetOwnNativeWindow();
+        SetFocus(native);
+        for (const auto& [typed, refused] : cases) {
+            field.SetText("", 0);
+            gSeams.alerts.clear();
+            gSeams.explanations.clear();
+            for (char c : typed) SendMessageA(native, WM_CHAR, WPARAM(uint8_t(c)), 1);
+            LPeriodical::RunIdlers(nullptr);
+            const std::string now = field.GetTextString();
+            const std::string seen = " typed \"" + typed + "\" (now \"" + now + "\")";
+            if (now.find(refused) != std::string::npos) problems.push_back(IdText(field.GetPaneID()) + " took" + seen);
+            size_t told = 0;
+            for (size_t i = 0; i < gSeams.alerts.size(); ++i) {
+                if (gSeams.explanations[i] != refusedKey) continue;
+                ++told;
+                if (!label.empty() && gSeams.alerts[i].find(label) == std::string::npos)
+                    problems.push_back(IdText(field.GetPaneID()) + " told \"" + gSeams.alerts[i] + "\" without its label " +
+                                       label + " for" + seen);
+            }
+            if (told != 1)
+                problems.push_back(IdText(field.GetPaneID()) + " told " + std::to_string(told) +
+                                   " times of the key it refused," + seen);
+        }
+        LCommander::ChangeTarget(target);
+        LPeriodical::RunIdlers(nullptr);
+        gSeams.alerts.clear();
         return problems;
     }
 

@@ -15,6 +15,7 @@
 #include "foundation/time/date_text.h"
 #include "foundation/time/edition_limits.h"
 #include "framework/commander/key_codes.h"
+#include "framework/controls/key_filters.h"
 #include "foundation/time/flowing_time.h"
 #include "foundation/time/time_step_list.h"
 #include "framework/controls/appearance_theme.h"
@@ -729,6 +730,64 @@ TEST_F(JulianDialogRun, ALoneDotOrMinusIsNoNumberAndKeepsTheShownDay) {
         Press(dialog, 900);
         EXPECT_EQ(clock->GetJulianDay(), 2451545.0) << text;
     }
+}
+
+// A day outside the edition's years is told, and the nearest day it shows is taken: the
+// dialog moved the time to the edition's first or last day without a word.
+TEST_F(JulianDialogRun, ADayOutsideTheEditionsYearsIsToldAndTheNearestTaken) {
+    struct Case {
+        const char* typed;
+        double taken;
+        bool told;
+    };
+    const Case cases[] = {
+        {"-1000000", GetEarliestJulianDay(), true},
+        {"900000000", GetLatestJulianDay(), true},
+        {"2299160.5", 2299160.5, false},
+    };
+    for (const Case& c : cases) {
+        clock->SetJulianDay(2451545.0, false);
+        TJulianDialog* dialog = TJulianDialog::Open(window->GetScene());
+        ASSERT_NE(dialog, nullptr);
+        TypeInto(dialog->GetField(), c.typed);
+        gSeams.alerts.clear();
+        Press(dialog, 900);
+        EXPECT_EQ(clock->GetJulianDay(), c.taken) << c.typed;
+        ASSERT_EQ(gSeams.alerts.size(), c.told ? 1u : 0u) << c.typed;
+        if (c.told) {
+            EXPECT_NE(gSeams.alerts[0].find("edition"), std::string::npos) << gSeams.alerts[0];
+            EXPECT_NE(gSeams.explanations[0].find("nearest"), std::string::npos) << gSeams.explanations[0];
+        }
+        Undo();
+        EXPECT_EQ(clock->GetJulianDay(), 2451545.0) << "one undoable change: " << c.typed;
+    }
+}
+
+// Return with a text that is no number tells of it while the dialog still shows the day put
+// back, and the dialog stays; the next Return sets that day (the dialog closed first and the
+// message came after it).
+TEST_F(JulianDialogRun, ReturnWithATextThatIsNoNumberIsToldWhileTheDialogStays) {
+    clock->SetJulianDay(2451545.0, false);
+    TJulianDialog* dialog = TJulianDialog::Open(window->GetScene());
+    ASSERT_NE(dialog, nullptr);
+    HWND native = dialog->GetField()->GetOwnNativeWindow();
+    TypeInto(dialog->GetField(), "1.2.3");
+    gSeams.alerts.clear();
+    SendMessageA(native, WM_CHAR, WPARAM(char_Return), 1);
+    caelix_test::PumpPending();
+    ASSERT_EQ(gSeams.alerts.size(), 1u);
+    auto open = [] {
+        for (LWindow* w : LWindow::GetWindowList())
+            if (dynamic_cast<TJulianDialog*>(w) != nullptr) return true;
+        return false;
+    };
+    ASSERT_TRUE(open()) << "the dialog went with the refusal";
+    EXPECT_EQ(dialog->GetField()->GetTextString(), "2451545.00000");
+    SendMessageA(native, WM_CHAR, WPARAM(char_Return), 1);
+    caelix_test::PumpPending();
+    EXPECT_EQ(gSeams.alerts.size(), 1u);
+    EXPECT_FALSE(open());
+    EXPECT_EQ(clock->GetJulianDay(), 2451545.0);
 }
 
 TEST_F(JulianDialogRun, TheNextDialogOpensWhereTheLastOneClosed) {

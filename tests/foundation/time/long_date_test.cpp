@@ -77,6 +77,17 @@ TEST(LongDateRecord, MadeFromARecordOutOfRangeIsNormalised) {
     EXPECT_EQ(d.dayOfWeek, 7);
 }
 
+// The widest edition reaches 99,998 BC and AD 100,000: a year made from its fields is held
+// whole (a 16-bit year turned 99999 into -31073).
+TEST(LongDateRecord, HoldsEveryYearTheWidestEditionShows) {
+    EXPECT_EQ(Text(SLongDateRec(99999, 12, 31, 12, 0, 0)), "99999-12-31 12:0:0");
+    EXPECT_EQ(Text(SLongDateRec(-99998, 1, 1, 12, 0, 0)), "-99998-1-1 12:0:0");
+    EXPECT_EQ(Text(SLongDateRec(32767, 12, 31, 0, 0, 0) /* the last 16-bit year */), "32767-12-31 0:0:0");
+    SLongDateRec next(32767, 12, 31, 0, 0, 0);
+    next.AddDays(1.0);
+    EXPECT_EQ(Text(next), "32768-1-1 0:0:0");
+}
+
 TEST(LongDateRecord, SecondsCountFromTheToolboxEpoch) {
     SLongDateRec d;
     d.SetFromSeconds(0);

@@ -132,6 +132,62 @@ TEST_F(LocationDialogRun, OKRefusesAFieldThatDoesNotReadAndPutsItBack) {
     }
 }
 
+// OK with one refused field puts back that field alone and says so: the other fields keep
+// what was typed in them, in the field and in the place (all four went back to what they
+// showed when the dialog opened). Once the refused field is mended, OK applies all four.
+TEST_F(LocationDialogRun, OKPutsBackOnlyTheRefusedFieldAndKeepsWhatTheOthersHold) {
+    struct Field {
+        PaneIDT id;
+        const char* good;
+        const char* bad;
+        const char* named;
+    };
+    const Field fields[] = {
+        {'Lat1', "45.5", "95", "latitude"},
+        {'Lon1', "12.25 E", "1e9", "longitude"},
+        {'Elev', "500", "1e12 4", "elevation"},
+        {'Time', "5.75", "5x", "time zone"},
+    };
+    auto check = [](const TPlanetLocation& place, PaneIDT id) {
+        switch (id) {
+        case 'Lat1': EXPECT_NEAR(place.GetLatitude(), 45.5 * kDegree, 1e-9); break;
+        case 'Lon1': EXPECT_NEAR(place.GetLongitude(), 12.25 * kDegree, 1e-9); break;
+        case 'Elev': EXPECT_DOUBLE_EQ(place.GetRange(), 500.0); break;
+        default: EXPECT_EQ(place.GetTimeZoneOffset(), 20700); break;
+        }
+    };
+    for (const Field& refused : fields) {
+        SCOPED_TRACE(refused.bad);
+        TLocationDialog* dialog = Open();
+        ASSERT_NE(dialog, nullptr);
+        auto* working = dynamic_cast<TPlanetLocation*>(dialog->GetWorkingLocation());
+        ASSERT_NE(working, nullptr);
+        LStr255 shown, now;
+        dialog->FindPaneWithId(refused.id)->GetCaption(shown);
+        for (const Field& f : fields) Type(*dialog, f.id, f.id == refused.id ? f.bad : f.good);
+        gSeams.alerts.clear();
+        Click(*dialog, msg_OK);
+        LPeriodical::RunIdlers(nullptr);
+        ASSERT_EQ(gSeams.alerts.size(), 1u);
+        EXPECT_NE(gSeams.alerts[0].find(refused.named), std::string::npos) << gSeams.alerts[0];
+        ASSERT_EQ(FindDialog(), dialog) << "the dialog stays open";
+        EXPECT_EQ(Text(dialog->FindPaneWithId(refused.id)->GetCaption(now)), Text(shown));
+        for (const Field& f : fields) {
+            if (f.id == refused.id) continue;
+            EXPECT_EQ(Text(dialog->FindPaneWithId(f.id)->GetCaption(now)), f.good) << "the field keeps its text";
+            check(*working, f.id);
+        }
+        Type(*dialog, refused.id, refused.good);
+        gSeams.alerts.clear();
+        Click(*dialog, msg_OK);
+        EXPECT_TRUE(gSeams.alerts.empty()) << gSeams.alerts[0];
+        EXPECT_EQ(FindDialog(), nullptr);
+        ASSERT_NE(Place(situation), nullptr);
+        for (const Field& f : fields) check(*Place(situation), f.id);
+        situation->DispatchCommand(cmd_Undo, nullptr);
+    }
+}
+
 // A field left (Tab, a click elsewhere) with a text the place cannot take is told at once,
 // naming the field, and goes back to what it showed: "95" left the place at 9° N with "95"
 // in the field and no word. A field that reads settles: a later refusal goes back to it.

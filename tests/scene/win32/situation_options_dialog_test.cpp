@@ -6,11 +6,15 @@
 #include <cstring>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "foundation/messaging/command_status.h"
 #include "framework/controls/control.h"
 #include "framework/controls/edit_text.h"
 #include "framework/files/file_dialog.h"
+#include "framework/controls/key_filters.h"
+#include "framework/windows/alert.h"
+#include "foundation/messaging/periodical.h"
 #include "location/planet_location.h"
 #include "scene/options/situation_options.h"
 #include "tests/scene/scene_test_support.h"
@@ -170,6 +174,65 @@ TEST_F(SituationOptionsDialog, OKKeepsTheChangesAsOneUndoStep) {
     situation->DispatchCommand(cmd_Undo, nullptr);
     EXPECT_FALSE(Set().locationFlag);
     EXPECT_EQ(Set().snapshotPeriod, 10.0);
+}
+
+// What was told, and whether the dialog was still up when it was.
+std::vector<std::string> gTold;
+std::vector<bool> gToldWhileOpen;
+uint32_t RecordAlert(const AlertRequest& request) {
+    gTold.emplace_back(reinterpret_cast<const char*>(request.message.TextPtr()), request.message.Length());
+    TOptionsDialog* open = scene_test::FindOpenOptionsDialog();
+    gToldWhileOpen.push_back(open != nullptr && open->IsVisible());
+    return kAlertAnswerOK;
+}
+
+// A refused value is told while the dialog still shows it, and OK leaves the dialog open
+// with the nearest value the field takes: "0" seconds, or a scene 0 pixels wide, closed the
+// dialog and the message came after it (clicked OK: never). Each of them takes at least 1.
+TEST_F(SituationOptionsDialog, OKWithARefusedValueTellsItAndStaysOpen) {
+    SetAlertAnswerer(&RecordAlert);
+    struct Case {
+        PaneIDT field;
+        const char* typed;
+        const char* label;
+        bool byReturn;   // Return in the field, or a click on OK
+    };
+    const Case cases[] = {
+        {Id("Freq"), "0", "Automatic snapshots every", false},
+        {Id("Freq"), "0", "Automatic snapshots every", true},
+        {Id("si_w"), "0", "Scene size", false},
+        {Id("si_h"), "0", "", true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.typed) + (c.byReturn ? " by Return" : " by OK"));
+        TOptionsDialog* dialog = Open();
+        ASSERT_NE(dialog, nullptr);
+        auto* field = dynamic_cast<LEditText*>(dialog->FindPaneWithId(c.field));
+        ASSERT_NE(field, nullptr);
+        LCommander::ChangeTarget(field);
+        Type(dialog, c.field, c.typed);
+        gTold.clear();
+        gToldWhileOpen.clear();
+        if (c.byReturn) {
+            SendMessageA(field->GetOwnNativeWindow(), WM_CHAR, WPARAM(char_Return), 1);
+        } else {
+            TMessage ok(msg_OK);
+            dialog->ReceiveMessage(&ok);
+        }
+        LPeriodical::RunIdlers(nullptr);
+        ASSERT_EQ(gTold.size(), 1u);
+        EXPECT_TRUE(gToldWhileOpen[0]) << "told after the dialog had gone";
+        EXPECT_NE(gTold[0].find(c.label), std::string::npos) << gTold[0];
+        ASSERT_EQ(OpenDialog(), dialog) << "the dialog stays open";
+        EXPECT_EQ(Caption(dialog, c.field), "1");
+        if (c.field == Id("Freq")) EXPECT_EQ(Set().snapshotPeriod, 1.0);
+        TMessage ok(msg_OK);
+        dialog->ReceiveMessage(&ok);
+        LPeriodical::RunIdlers(nullptr);
+        EXPECT_EQ(gTold.size(), 1u) << "a value taken is not told again";
+        EXPECT_EQ(OpenDialog(), nullptr);
+    }
+    SetAlertAnswerer(nullptr);
 }
 
 }  // namespace situation_options_dialog_test

@@ -35,15 +35,6 @@ void TypeInField(tour::Driver& tour, HWND field, const std::string& text) {
     tour.Settle();
 }
 
-HWND OpenViewingLocation(tour::Driver& tour) {
-    HWND sky = tour.SkyWindow();
-    tour.Activate(sky);
-    tour.ChooseMenu(sky, {"View", "Viewing Location..."});
-    HWND dialog = tour.WaitForWindow("Viewing Location");
-    tour.Settle();
-    return dialog;
-}
-
 // A document of a place on the Earth with its clock stopped; the values as the file holds
 // them, so that they may be past their ranges or no numbers at all.
 std::string WriteDocument(tour::Driver& tour, const std::string& name, const std::string& latitude,

@@ -184,9 +184,6 @@ TOUR_STEP("E3", "fit_orlin_controls_beside_the_sky_and_in_the_window_menu") {
 
 namespace {
 
-// The arrow of the date and time field's menu, at its right end.
-constexpr int kDateTimeMenuArrow = 230 + 270 - 3 - 9;
-
 POINT YearField(tour::Driver& tour, HWND sky) {
     const std::vector<RECT> groups = DateParts(tour, sky);
     const RECT year = *std::max_element(groups.begin(), groups.end(), [](const RECT& a, const RECT& b) {
@@ -205,15 +202,6 @@ HWND TypeYear(tour::Driver& tour, HWND sky, const std::string& year) {
     tour.Click(sky, at);   // a click starts an entry of its own
     tour.Type(year);
     return WaitForAlert(tour, 10000);
-}
-
-HWND OpenViewingLocation(tour::Driver& tour) {
-    HWND sky = tour.SkyWindow();
-    tour.Activate(sky);
-    tour.ChooseMenu(sky, {"View", "Viewing Location..."});
-    HWND dialog = tour.WaitForWindow("Viewing Location");
-    tour.Settle();
-    return dialog;
 }
 
 void Cancel(tour::Driver& tour, HWND dialog) {
@@ -311,39 +299,7 @@ TOUR_STEP("E4d", "fit_typed_name_finds_the_first_place_of_that_name") {
 // edition's Julian Date dialog (from the time field's menu) with "1.2.3" typed and Return
 // pressed (it was read as 1.2 without a word).
 TOUR_STEP("E5", "fit_number_field_refuses_text_that_is_no_number") {
-    tour.RestartWithSwitch("/edition:zentor", "Caelix Zentor - ");   // the edition with the dialog
-    HWND sky = tour.SkyWindow();
-    tour.Activate(sky);
-    tour.ParkPointer();
-    tour.Settle();
-    const POINT shift = RowShift(tour, sky);
-    tour.Click(sky, POINT{kDateTimeMenuArrow + shift.x, 12 + shift.y});   // the time field's menu
-    std::vector<std::string> items;
-    tour.WaitUntil([&] { return !(items = tour.MenuItems(sky, {tour::kShownPopup})).empty(); }, 5000);
-    int downs = 0;
-    bool found = false;
-    for (const std::string& item : items) {
-        if (item == "-") continue;
-        ++downs;
-        if (item.rfind("Julian", 0) == 0) {
-            found = true;
-            break;
-        }
-    }
-    TOUR_CHECK(found, "the time field's menu has no Julian item: " + std::to_string(items.size()) + " items");
-    for (int i = 0; i < downs; ++i) tour.Key(VK_DOWN);
-    tour.Key(VK_RETURN);
-    HWND dialog = tour.WaitForWindow("Julian Date");
-    tour.Settle();
-    HWND day = EditFields(tour, dialog).front();
-    Retype(tour, day, "1.2.3");
-    tour.Key(VK_RETURN);
-    HWND alert = WaitForAlert(tour, 8000);
-    tour.Screenshot("told");
-    TOUR_CHECK(alert != nullptr, "\"1.2.3\" was taken without a word");
-    Dismiss(tour, alert);
-    tour.CloseDialogs();
-    tour.Restart();
+    TOUR_CHECK(TypeJulianDayAndWaitForAlert(tour, "1.2.3") != nullptr, "\"1.2.3\" was taken without a word");
 }
 
 // The Viewing Location dialog's time zone field refuses a text that is no plain number of

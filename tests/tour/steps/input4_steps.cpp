@@ -187,9 +187,9 @@ TOUR_STEP("Y2a", "input4_zone_99_is_told") {
     tour.Restart();
 }
 
-// Preferences' undo levels "-5x": the letter is refused as it is typed, and the -5 left in
-// the field is pulled in to the fewest levels, 2, with a message when the field is left (it
-// was taken as 2 without one).
+// Preferences' undo levels "-5x": the letter is refused as it is typed, with a message that
+// leaves the -5 typed as it stands, and that -5 is pulled in to the fewest levels, 2, with a
+// message when the field is left (it was taken as 2 without one).
 TOUR_STEP("Y2b", "input4_undo_levels_below_the_fewest_are_told") {
     using namespace typed_fields;
     HWND sky = tour.SkyWindow();
@@ -203,6 +203,10 @@ TOUR_STEP("Y2b", "input4_undo_levels_below_the_fewest_are_told") {
         if (IsWindowVisible(field) && tour.Text(field) == "50") undo = field;
     TOUR_CHECK(undo != nullptr, "no field showing the 50 undo levels in Preferences");
     TypeAfresh(tour, undo, "-5x");
+    HWND letter = WaitForAlert(tour, 8000);
+    tour.Screenshot("letter");
+    TOUR_CHECK(letter != nullptr, "the letter typed into the undo levels was refused without a word");
+    Dismiss(tour, letter);
     TOUR_CHECK(tour.Text(undo) == "-5", "the field reads \"" + tour.Text(undo) + "\" after \"-5x\" was typed");
     // Left as a person leaves it: the window closed.
     tour.CloseWindow(preferences);

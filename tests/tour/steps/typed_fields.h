@@ -61,10 +61,19 @@ inline std::vector<HWND> EditFields(tour::Driver& tour, HWND window) {
 }
 
 // Replaces a field's text as a person does: a click, Ctrl+A, then the typed text (or Delete).
+// The keys wait for the field to have the keyboard: on a loaded machine they went on to the
+// window's other panes (the place table takes typed keys).
 inline void Retype(tour::Driver& tour, HWND field, const std::string& text) {
     RECT r{};
     GetClientRect(field, &r);
     tour.Click(field, POINT{r.right / 2, r.bottom / 2});
+    tour.WaitUntil([&] {
+        GUITHREADINFO info{};
+        info.cbSize = sizeof info;
+        GetGUIThreadInfo(GetWindowThreadProcessId(field, nullptr), &info);
+        return info.hwndFocus == field && (GetAsyncKeyState(VK_LBUTTON) & 0x8000) == 0;
+    }, 5000);
+    tour.Settle();
     SendMessageA(field, EM_SETSEL, 0, -1);
     if (text.empty()) tour.Key(VK_DELETE);
     else tour.Type(text);
@@ -112,6 +121,62 @@ inline std::vector<RECT> DateParts(tour::Driver& tour, HWND sky) {
     groups.resize(3);
     std::sort(groups.begin(), groups.end(), [](const RECT& a, const RECT& b) { return a.left < b.left; });
     return groups;
+}
+
+// The arrow of the date and time field's menu, at its right end.
+constexpr int kDateTimeMenuArrow = 230 + 270 - 3 - 9;
+
+inline HWND OpenViewingLocation(tour::Driver& tour) {
+    HWND sky = tour.SkyWindow();
+    tour.Activate(sky);
+    tour.ChooseMenu(sky, {"View", "Viewing Location..."});
+    HWND dialog = tour.WaitForWindow("Viewing Location");
+    tour.Settle();
+    return dialog;
+}
+
+// The Julian Date dialog, from the time field's menu (the Zentor edition's).
+inline HWND OpenJulianDate(tour::Driver& tour) {
+    HWND sky = tour.SkyWindow();
+    tour.Activate(sky);
+    tour.ParkPointer();
+    tour.Settle();
+    const POINT shift = RowShift(tour, sky);
+    tour.Click(sky, POINT{kDateTimeMenuArrow + shift.x, 12 + shift.y});   // the time field's menu
+    std::vector<std::string> items;
+    tour.WaitUntil([&] { return !(items = tour.MenuItems(sky, {tour::kShownPopup})).empty(); }, 5000);
+    int downs = 0;
+    bool found = false;
+    for (const std::string& item : items) {
+        if (item == "-") continue;
+        ++downs;
+        if (item.rfind("Julian", 0) == 0) {
+            found = true;
+            break;
+        }
+    }
+    TOUR_CHECK(found, "the time field's menu has no Julian item: " + std::to_string(items.size()) + " items");
+    for (int i = 0; i < downs; ++i) tour.Key(VK_DOWN);
+    tour.Key(VK_RETURN);
+    HWND dialog = tour.WaitForWindow("Julian Date");
+    tour.Settle();
+    return dialog;
+}
+
+// In the Zentor edition, the day typed into the Julian Date dialog and Return pressed: the
+// alert that tells of it (null when none came), screenshot taken; the program is started
+// again afresh after it.
+inline HWND TypeJulianDayAndWaitForAlert(tour::Driver& tour, const std::string& day) {
+    tour.RestartWithSwitch("/edition:zentor", "Caelix Zentor - ");   // the edition with the dialog
+    HWND dialog = OpenJulianDate(tour);
+    Retype(tour, EditFields(tour, dialog).front(), day);
+    tour.Key(VK_RETURN);
+    HWND alert = WaitForAlert(tour, 8000);
+    tour.Screenshot("told");
+    if (alert != nullptr) Dismiss(tour, alert);
+    tour.CloseDialogs();
+    tour.Restart();
+    return alert;
 }
 
 }  // namespace typed_fields
