@@ -3,7 +3,6 @@
 #include <cmath>
 
 #include "foundation/time/calendar.h"
-#include "foundation/time/nutation.h"
 #include "foundation/time/precession.h"
 
 namespace {
@@ -28,7 +27,7 @@ void EarthOrientationCache::ComputeObliquityAndNutation(double julianDay) {
     const double day = LimitJulianDay(julianDay);
     meanObliquity_ = ComputeMeanObliquity(Centuries(day));
     nutationStamp_ = day;
-    ComputeNutation(day, nutationInLongitude_, nutationInObliquity_);
+    nutationNodes_.Nutation(day, nutationInLongitude_, nutationInObliquity_);
     // N = R1(-(ε0 + Δε)) R3(-Δψ) R1(ε0); axis code 2 is R1, 0 is R3.
     TMatrix3x3 n = Rotation(-nutationInLongitude_, 0);
     MatrixProduct(n, n, Rotation(meanObliquity_, 2));

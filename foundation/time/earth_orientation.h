@@ -2,8 +2,10 @@
 // The earth-orientation cache a clock keeps beside its Julian day and Delta T: mean
 // obliquity, nutation and the three matrices built from them, each recomputed when the day
 // has moved more than kEarthOrientationStep (0.01 day, under 0.01" of turn), so that a redraw
-// of every sky view at one instant costs a copy.
+// of every sky view at one instant costs a copy. The nutation comes interpolated from nodes
+// half a day apart, so a clock jumping about a night (the planner) rarely sums the series.
 #include "foundation/geometry/matrices.h"
+#include "foundation/time/nutation_nodes.h"
 
 // Days the clock may move before the matrices are rebuilt.
 inline constexpr double kEarthOrientationStep = 0.01;
@@ -42,4 +44,5 @@ private:
     TMatrix3x3 nutation_;              // N: mean equator of date → true equator of date
     TMatrix3x3 eclipticToEquator_;     // E = N R1(-ε0)
     TMatrix3x3 precessionNutation_;    // P = Q Nᵀ
+    TNutationNodes nutationNodes_;
 };

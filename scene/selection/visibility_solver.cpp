@@ -31,6 +31,7 @@ constexpr double kDeepMinimumFactor = 20.0;
 constexpr int kSteppingTrials = 7;
 constexpr int kWalkSteps = 30;
 constexpr int kNarrowingSteps = 40;
+constexpr int kHalvingSteps = 40;
 
 TPlanetLocation* SurfacePlace(TSituation* situation) {
     TLocation* location = situation->GetLocation();
@@ -93,24 +94,43 @@ double TSelection::GetApparentDayLength(TSituation* situation) const {
     return 1.0 / turns;
 }
 
-bool TSelection::StepToHorizonCrossing(TSituation* situation, double& start, double& out, bool forward) const {
-    const double step = kStepFraction * GetApparentDayLength(situation) * (forward ? 1.0 : -1.0);
-    double x = start;
+namespace {
+
+// An instant the solve has evaluated, with its height above the level: the later steps read
+// it rather than position the object there again.
+struct TSample {
+    double t = 0.0;
+    double h = 0.0;
+};
+
+// Steps from the start (whose height may be unknown, NaN) to the first point at or below the
+// level: above is the last trial point above it, below that point. False after the last trial.
+bool StepToLevel(const TSelection& object, TSituation* situation, TSample start, bool forward, TSample& above,
+                 TSample& below) {
+    const double step = kStepFraction * object.GetApparentDayLength(situation) * (forward ? 1.0 : -1.0);
+    TSample x = start;
     for (int trial = 1; trial <= kSteppingTrials; ++trial) {
-        x += step;
-        if (GetRiseSetHeight(situation, x) <= 0.0 || trial == kSteppingTrials) {
-            start = x - step;
-            out = x;
+        above = x;
+        x.t += step;
+        x.h = object.GetRiseSetHeight(situation, x.t);
+        if (x.h <= 0.0 || trial == kSteppingTrials) {
+            below = x;
             return trial < kSteppingTrials;
         }
     }
     return false;
 }
 
-bool TSelection::FindAltitudeExtremum(TSituation* situation, double start, double& out, bool highest) const {
+// The highest (or lowest) point toward which the height climbs (or sinks) from the start, with
+// its height, which every way out has already evaluated; false where the search gives up.
+bool SearchExtremum(const TSelection& object, TSituation* situation, double start, bool highest, TSample& out) {
     const double sign = highest ? -1.0 : 1.0;
-    auto f = [&](double t) { return sign * GetRiseSetHeight(situation, t); };
-    const double dayLength = GetApparentDayLength(situation);
+    auto f = [&](double t) { return sign * object.GetRiseSetHeight(situation, t); };
+    const double dayLength = object.GetApparentDayLength(situation);
+    auto found = [&](double t, double ft, bool converged) {
+        out = {t, sign * ft};
+        return converged;
+    };
 
     // Orient: walk downhill of f, from the lower of two close points.
     const double t1 = start + kOrientFraction * dayLength;
@@ -122,8 +142,7 @@ bool TSelection::FindAltitudeExtremum(TSituation* situation, double start, doubl
     } else if (f0 < f1) {
         a = t1, b = start, step = -kWalkFraction * dayLength, best = f0;
     } else {
-        out = start;
-        return false;
+        return found(start, f0, false);
     }
 
     // Walk with growing steps until f rises: a, b, x then bracket the minimum.
@@ -133,10 +152,7 @@ bool TSelection::FindAltitudeExtremum(TSituation* situation, double start, doubl
         step *= kStepGrowth;
         const double fx = f(x);
         if (fx > best) break;
-        if (steps == kWalkSteps) {
-            out = b;
-            return false;
-        }
+        if (steps == kWalkSteps) return found(b, best, false);
         a = b, b = x, best = fx;
     }
 
@@ -144,22 +160,19 @@ bool TSelection::FindAltitudeExtremum(TSituation* situation, double start, doubl
     if (dayLength > 1.0) tolerance *= dayLength;
     if (!highest && best < kDeepMinimum) tolerance *= kDeepMinimumFactor;
 
-    // Golden section on [a, x] seeded with b; c lies on a's side, d on x's.
-    double lo = a, hi = x, c, d;
+    // Golden section on [a, x] seeded with b (whose f is best); c lies on a's side, d on x's.
+    double lo = a, hi = x, c, d, fc, fd;
     if (std::fabs(x - b) <= std::fabs(b - a)) {
-        d = b;
+        d = b, fd = best;
         c = b - kGoldenShort * (b - a);
+        fc = f(c);
     } else {
-        c = b;
+        c = b, fc = best;
         d = b + kGoldenShort * (x - b);
+        fd = f(d);
     }
-    double fc = f(c);
-    double fd = f(d);
     for (int narrowing = 0; narrowing < kNarrowingSteps; ++narrowing) {
-        if (std::fabs(hi - lo) <= tolerance) {
-            out = fc < fd ? c : d;
-            return true;
-        }
+        if (std::fabs(hi - lo) <= tolerance) return fc < fd ? found(c, fc, true) : found(d, fd, true);
         if (fd < fc) {
             lo = c, c = d, fc = fd;
             d = kGoldenLong * d + kGoldenShort * hi;
@@ -170,25 +183,48 @@ bool TSelection::FindAltitudeExtremum(TSituation* situation, double start, doubl
             fc = f(c);
         }
     }
-    out = c;
-    return false;
+    return found(c, fc, false);
+}
+
+// Halving toward the crossing of the level between a and b, whose heights above it are
+// known; a when the height does not change sign there.
+double BisectLevel(const TSelection& object, TSituation* situation, TSample a, TSample b, double tolerance,
+                   double level) {
+    if (a.h * b.h >= 0.0) return a.t;
+    double x = a.h < 0.0 ? a.t : b.t;
+    double d = (a.h < 0.0 ? b.t : a.t) - x;
+    double m = x;
+    for (int halving = 0; halving < kHalvingSteps; ++halving) {
+        d /= 2.0;
+        m = x + d;
+        if (object.GetHeightAbove(situation, m, level) <= 0.0) x = m;
+        if (std::fabs(d) < tolerance) break;
+    }
+    return m;
+}
+
+}  // namespace
+
+bool TSelection::StepToHorizonCrossing(TSituation* situation, double& start, double& out, bool forward) const {
+    TSample above, below;
+    const bool found = StepToLevel(*this, situation, {start, std::nan("")}, forward, above, below);
+    start = above.t;
+    out = below.t;
+    return found;
+}
+
+bool TSelection::FindAltitudeExtremum(TSituation* situation, double start, double& out, bool highest) const {
+    TSample extremum;
+    const bool found = SearchExtremum(*this, situation, start, highest, extremum);
+    out = extremum.t;
+    return found;
 }
 
 double TSelection::BisectHorizonCrossing(TSituation* situation, double a, double b, double tolerance,
                                          double level) const {
-    const double ga = GetHeightAbove(situation, a, level);
-    const double gb = GetHeightAbove(situation, b, level);
-    if (ga * gb >= 0.0) return a;
-    double x = ga < 0.0 ? a : b;
-    double d = (ga < 0.0 ? b : a) - x;
-    double m = x;
-    for (int halving = 0; halving < 40; ++halving) {
-        d /= 2.0;
-        m = x + d;
-        if (GetHeightAbove(situation, m, level) <= 0.0) x = m;
-        if (std::fabs(d) < tolerance) break;
-    }
-    return m;
+    const TSample atA{a, GetHeightAbove(situation, a, level)};
+    const TSample atB{b, GetHeightAbove(situation, b, level)};
+    return BisectLevel(*this, situation, atA, atB, tolerance, level);
 }
 
 uint8_t TSelection::SolveVisibilityTimes(TSituation* situation, double& rise, double& transit, double& set) const {
@@ -206,26 +242,29 @@ uint8_t TSelection::SolveVisibilityTimes(TSituation* situation, double& rise, do
     if (!std::isfinite(dayLength) || !(dayLength > 0.0)) return kVisibilityNoSolution;
 
     const double now = situation->GetTime()->GetJulianDay();
-    if (!FindAltitudeExtremum(situation, now, transit, true)) return kVisibilityNoSolution;
-    if (GetRiseSetHeight(situation, transit) < 0.0) return kVisibilityNeverUp;
+    TSample top;
+    const bool culminates = SearchExtremum(*this, situation, now, true, top);
+    transit = top.t;
+    if (!culminates) return kVisibilityNoSolution;
+    if (top.h < 0.0) return kVisibilityNeverUp;
 
     double tolerance = kVisibilityTolerance;
     if (dayLength > 1.0) tolerance *= std::sqrt(dayLength);
     const double level = GetRiseSetAltitude(situation);
 
     // Each side: step from the transit to the first point at or below the level; else look
-    // for a dip below it around the lowest point a quarter of a day out.
+    // for a dip below it around the lowest point a quarter of a day out. The halving starts
+    // from heights the steps and searches have already met.
     auto crossing = [&](bool forward, double& event) {
-        double above = transit, below = transit;
-        if (StepToHorizonCrossing(situation, above, below, forward)) {
-            event = BisectHorizonCrossing(situation, below, above, tolerance, level);
+        TSample above, below;
+        if (StepToLevel(*this, situation, top, forward, above, below)) {
+            event = BisectLevel(*this, situation, below, above, tolerance, level);
             return true;
         }
         const double from = transit + (forward ? kFallbackFraction : -kFallbackFraction) * dayLength;
-        double lowest = from;
-        if (!FindAltitudeExtremum(situation, from, lowest, false) || !(GetRiseSetHeight(situation, lowest) < 0.0))
-            return false;
-        event = BisectHorizonCrossing(situation, lowest, transit, tolerance, level);
+        TSample lowest;
+        if (!SearchExtremum(*this, situation, from, false, lowest) || !(lowest.h < 0.0)) return false;
+        event = BisectLevel(*this, situation, lowest, top, tolerance, level);
         return true;
     };
     const bool rose = crossing(false, rise);

@@ -4,7 +4,9 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
+#include <vector>
 
 #include "ephemeris/bodies/static_planet.h"
 #include "ephemeris/dynamic/dynamic_planet.h"
@@ -136,8 +138,9 @@ TEST_F(VisibilityStatuses, ABodyWithoutADayGivesNoSolution) {
 
 using VisibilitySearch = SolarSystemProgram;
 
-// Whatever the object and the place, one solve stays within its evaluation budget, works
-// on the situation it is given and leaves another situation's clock alone.
+// Whatever the object and the place, one solve stays within its evaluation budget, asks for
+// no instant twice (a height met once is read again, not recomputed), works on the
+// situation it is given and leaves another situation's clock alone.
 TEST_F(VisibilitySearch, ASolveStaysWithinItsBudgetAndMovesOnlyTheScratchClock) {
     TSituation scene, scratch;
     StandOnEarth(scene, 52.0, 0.0);
@@ -153,6 +156,9 @@ TEST_F(VisibilitySearch, ASolveStaysWithinItsBudgetAndMovesOnlyTheScratchClock) 
         star.SolveVisibilityTimes(&scratch, rise, transit, set);
         EXPECT_LE(star.evaluations, 323) << c.latitude << " " << c.declination;
         EXPECT_GT(star.evaluations, 0);
+        std::vector<double> asked = star.instants;
+        std::sort(asked.begin(), asked.end());
+        EXPECT_EQ(std::adjacent_find(asked.begin(), asked.end()), asked.end()) << c.latitude << " " << c.declination;
         EXPECT_EQ(scene.GetTime()->GetJulianDay(), kSolsticeDay);
         EXPECT_NE(scratch.GetTime()->GetJulianDay(), kSolsticeDay);
     }

@@ -1,8 +1,9 @@
 #pragma once
 // Objects and places for the visibility solver's tests: a star at a fixed (or steadily
-// moving) J2000 direction that counts how often it is asked, and observers on a body.
+// moving) J2000 direction that counts how often and when it is asked, and observers on a body.
 #include <cmath>
 #include <memory>
+#include <vector>
 
 #include "foundation/time/flowing_time.h"
 #include "location/planet_location.h"
@@ -28,6 +29,7 @@ public:
     std::unique_ptr<TSelection> Clone() const override { return std::make_unique<TFixedStar>(*this); }
     void GetDirection(TSituation* situation, TCartesian& out, double) const override {
         ++evaluations;
+        instants.push_back(situation->GetTime()->GetJulianDay());
         const double ra = mRightAscension + mRate * (situation->GetTime()->GetJulianDay() - kSolsticeDay);
         out = TCartesian(std::cos(mDeclination) * std::cos(ra), std::cos(mDeclination) * std::sin(ra),
                          std::sin(mDeclination));
@@ -36,6 +38,7 @@ public:
     bool IsSameObject(const TSelection& other) const override { return &other == this; }
 
     mutable int evaluations = 0;
+    mutable std::vector<double> instants;   // the days it was asked at, in order
 
 private:
     double mRightAscension, mDeclination, mRate;

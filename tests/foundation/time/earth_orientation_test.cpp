@@ -38,6 +38,23 @@ bool Same(const TMatrix3x3& a, const TMatrix3x3& b) {
     return true;
 }
 
+// The angle of the rotation A Bᵀ, from its antisymmetric part (exact for small angles).
+double RotationBetween(const TMatrix3x3& a, const TMatrix3x3& b) {
+    TMatrix3x3 bT;
+    bT.SetTranspose(b);
+    TMatrix3x3 r;
+    MatrixProduct(r, a, bT);
+    const double x = r.m[2][1] - r.m[1][2];
+    const double y = r.m[0][2] - r.m[2][0];
+    const double z = r.m[1][0] - r.m[0][1];
+    return std::asin(0.5 * std::sqrt(x * x + y * y + z * z));
+}
+
+// The same orientation to within the interpolation of the nutation between its nodes.
+bool Close(const TMatrix3x3& a, const TMatrix3x3& b) {
+    return RotationBetween(a, b) * kArcsecondsPerRadian < 0.0001;
+}
+
 // Meeus, example 22.a (1987 April 10, 0h): the ecliptic of date lies at the true obliquity
 // ε0 + Δε = 23°26'36.850" to the true equator, and the mean equinox sits Δψ along it
 // from the true equinox.
@@ -128,7 +145,7 @@ TEST(EarthOrientation, MatricesRefreshPastTheStep) {
     EarthOrientationCache fresh;
     TMatrix3x3 expected;
     fresh.GetPrecessionNutationMatrix(day + beyond, expected, true);
-    EXPECT_TRUE(Same(p, expected));
+    EXPECT_TRUE(Close(p, expected));
 }
 
 // The ecliptic matrix asked first leaves its nutation for the precession matrix of the same
@@ -144,21 +161,9 @@ TEST(EarthOrientation, PrecessionAfterTheEclipticMatrixIsAFreshOne) {
         EarthOrientationCache fresh;
         TMatrix3x3 expected;
         fresh.GetPrecessionNutationMatrix(day, expected, true);
-        EXPECT_TRUE(Same(p, expected)) << eclipticDay;
+        EXPECT_TRUE(Close(p, expected)) << eclipticDay;
         EXPECT_EQ(cache.NutationStamp(), day) << eclipticDay;
     }
-}
-
-// The angle of the rotation A Bᵀ, from its antisymmetric part (exact for small angles).
-double RotationBetween(const TMatrix3x3& a, const TMatrix3x3& b) {
-    TMatrix3x3 bT;
-    bT.SetTranspose(b);
-    TMatrix3x3 r;
-    MatrixProduct(r, a, bT);
-    const double x = r.m[2][1] - r.m[1][2];
-    const double y = r.m[0][2] - r.m[2][0];
-    const double z = r.m[1][0] - r.m[0][1];
-    return std::asin(0.5 * std::sqrt(x * x + y * y + z * z));
 }
 
 // A matrix reused for up to a step differs from a fresh one by under 0.01" anywhere over
