@@ -5,6 +5,7 @@
 #include "tour/steps/side_strip.h"
 #include "tour/tour_driver.h"
 
+#include <cstdlib>
 #include <fstream>
 #include <iterator>
 #include <set>
@@ -45,11 +46,11 @@ std::string Cell(const std::string& line, const std::pair<size_t, size_t>& colum
     return first == std::string::npos ? std::string() : text.substr(first, last - first + 1);
 }
 
-}  // namespace
-
-TOUR_STEP("PX1", "planner_export_rows_at_their_own_time") {
+// Opens the planner, exports its list through the Export button into a fresh folder and
+// returns the report's lines.
+std::vector<std::string> ExportPlanner(tour::Driver& tour, const std::string& name) {
     using namespace side_strip;
-    const std::string folder = FreshFolder(tour, "planner-export");
+    const std::string folder = FreshFolder(tour, name);
     const std::string path = folder + "\\Planner.txt";
     HWND sky = tour.SkyWindow();
     tour.Activate(sky);
@@ -72,28 +73,54 @@ TOUR_STEP("PX1", "planner_export_rows_at_their_own_time") {
         return report.find("\r\nSun ") != std::string::npos;
     });
     tour.Screenshot("exported");
-    const std::vector<std::string> lines = Lines(report);
+    return Lines(report);
+}
+
+// The object rows of the report (after its rule line), each as its thirteen cells.
+std::vector<std::vector<std::string>> ObjectRows(tour::Driver& tour, const std::vector<std::string>& lines) {
     const auto columns = Columns(lines);
-    TOUR_CHECK(columns.size() == 13, std::to_string(columns.size()) + " columns in the report:\n" + report);
-    std::set<std::string> sunAltitudes, moonPlaces;
-    std::string saturn;
-    // The rows follow the rule line.
+    TOUR_CHECK(columns.size() == 13, std::to_string(columns.size()) + " columns in the report");
     size_t first = 0;
     while (first < lines.size() && lines[first].rfind("---", 0) != 0) ++first;
+    std::vector<std::vector<std::string>> rows;
     for (size_t i = first + 1; i < lines.size(); ++i) {
-        const std::string& line = lines[i];
-        const std::string name = Cell(line, columns[0]);
-        if (Cell(line, columns[12]).empty()) continue;   // not an object row
-        sunAltitudes.insert(Cell(line, columns[12]));
-        if (name == "Moon") moonPlaces.insert(Cell(line, columns[11]));
-        if (name == "Saturn") saturn = line;
+        std::vector<std::string> cells;
+        for (const auto& column : columns) cells.push_back(Cell(lines[i], column));
+        if (!cells[12].empty()) rows.push_back(cells);   // an object row
     }
-    TOUR_CHECK(sunAltitudes.size() > 2,
-               "the Sun's altitude is one of " + std::to_string(sunAltitudes.size()) + " values on every row:\n" + report);
-    TOUR_CHECK(moonPlaces.size() >= 2, "the Moon's rows all read " + (moonPlaces.empty() ? "" : *moonPlaces.begin()));
-    TOUR_CHECK(!saturn.empty(), "no Saturn row in:\n" + report);
-    TOUR_CHECK(Cell(saturn, columns[1]) == "Planet" && Cell(saturn, columns[4]) != "--" &&
-                   Cell(saturn, columns[5]) != "--",
-               "Saturn's row: " + saturn);
+    return rows;
+}
+
+}  // namespace
+
+TOUR_STEP("PX1", "planner_export_rows_at_their_own_time") {
+    std::set<std::string> sunAltitudes, moonAltitudes;
+    std::vector<std::string> saturn;
+    for (const auto& row : ObjectRows(tour, ExportPlanner(tour, "planner-export"))) {
+        sunAltitudes.insert(row[12]);
+        if (row[0] == "Moon") moonAltitudes.insert(row[11]);
+        if (row[0] == "Saturn") saturn = row;
+    }
+    TOUR_CHECK(sunAltitudes.size() > 2, "the Sun's altitude is one of " + std::to_string(sunAltitudes.size()) +
+                                            " values on every row: " + *sunAltitudes.begin());
+    TOUR_CHECK(moonAltitudes.size() >= 2, "the Moon's rows all read " + (moonAltitudes.empty() ? "" : *moonAltitudes.begin()));
+    TOUR_CHECK(!saturn.empty(), "no Saturn row in the report");
+    TOUR_CHECK(saturn[1] == "Planet" && saturn[4] != "--" && saturn[5] != "--",
+               "Saturn's row: type \"" + saturn[1] + "\", rise " + saturn[4] + ", set " + saturn[5]);
+    tour.Restart();
+}
+
+// Near its first quarter the Moon is about two and a half magnitudes fainter than full: the
+// peer (astronomy-engine 2.1.19) gives -10.37 at 18:22 UT on the 17th and -10.49 at 00:54 on
+// the 18th, phase angles 84° and 80°.
+TOUR_STEP("PX2", "planner_export_moon_dims_with_its_phase") {
+    int timed = 0;
+    for (const auto& row : ObjectRows(tour, ExportPlanner(tour, "planner-moon"))) {
+        if (row[0] != "Moon" || row[7] == "--") continue;
+        ++timed;
+        const double magnitude = std::atof(row[7].c_str());
+        TOUR_CHECK(magnitude > -10.75 && magnitude < -10.1, "the Moon at " + row[3] + " has magnitude " + row[7]);
+    }
+    TOUR_CHECK(timed >= 2, std::to_string(timed) + " Moon rows with a magnitude");
     tour.Restart();
 }
