@@ -2,7 +2,7 @@
 // (London, 17-18 December 2026) has no moonrise, whose row has no time: such a row once held
 // the searching clock, so every row showed the sky of one instant.
 #include "tour/steps/document_windows.h"
-#include "tour/steps/side_strip.h"
+#include "tour/steps/side_panels.h"
 #include "tour/tour_driver.h"
 
 #include <cstdlib>
@@ -49,19 +49,13 @@ std::string Cell(const std::string& line, const std::pair<size_t, size_t>& colum
 // Opens the planner, exports its list through the Export button into a fresh folder and
 // returns the report's lines.
 std::vector<std::string> ExportPlanner(tour::Driver& tour, const std::string& name) {
-    using namespace side_strip;
     const std::string folder = FreshFolder(tour, name);
     const std::string path = folder + "\\Planner.txt";
     HWND sky = tour.SkyWindow();
     tour.Activate(sky);
     tour.ParkPointer();
     tour.Settle();
-    Strip strip;
-    tour.WaitUntil([&] { return (strip = ReadStrip(tour, sky)).tabs.size() == 5; });
-    TOUR_CHECK(strip.tabs.size() == 5, std::to_string(strip.tabs.size()) + " tabs in the side strip");
-    const auto& tab = strip.tabs[2];
-    tour.Click(sky, POINT{strip.Column() + 9, (tab.first + tab.second) / 2});
-    tour.ParkPointer();
+    side_panels::ChooseTab(tour, sky, side_panels::kPlanner);
     TOUR_CHECK(tour.WaitUntil([&] { return tour.FindChild(sky, "Export") != nullptr; }), "the planner did not open");
     tour.Settle();
     tour.PressButton(sky, "Export");
