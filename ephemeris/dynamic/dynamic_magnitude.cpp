@@ -69,7 +69,8 @@ int16_t TDynamicPlanet::ComputeMagnitude(bool* eclipsedOut) {
         }
     }
 
-    double m = magnitude_laws::GeneralMagnitude(H, delta, r, c);
+    double m = GetOwnCode() == kMoonCode ? magnitude_laws::MoonMagnitude(H, delta, r, c)
+                                         : magnitude_laws::GeneralMagnitude(H, delta, r, c);
     TDynamicPlanet* parent = GetParentBody();
     TDynamicPlanet* grandparent = parent != nullptr ? parent->GetParentBody() : nullptr;
     if (grandparent != nullptr && grandparent->GetOwnCode() == kSunCode) {

@@ -33,12 +33,19 @@ constexpr Formula kFormulas[] = {
 };
 }  // namespace
 
+namespace {
+// The phase angle in degrees; a cosine a rounding past ±1 would make the arcsine, and the
+// magnitude, NaN.
+double PhaseAngleDegrees(double c) {
+    return (1.5707963267948966 - std::asin(std::clamp(c, -1.0, 1.0))) * 57.29577951308232;
+}
+}  // namespace
+
 std::optional<double> FormulaMagnitude(int32_t code, double viewDistance, double sunDistance, double c,
                                        double ringTerm) {
     for (const Formula& f : kFormulas) {
         if (f.code != code) continue;
-        // A cosine a rounding past ±1 would make the arcsine, and the magnitude, NaN.
-        const double i = (1.5707963267948966 - std::asin(std::clamp(c, -1.0, 1.0))) * 57.29577951308232;
+        const double i = PhaseAngleDegrees(c);
         const double x = i * 0.01;
         double phase = f.p1 * x + f.p2 * x * x + f.p3 * x * x * x;
         if (code == 17) phase += ringTerm;
@@ -61,6 +68,11 @@ double GeneralMagnitude(double H, double viewDistance, double sunDistance, doubl
     const double product = viewDistance * sunDistance;
     if (k < 0.02) return H + 500.0 * std::log10(product) + kThinCrescentTerm;
     return H + 250.0 * std::log10(product * product / k);
+}
+
+double MoonMagnitude(double H, double viewDistance, double sunDistance, double c) {
+    const double i = PhaseAngleDegrees(c);
+    return H + 500.0 * std::log10(viewDistance * sunDistance) + 100.0 * (0.026 * i + 4e-9 * i * i * i * i);
 }
 
 bool InPlanetUmbra(const UmbraInputs& in) {

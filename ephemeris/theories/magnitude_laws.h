@@ -28,6 +28,9 @@ double SaturnRingTerm(const TCartesian& pole, const TCartesian& towardObserver);
 
 // The law of the illuminated fraction k = (c + 1) / 2.
 double GeneralMagnitude(double H, double viewDistance, double sunDistance, double c);
+// The Moon's own phase law: m = H + 500 log(Δ r) + 100 (0.026 i + 4e-9 i⁴), i the phase angle
+// in degrees. The law of the lit fraction leaves the quarter Moon nearly two magnitudes too bright.
+double MoonMagnitude(double H, double viewDistance, double sunDistance, double c);
 
 // A moon's place relative to its planet's umbra. Positions are relative to the Sun (AU).
 struct UmbraInputs {

@@ -9,8 +9,10 @@
 #include "foundation/messaging/broadcaster.h"
 #include "panels/tabs/side_panel.h"
 #include "planner/planner/planner_calculations.h"
+#include "planner/planner/planner_report.h"
 
 class TPlannerBrowser;
+class TPlannerSelectionItem;
 class TSituation;
 
 inline constexpr uint32_t kPlannerPanelClassID = 0x704C5061;   // 'pLPa'
@@ -59,6 +61,8 @@ protected:
 
 private:
     bool SceneTimeOutsideDay() const;
+    void FillObjectRow(const TPlannerSelectionItem& object, TSituation& working,
+                       std::array<std::string, kReportColumnCount>& fields);
     void AddColumns();
 
     LStr255 mNightTitle;

@@ -43,16 +43,18 @@ TPlanetLocation* SurfaceOf(TSituation* situation) {
                                                                                 : nullptr;
 }
 
+std::string LocalTimeText(const TPlannerPanel& panel, double time) {
+    LStr255 text;
+    panel.FormatLocalTime(time, text);
+    return ToStdString(text);
+}
+
 }  // namespace
 
 std::string TPlannerPanel::MakeReport(bool tabs) {
     TPlanetLocation* place = SurfaceOf(mSituation);
     if (place == nullptr) return {};
-    auto entry = [this](double time) {
-        LStr255 text;
-        FormatLocalTime(time, text);
-        return ToStdString(text);
-    };
+    auto entry = [this](double time) { return LocalTimeText(*this, time); };
     auto eventTime = [&](double time, int32_t status) {
         if (status == kPlannerTimed) return entry(time);
         LStr255 text;
@@ -92,7 +94,6 @@ std::string TPlannerPanel::MakeReport(bool tabs) {
 
     std::vector<TPlannerReportRow> rows;
     const std::string blank = Item(kObjectListNamesListID, kBlankItem);
-    const std::string missing = Item(kObjectListNamesListID, kMissingTimeItem);
     TSituation* working = GetComputingSituation() != nullptr ? GetComputingSituation() : mSituation;
     for (uint32_t i = 1; mBrowser != nullptr && i <= mBrowser->GetRows().GetCount(); ++i) {
         TPlannerReportRow row;
@@ -104,52 +105,66 @@ std::string TPlannerPanel::MakeReport(bool tabs) {
             row.fields[3] = entry(event->GetTime());
         } else if (auto* object = dynamic_cast<TPlannerSelectionItem*>(mBrowser->RowAt(i))) {
             row.kind = TPlannerReportRow::kObject;
-            const double t = object->GetTime();
-            const TSelection& s = *object->GetObject();
-            working->GetTime()->SetJulianDay(t, false);
-            s.GetListName(text, working);
-            row.fields[0] = ToStdString(text);
-            s.GetKindName(text, working);
-            row.fields[1] = ToStdString(text);
-            TCartesian direction;
-            s.GetDirection(working, direction, 0.0);
-            LStr255 constellation;
-            NameConstellationAt(direction, constellation);
-            row.fields[2] = ToStdString(constellation);
-            row.fields[3] = entry(t);
-            text.AssignDouble(s.GetVisualMagnitude(working), 'f', 1);
-            row.fields[7] = ToStdString(text);
-            TSpherical horizon;
-            s.GetPositionInSystem(horizon, working);
-            TCartesian equatorial = direction;
-            if (working->GetLocalizer() != nullptr) working->GetLocalizer()->ApplyForward(equatorial);
-            TSpherical radec;
-            radec.SetFromCartesian(equatorial);
-            int32_t riseStatus = 0, setStatus = 0;
-            double rise = kNoTime, transit = kNoTime, set = kNoTime;
-            ComputeObjectEvents(s, riseStatus, setStatus, rise, transit, set);
-            row.fields[4] = riseStatus == kPlannerTimed ? entry(rise) : missing;
-            row.fields[5] = setStatus == kPlannerTimed ? entry(set) : missing;
-            row.fields[6] = transit == kNoTime ? missing : entry(transit);
-            FormatAngleForStyle(radec.longitude, text, false);
-            row.fields[8] = ToStdString(text);
-            FormatDeclinationForStyle(radec.latitude, text, false);
-            row.fields[9] = ToStdString(text);
-            FormatAngleBySwitch(AzimuthOfHorizonLongitude(horizon.longitude), text, false);
-            row.fields[10] = ToStdString(text);
-            FormatAngleStyled(horizon.latitude, text, false, 4);
-            row.fields[11] = ToStdString(text);
-            working->GetTime()->SetJulianDay(t, false);
-            // The Sun's altitude as seen, as the object's above it.
-            double sunAltitude = mSun ? mSun->ComputeVisibility(working, t) : 0.0;
-            if (mSun && working->GetLocalizer() != nullptr && working->GetLocalizer()->RefractsSky())
-                sunAltitude = ApparentAltitude(sunAltitude);
-            FormatAngleStyled(sunAltitude, text, false, 4);
-            row.fields[12] = ToStdString(text);
+            FillObjectRow(*object, *working, row.fields);
         }
         rows.push_back(std::move(row));
     }
     return FormatPlannerReport(header, rows, tabs);
+}
+
+// An object row's values, each at the row's own instant. The day's events run first: they move
+// the working clock, which every value after them reads. A row without a time (a moonset that
+// is not in this day) shows the day's events and nothing that needs an instant.
+void TPlannerPanel::FillObjectRow(const TPlannerSelectionItem& object, TSituation& working,
+                                  std::array<std::string, kReportColumnCount>& fields) {
+    const std::string missing = Item(kObjectListNamesListID, kMissingTimeItem);
+    auto entry = [this](double time) { return LocalTimeText(*this, time); };
+    const double t = object.GetTime();
+    const TSelection& s = *object.GetObject();
+    LStr255 text;
+    int32_t riseStatus = 0, setStatus = 0;
+    double rise = kNoTime, transit = kNoTime, set = kNoTime;
+    ComputeObjectEvents(s, riseStatus, setStatus, rise, transit, set);
+    fields[4] = riseStatus == kPlannerTimed ? entry(rise) : missing;
+    fields[5] = setStatus == kPlannerTimed ? entry(set) : missing;
+    fields[6] = transit == kNoTime ? missing : entry(transit);
+    s.GetListName(text, &working);
+    fields[0] = ToStdString(text);
+    s.GetTypeName(text);
+    fields[1] = ToStdString(text);
+    if (t < 0.0) {
+        for (size_t column : {2u, 3u, 7u, 8u, 9u, 10u, 11u, 12u}) fields[column] = missing;
+        return;
+    }
+    working.GetTime()->SetJulianDay(t, false);
+    TCartesian direction;
+    s.GetDirection(&working, direction, 0.0);
+    LStr255 constellation;
+    NameConstellationAt(direction, constellation);
+    fields[2] = ToStdString(constellation);
+    fields[3] = entry(t);
+    text.AssignDouble(s.GetVisualMagnitude(&working), 'f', 1);
+    fields[7] = ToStdString(text);
+    TSpherical horizon;
+    s.GetPositionInSystem(horizon, &working);
+    TCartesian equatorial = direction;
+    if (working.GetLocalizer() != nullptr) working.GetLocalizer()->ApplyForward(equatorial);
+    TSpherical radec;
+    radec.SetFromCartesian(equatorial);
+    FormatAngleForStyle(radec.longitude, text, false);
+    fields[8] = ToStdString(text);
+    FormatDeclinationForStyle(radec.latitude, text, false);
+    fields[9] = ToStdString(text);
+    FormatAngleBySwitch(AzimuthOfHorizonLongitude(horizon.longitude), text, false);
+    fields[10] = ToStdString(text);
+    FormatAngleStyled(horizon.latitude, text, false, 4);
+    fields[11] = ToStdString(text);
+    // The Sun's altitude as seen, as the object's above it.
+    double sunAltitude = mSun ? mSun->ComputeVisibility(&working, t) : 0.0;
+    if (mSun && working.GetLocalizer() != nullptr && working.GetLocalizer()->RefractsSky())
+        sunAltitude = ApparentAltitude(sunAltitude);
+    FormatAngleStyled(sunAltitude, text, false, 4);
+    fields[12] = ToStdString(text);
 }
 
 bool TPlannerPanel::ExportReport(int32_t format) {

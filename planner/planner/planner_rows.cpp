@@ -158,7 +158,7 @@ TPlannerSelectionItem::TPlannerSelectionItem(TScene* scene, double time, bool po
     TSituation* situation = SituationOf(scene);
     if (mObject == nullptr || situation == nullptr) return;
     mObject->GetName(mTitle, situation);
-    mObject->GetKindName(mDescription, situation);
+    mObject->GetTypeName(mDescription);
     TCartesian direction;
     mObject->GetDirection(situation, direction, 0.0);
     NameConstellationAt(direction, mConstellation);

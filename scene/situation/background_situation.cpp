@@ -1,5 +1,6 @@
 #include "scene/situation/background_situation.h"
 
+#include "foundation/time/flowing_time.h"
 #include "scene/situation/situation.h"
 
 namespace {
@@ -12,6 +13,9 @@ std::unique_ptr<TSituation>& Held() {
 std::unique_ptr<TSituation> MakeScratch() {
     auto situation = std::make_unique<TSituation>();
     situation->SetDocumentSituation(false);
+    // Searches read the sky right after each move of the clock: a move held back for the
+    // screen's sake (a date beyond the edition's range) would hold back every later one too.
+    situation->GetTime()->DisableDeferredJumps();
     return situation;
 }
 

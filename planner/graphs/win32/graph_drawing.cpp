@@ -21,6 +21,8 @@
 
 namespace {
 
+// The pixel columns at each side of the pane that stay background.
+constexpr int16_t kEdgeColumns = 2;
 constexpr TRGBColor kNowColour{0xFFFF, 0xFFFF, 0};
 constexpr TRGBColor kTickColour{0x7530, 0x88B8, 0x59D8};
 constexpr TRGBColor kDarkGrey{0x1555, 0x1555, 0x1555};
@@ -82,8 +84,10 @@ void TGraphView::DrawContent() {
         // The outer two pixel columns on each side are always background.
         TRGBColor fore, back;
         GetWindowColours(fore, back);
-        for (int16_t x : {f.left, int16_t(f.left + 1), int16_t(f.right - 2), int16_t(f.right - 1)})
-            gdi.DrawLine(FPoint{float(f.top), x + 0.5f}, FPoint{float(f.bottom), x + 0.5f}, Float(back), 1.0f, 0);
+        for (const float x : {float(f.left), float(f.right - kEdgeColumns)}) {
+            const float top = float(f.top), bottom = float(f.bottom), right = x + float(kEdgeColumns);
+            gdi.FillQuad(FPoint{top, x}, FPoint{top, right}, FPoint{bottom, right}, FPoint{bottom, x}, 5, Float(back));
+        }
     } catch (...) {
         if (!mDrawer.IsActive() && mSurface) {
             mSurface->FinishDrawing();
@@ -214,8 +218,10 @@ void TGraphView::DrawValueGridLine(float y, const LString* label, const TRGBColo
     const float labelWidth = label != nullptr ? float(gdi.MeasurePString(label->PStringPtr())) : 0.0f;
     const float row = std::trunc(y) + 0.5f;
     if (line)
-        gdi.DrawLine(FPoint{row, mPlot.left + labelWidth}, FPoint{row, mPlot.right}, Float(lineColour), 1.0f, 0);
-    if (drawLabel && label != nullptr) DrawLabel(*label, mPlot.left, y, labelColour);
+        gdi.DrawLine(FPoint{row, mPlot.left + float(kEdgeColumns) + labelWidth}, FPoint{row, mPlot.right},
+                     Float(lineColour), 1.0f, 0);
+    // Labels start right of the background edge, which would hide a minus sign.
+    if (drawLabel && label != nullptr) DrawLabel(*label, mPlot.left + float(kEdgeColumns), y, labelColour);
 }
 
 void TGraphView::DrawCurves() {

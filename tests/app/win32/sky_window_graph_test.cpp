@@ -585,3 +585,36 @@ TEST_F(SkyWindowGraph, ThePopupOpensTheGraphWindow) {
 }
 
 }  // namespace
+namespace {
+
+// The magnitude labels are negative ("-20.00" is the top one for the Sun): the minus sign shows
+// whole right of the pane's background edge, not as a dot left of the digits.
+TEST_F(SkyWindowGraph, MagnitudeLabelsShowTheirMinusSign) {
+    SetPopupMenuChooser(ChooseCommand);
+    gChosen = kGraphQuantityCommands[2];
+    TGraphPopupHelper(131, true, *graph).TrackPopup(graph, QDPoint{40, 100});
+    SetPopupMenuChooser(nullptr);
+    ASSERT_EQ(graph->GetAppearance().quantity, kGraphMagnitude);
+    scene->DrawNow();
+    const GraphFrame frame(*graph);
+    ASSERT_TRUE(frame.Read());
+    const FRect plot = graph->GetPlotRect();
+    // Label ink: the grid's light blue, neither the white edge nor a curve's red.
+    auto ink = [&](int x, int y) {
+        const COLORREF c = frame.At(float(x), float(y));
+        return c != CLR_INVALID && GetBValue(c) > 0x80 && GetRValue(c) < 0x80;
+    };
+    // The top label's leftmost run of ink columns: the minus sign.
+    int first = -1, width = 0;
+    for (int x = int(plot.left); x < int(plot.left) + 16; ++x) {
+        bool column = false;
+        for (int y = int(plot.top); y < int(plot.top) + 20 && !column; ++y) column = ink(x, y);
+        if (column && first < 0) first = x;
+        if (first >= 0 && !column) break;
+        if (column) ++width;
+    }
+    ASSERT_GE(first, 0) << "no label at the plot's top left";
+    EXPECT_GE(width, 2) << "the minus sign shows " << width << " column(s) from x " << first;
+}
+
+}  // namespace

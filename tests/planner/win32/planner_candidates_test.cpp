@@ -20,6 +20,7 @@
 #include "scene/selection/selection.h"
 #include "stars/selections/ht_selection.h"
 #include "support/test_environment.h"
+#include "tests/planner/win32/planner_report_support.h"
 #include "tests/planner/win32/planner_window_support.h"
 
 namespace {
@@ -146,55 +147,6 @@ std::string Field(const std::vector<std::string>& lines, const std::string& line
     std::string text = at < line.size() ? line.substr(at, end - at) : std::string();
     const size_t first = text.find_first_not_of(' '), last = text.find_last_not_of(' ');
     return first == std::string::npos ? std::string() : text.substr(first, last - first + 1);
-}
-
-std::vector<std::string> ReportLines(const std::string& report) {
-    std::vector<std::string> lines;
-    size_t start = 0;
-    for (size_t end; (end = report.find("\r\n", start)) != std::string::npos; start = end + 2)
-        lines.push_back(report.substr(start, end - start));
-    return lines;
-}
-
-std::string LineStarting(const std::vector<std::string>& lines, const std::string& start) {
-    for (const std::string& line : lines)
-        if (line.compare(0, start.size(), start) == 0) return line;
-    return {};
-}
-
-// A header line's value, after its 30-character label.
-std::string HeaderValue(const std::string& line) {
-    const size_t first = line.find_first_not_of(' ', 30);
-    return line.size() > 30 && first != std::string::npos ? line.substr(first) : std::string();
-}
-
-// Seconds of the day of a clock text "h:mm:ss", in 24 hours or with AM or PM (of which a cut
-// column may keep only the first letter); -1 when it is not one.
-double ClockSeconds(const std::string& text) {
-    int h = 0, m = 0, s = 0, read = 0;
-    if (std::sscanf(text.c_str(), "%d:%d:%d%n", &h, &m, &s, &read) != 3) return -1.0;
-    const size_t mark = text.find_first_not_of(' ', size_t(read));
-    if (mark != std::string::npos && (text[mark] == 'P' || text[mark] == 'p') && h < 12) h += 12;
-    if (mark != std::string::npos && (text[mark] == 'A' || text[mark] == 'a') && h == 12) h = 0;
-    return h * 3600.0 + m * 60.0 + s;
-}
-
-// The whole seconds apart of two clock times, across midnight.
-double ClockApart(double a, double b) {
-    const double d = std::fabs(a - b);
-    return std::min(d, 86400.0 - d);
-}
-
-// Hours (or degrees) with minutes and seconds from a text of three numbers, its sign kept.
-double Sexagesimal(const std::string& text) {
-    double a = 0, b = 0, c = 0;
-    std::string digits = text;
-    for (char& ch : digits)
-        if (!(std::isdigit(static_cast<unsigned char>(ch)) || ch == '.')) ch = ' ';
-    std::istringstream in(digits);
-    in >> a >> b >> c;
-    const double value = a + b / 60.0 + c / 3600.0;
-    return text.find('-') != std::string::npos ? -value : value;
 }
 
 double Radians(double degrees) { return degrees * kAnglePi / 180.0; }

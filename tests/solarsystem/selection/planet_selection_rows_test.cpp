@@ -129,6 +129,19 @@ TEST_F(PlanetRows, EachBodyGetsTheRowsThatApplyToIt) {
     EXPECT_EQ(Value(400), "Aries");
 }
 
+// The Moon's brightest magnitude, the full Moon's at its mean distance, is titled as what it is.
+TEST_F(PlanetRows, TheBrightestMagnitudeRowIsTitledSo) {
+    TPlanetSelection moon(kMoon);
+    RowIds(moon);
+    for (const auto& row : rows)
+        if (row->GetId() == 2940) {
+            LStr255 title;
+            row->GetTitle(title);
+            EXPECT_EQ(Bytes(title), "Brightest magnitude");
+        }
+    EXPECT_NEAR(std::atof(Value(2940).c_str()), -12.74, 0.05) << Value(2940);
+}
+
 TEST_F(PlanetRows, FixedRowsShowTheBodysData) {
     TPlanetSelection mars(kMars), jupiter(kJupiter);
     RowIds(mars);

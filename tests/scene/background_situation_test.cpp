@@ -1,0 +1,32 @@
+// The scratch situations that searches run on take every move of their clock at once, also
+// after a move to a date the edition cannot reach, which the clock only clamps.
+#include "scene/situation/background_situation.h"
+
+#include <gtest/gtest.h>
+
+#include "foundation/time/edition_limits.h"
+#include "foundation/time/flowing_time.h"
+#include "scene/situation/situation.h"
+
+namespace {
+
+void ExpectEveryMoveTakes(TSituation& situation) {
+    TFlowingTime* clock = situation.GetTime();
+    clock->SetJulianDay(-1.0, false);   // a row without a time
+    EXPECT_EQ(clock->GetJulianDay(), GetEarliestJulianDay());
+    const double evening = 2461405.25;
+    clock->SetJulianDay(evening, false);
+    EXPECT_EQ(clock->GetJulianDay(), evening);
+    EXPECT_FALSE(clock->IsJumpPending());
+}
+
+TEST(BackgroundSituation, EveryMoveOfItsClockTakesAtOnce) {
+    ExpectEveryMoveTakes(GetBackgroundSituation());
+    // A scratch copy of the background situation itself is a situation of its own.
+    TScratchSituation scratch(GetBackgroundSituation());
+    ASSERT_NE(scratch.Get(), &GetBackgroundSituation());
+    ExpectEveryMoveTakes(*scratch.Get());
+    ReleaseBackgroundSituation();
+}
+
+}  // namespace

@@ -1,0 +1,72 @@
+// The graph of magnitudes labels its grid with negative values ("-20.00" at the top for the
+// Sun): the minus shows whole right of the band's edge, not as a dot before the digits.
+#include "tour/tour_driver.h"
+
+#include <string>
+#include <vector>
+
+namespace {
+
+constexpr int kToolbarBottom = 30;
+constexpr int kLabelHeight = 12;
+
+// The grid labels' light blue on the dark blue plot, neither white nor a curve's red.
+bool LabelInk(COLORREF c) { return GetBValue(c) > 0x80 && GetRValue(c) < 0x80 && GetGValue(c) < 0xA0; }
+
+}  // namespace
+
+TOUR_STEP("PX3", "graph_magnitude_labels_show_their_minus") {
+    tour.RestartWithSwitch("/edition:zentor", "Caelix Zentor - ");
+    HWND sky = tour.SkyWindow();
+    tour.Activate(sky);
+    tour.Settle();
+    tour.Key('G', tour::kControl);
+    tour.Settle();
+    const tour::Picture shown = tour.Grab(sky);
+    const int sash = tour::FindStripSash(shown, shown.height / 2);
+    TOUR_CHECK(sash >= 0, "no sash of the side strip beside the graph band");
+    // The band lies below the toolbars, above the sky.
+    int band = kToolbarBottom;
+    while (band < shown.height / 2 && GetBValue(shown.At(shown.width / 2 + 40, band)) < 0x40) ++band;
+    tour.Click(sky, POINT{shown.width / 2 + 40, band + 30}, tour::Button::kRight);
+    std::vector<std::string> items;
+    tour.WaitUntil([&] { return !(items = tour.MenuItems(sky, {tour::kShownPopup})).empty(); }, 5000);
+    int presses = 0;
+    bool chosen = false;
+    for (const std::string& item : items) {
+        if (item == "-") continue;
+        ++presses;
+        if (item.find_first_not_of(' ') != std::string::npos && item.substr(item.find_first_not_of(' ')) == "Magnitude") {
+            for (int i = 0; i < presses; ++i) tour.Key(VK_DOWN);
+            tour.Key(VK_RETURN);
+            chosen = true;
+            break;
+        }
+    }
+    if (!chosen) tour.Key(VK_ESCAPE);
+    std::string all;
+    for (const std::string& item : items) all += " [" + item + "]";
+    TOUR_CHECK(chosen, "no \"Magnitude\" in the graph's menu:" + all);
+    tour.ParkPointer();
+    tour.Settle();
+    tour.Screenshot("magnitude");
+    const tour::Picture graph = tour.Grab(sky);
+    // The top label's leftmost run of ink columns right of the strip: its minus sign.
+    const int from = sash + tour::kStripSashWidth;
+    int top = -1;
+    for (int y = kToolbarBottom; y < graph.height / 2 && top < 0; ++y)
+        for (int x = from; x < from + 60 && top < 0; ++x)
+            if (LabelInk(graph.At(x, y))) top = y;
+    int first = -1, width = 0;
+    for (int x = from; top >= 0 && x < from + 60; ++x) {
+        bool column = false;
+        for (int y = top; y < top + kLabelHeight && !column; ++y) column = LabelInk(graph.At(x, y));
+        if (column && first < 0) first = x;
+        if (first >= 0 && !column) break;
+        if (column) ++width;
+    }
+    TOUR_CHECK(first >= 0, "no grid label at the graph's left");
+    TOUR_CHECK(width >= 2, "the top label begins with " + std::to_string(width) + " column of ink at x " +
+                               std::to_string(first) + ", a minus painted over");
+    tour.Restart();
+}
