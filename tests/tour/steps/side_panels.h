@@ -94,9 +94,9 @@ inline HWND FindField(tour::Driver& tour, HWND sky, const Strip& strip) {
     return nullptr;
 }
 
-// Find, the name typed and Return: the view turns to the object and selects it.
-inline void FindAndCentre(tour::Driver& tour, HWND window, const std::string& name) {
-    const Strip strip = ChooseTab(tour, window, kFind);
+// With the find panel shown, the name typed and Return: the view turns to the object and
+// selects it.
+inline void FindInShownPanel(tour::Driver& tour, HWND window, const Strip& strip, const std::string& name) {
     HWND field = FindField(tour, window, strip);
     TOUR_CHECK(field != nullptr, "no find field in the strip");
     tour.Click(field, POINT{20, 5});
@@ -104,6 +104,11 @@ inline void FindAndCentre(tour::Driver& tour, HWND window, const std::string& na
     tour.Key(VK_RETURN);
     tour.ParkPointer();
     tour.Settle(15000);
+}
+
+// Find, the name typed and Return: the view turns to the object and selects it.
+inline void FindAndCentre(tour::Driver& tour, HWND window, const std::string& name) {
+    FindInShownPanel(tour, window, ChooseTab(tour, window, kFind), name);
 }
 
 }  // namespace side_panels
