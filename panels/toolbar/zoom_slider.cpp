@@ -13,6 +13,7 @@
 #include "panels/panel_messages.h"
 #include "panels/panel_string_lists.h"
 #include "scene/pane/scene.h"
+#include "scene/situation/situation.h"
 
 namespace {
 
@@ -71,6 +72,8 @@ void TZoomSlider::ReceiveMessage(TMessage* message) {
     if (number == GetValueMessage() && number != 0 &&
         message->GetSecondValue() == reinterpret_cast<intptr_t>(static_cast<LPane*>(this))) {
         scene->SetFieldOfView(ZoomFieldFromFraction(Fraction(), widest, smallest), true);
+        // The field is saved with the document.
+        if (TSituation* situation = scene->GetSituation()) situation->SetModified(true);
         scene->DrawWithTemporaryFlag(kQuickRedraw);
         EstablishFocus(nullptr);
         if (mFieldDisplay != nullptr) {

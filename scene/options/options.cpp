@@ -103,7 +103,14 @@ bool RunOptionsDialog(int16_t layoutID, TSituation* situation) {
 TOptions* GetOptionsBeingEdited() { return gOptionsBeingEdited; }
 
 void TOptions::RedrawAssociatedScene() {
-    if (TSceneAssociationHost* scene = GetAssociatedScene()) scene->ForceFullRedraw();
+    TSceneAssociationHost* host = GetAssociatedScene();
+    if (host == nullptr) return;
+    // A set of the shown situation that its panes change is a change the document saves.
+    if (TSituation* situation = host->GetShownSituation()) {
+        const TOptionsList& sets = situation->GetOptionsList();
+        if (std::find(sets.begin(), sets.end(), this) != sets.end()) situation->SetModified(true);
+    }
+    host->ForceFullRedraw();
 }
 
 void TOptions::GetCommandStatus(TSituation*, int32_t, bool& enabled, bool&, uint16_t&, LString&) { enabled = false; }

@@ -87,7 +87,8 @@ public:
     void SetOnOffPaneId(int32_t id) { mOnOffPaneId = id; }
 
 protected:
-    // Tells the associated scene, when there is one, to redraw completely.
+    // After a change from the set's panes: marks the associated scene's situation changed
+    // when the set is one of its own, and tells the scene to redraw completely.
     void RedrawAssociatedScene();
 
 private:

@@ -5,9 +5,11 @@
 #include <vector>
 
 class TSceneAssociationMixin;
+class TSituation;
 class TValueList;
 
-// What an associate sees of its scene: the association list and the full redraw.
+// What an associate sees of its scene: the association list, the full redraw and the
+// situation it shows.
 class TSceneAssociationHost {
 public:
     virtual ~TSceneAssociationHost();
@@ -16,6 +18,7 @@ public:
     const std::vector<TSceneAssociationMixin*>& GetAssociations() const { return mAssociations; }
     // Marks the scene for a full redraw and refreshes its pane.
     virtual void ForceFullRedraw() = 0;
+    virtual TSituation* GetShownSituation() const { return nullptr; }
 
 protected:
     // Unbinds every associate; the scene calls it first thing in its destructor.

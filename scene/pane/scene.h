@@ -101,6 +101,7 @@ public:
     virtual void GetFrameRect(QDRect& rect);
     FRect GetViewRectF();
     void ForceFullRedraw() override;
+    TSituation* GetShownSituation() const override { return mSituation; }
     void UpdateNow() { DrawNow(); }
     bool Update(bool now);
     bool IsFullRedrawPending() const override { return mFullRedraw; }

@@ -46,6 +46,9 @@ bool AltHeld() { return (TWindowsOS::GetModifierFlags() & kModAlt) != 0; }
 }  // namespace
 
 void TScene::SubmitViewAction(std::unique_ptr<TToggler> action) {
+    // The view is saved with the document, so every step changes it, also one that joins
+    // a run begun before the last save.
+    mSituation->SetModified(true);
     // A run of steps of one kind is one undo step, made at its first step.
     if (!action || mSituation->GetLastActionKind() == action->GetKind()) return;
     const uint32_t kind = action->GetKind();

@@ -18,6 +18,7 @@
 #include "foundation/time/localizer.h"
 #include "layers/info/info_layer.h"
 #include "scene/pane/scene.h"
+#include "scene/scene_commands.h"
 #include "scene/scene_string_lists.h"
 #include "scene/situation/situation.h"
 #include "scene/view/scene_settings.h"
@@ -344,6 +345,20 @@ TEST_F(SceneDocument, ARunOfZoomKeysInTheSkyWindowUndoesAsOneStep) {
     EXPECT_EQ(scene->GetProjector().GetScale(), start);
     LCommander::GetTarget()->DispatchCommand(cmd_Redo, nullptr);
     EXPECT_EQ(scene->GetProjector().GetScale(), zoomed);
+}
+
+// The view is saved with the document: each step changes the document, also a step that
+// carries on a run of its kind begun before the document was last saved.
+TEST_F(SceneDocument, EveryViewStepChangesTheDocumentAlsoOneThatCarriesOnARun) {
+    for (const CommandT command : {cmd_ZoomIn, cmd_ZoomOut, cmd_StepUp, cmd_StepLeft, cmd_RaiseElevation}) {
+        SCOPED_TRACE(command);
+        doc->SetModified(false);
+        scene->DispatchCommand(command, nullptr);
+        EXPECT_TRUE(doc->IsModified());
+        doc->SetModified(false);   // as a save leaves it, with the run still open
+        scene->DispatchCommand(command, nullptr);
+        EXPECT_TRUE(doc->IsModified());
+    }
 }
 
 TEST_F(SceneDocument, GoingHomeIsOneStepThatUndoTakesBack) {

@@ -5,7 +5,9 @@
 // puts everything back.
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <memory>
+#include <utility>
 
 #include "app/program/program_classes.h"
 #include "framework/controls/control.h"
@@ -163,6 +165,25 @@ TEST_F(UniverseOptionsDialog, EachControlChangesTheSetAtOnceAndCancelPutsItBack)
     EXPECT_FALSE(Set().originCube);
     EXPECT_FALSE(Set().GetFilter().windowOn);
     EXPECT_EQ(Set().GetFilter().highlightMode, T3dObjectArrayFilter::kByFilament);
+}
+
+// The situation's sets are what its document saves: a change through their panes is a
+// change of the document, as the "Cube around the origin" box of a document's panel is.
+TEST_F(UniverseOptionsDialog, AChangeThroughThePanesMarksTheSituationChanged) {
+    TOptionsDialog* dialog = Open();
+    ASSERT_NE(dialog, nullptr);
+    const std::pair<const char*, std::function<void()>> changes[] = {
+        {"cube box", [&] { Control(dialog, 21237)->SetNumericValue(1); }},
+        {"label count slider", [&] { Slide(Slider(dialog, 21218), 9.0); }},
+        {"brightness slider", [&] { Slide(Slider(dialog, 'gBri'), 6.5); }},
+        {"attribute names box", [&] { Control(dialog, Id("fBrN"))->SetNumericValue(0); }},
+    };
+    for (const auto& [name, change] : changes) {
+        SCOPED_TRACE(name);
+        situation->SetModified(false);
+        change();
+        EXPECT_TRUE(situation->IsModified());
+    }
 }
 
 }  // namespace universe_options_dialog_test

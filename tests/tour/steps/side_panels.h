@@ -94,10 +94,10 @@ inline HWND FindField(tour::Driver& tour, HWND sky, const Strip& strip) {
     return nullptr;
 }
 
-// Find, the name typed and Return: the view turns to the object and selects it. Without
-// settle it returns at once, for what the moment of the key shows.
-inline void FindAndCentre(tour::Driver& tour, HWND window, const std::string& name, bool settle = true) {
-    const Strip strip = ChooseTab(tour, window, kFind);
+// With the find panel shown, the name typed and Return: the view turns to the object and
+// selects it. Without settle it returns at once, for what the moment of the key shows.
+inline void FindInShownPanel(tour::Driver& tour, HWND window, const Strip& strip, const std::string& name,
+                             bool settle = true) {
     HWND field = FindField(tour, window, strip);
     TOUR_CHECK(field != nullptr, "no find field in the strip");
     tour.Click(field, POINT{20, 5});
@@ -105,6 +105,11 @@ inline void FindAndCentre(tour::Driver& tour, HWND window, const std::string& na
     tour.Key(VK_RETURN);
     tour.ParkPointer();
     if (settle) tour.Settle(15000);
+}
+
+// Find, the name typed and Return: the view turns to the object and selects it.
+inline void FindAndCentre(tour::Driver& tour, HWND window, const std::string& name, bool settle = true) {
+    FindInShownPanel(tour, window, ChooseTab(tour, window, kFind), name, settle);
 }
 
 }  // namespace side_panels

@@ -6,8 +6,11 @@
 #include <vector>
 
 #include "tour/tour_driver.h"
+#include "tour/steps/field_pane.h"
 
 namespace {
+
+using namespace field_pane;
 
 int Brightness(COLORREF c) { return GetRValue(c) + GetGValue(c) + GetBValue(c); }
 
@@ -57,22 +60,6 @@ std::string Where(const Spot& spot) {
     return "(" + std::to_string(spot.x) + ", " + std::to_string(spot.y) + ")";
 }
 
-// The columns (picture x) where two grabs of the same band differ.
-std::vector<bool> ChangedColumns(const tour::Picture& a, const tour::Picture& b) {
-    std::vector<bool> changed(size_t(std::min(a.width, b.width)), false);
-    for (int y = 0; y < std::min(a.height, b.height); ++y)
-        for (int x = 0; x < int(changed.size()); ++x)
-            if (a.At(x, y) != b.At(x, y)) changed[size_t(x)] = true;
-    return changed;
-}
-
-// The time bar at the top of the sky window's client area, 30 pixels high; the sky begins
-// below it.
-RECT ToolbarBand(tour::Driver& tour) {
-    const RECT window = tour.ClientRectOnScreen(tour.SkyWindow());
-    return RECT{window.left, window.top, window.right, window.top + 28};
-}
-
 bool IsDark(COLORREF c) { return Brightness(c) < 60; }
 
 // The first pixel from (x, y) in the step's direction that is not dark sky: the edge of the
@@ -85,17 +72,6 @@ int SkyEdge(const tour::Picture& picture, int x, int y, int dx, int dy) {
 // The time bar's run-forwards and stop buttons (client coordinates of the sky window).
 constexpr POINT kRunForwards{158, 15};
 constexpr POINT kStopTime{114, 15};
-// The columns of the time bar's field-of-view pane.
-constexpr std::pair<int, int> kFieldPane{888, 978};
-
-// Whether the field-of-view pane's text differs between two grabs of the time bar.
-bool FieldPaneChanged(const tour::Picture& a, const tour::Picture& b) {
-    const std::vector<bool> columns = ChangedColumns(a, b);
-    for (int x = kFieldPane.first; x < kFieldPane.second && x < int(columns.size()); ++x)
-        if (columns[size_t(x)]) return true;
-    return false;
-}
-
 // The time bar as the tour found it, grabbed in one step and compared in another.
 tour::Picture gBandAtStart;
 

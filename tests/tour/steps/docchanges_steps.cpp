@@ -1,0 +1,115 @@
+// Changes a document saves are changes a person is asked about: the zoom keys and the Views
+// panel's boxes make Revert available and bring the save question at Close and Exit, and the
+// find panel's Zoom box closes in on the object found.
+#include <string>
+
+#include "tour/tour_driver.h"
+#include "tour/steps/field_pane.h"
+#include "tour/steps/side_panels.h"
+
+namespace {
+
+// The alert that asks whether to save, when one comes within the time.
+HWND WaitForSaveQuestion(tour::Driver& tour, int milliseconds) {
+    HWND alert = nullptr;
+    tour.WaitUntil([&] {
+        for (HWND window : tour.TopWindows())
+            if (tour.FindChild(window, "Don't Save") != nullptr) alert = window;
+        return alert != nullptr;
+    }, milliseconds);
+    return alert;
+}
+
+bool RevertOffered(tour::Driver& tour, HWND sky) {
+    const tour::MenuItemState revert = tour.MenuItem(sky, {"File", "Revert"});
+    return revert.found && revert.enabled;
+}
+
+}  // namespace
+
+// Two presses of "+" narrow the saved field of view: the document is changed, so Revert is
+// offered and File > Close asks before the change is lost; Cancel keeps the window, and
+// after Revert nothing is left to revert.
+TOUR_STEP("DX1", "docchanges_zoom_keys_change_the_document") {
+    HWND sky = tour.SkyWindow();
+    tour.Activate(sky);
+    tour.ParkPointer();
+    tour.Settle();
+    TOUR_CHECK(!RevertOffered(tour, sky), "File > Revert is offered before any change");
+    const tour::Picture before = tour.GrabScreen(field_pane::ToolbarBand(tour));
+    tour.Key(VK_OEM_PLUS);
+    tour.Key(VK_OEM_PLUS);
+    tour.Settle();
+    TOUR_CHECK(field_pane::FieldPaneChanged(before, tour.GrabScreen(field_pane::ToolbarBand(tour))),
+               "the field-of-view pane kept its text after two presses of +");
+    TOUR_CHECK(tour.WaitUntil([&] { return RevertOffered(tour, sky); }), "File > Revert stays greyed after zooming");
+    tour.ChooseMenu(sky, {"File", "Close"});
+    HWND alert = WaitForSaveQuestion(tour, 15000);
+    tour.Screenshot("asked");
+    TOUR_CHECK(alert != nullptr, "File > Close of the zoomed document asked nothing; the window is " +
+                                     std::string(IsWindow(sky) ? "there" : "gone"));
+    tour.PressButton(alert, "Cancel");
+    TOUR_CHECK(tour.WaitUntil([&] { return !IsWindow(alert) || !IsWindowVisible(alert); }), "the question stays after Cancel");
+    TOUR_CHECK(IsWindow(sky) && IsWindowVisible(sky), "Cancel did not keep the window");
+    tour.ChooseMenu(sky, {"File", "Revert"});
+    tour.Settle();
+    TOUR_CHECK(!RevertOffered(tour, sky), "File > Revert is still offered after reverting");
+    // The tour's document holds no field of its own: the reverted view keeps the zoomed one.
+    tour.Restart();
+}
+
+// Nembra with "Ask to save changes" ticked: the Views panel's "Cube around the origin" is
+// saved with the document, so after ticking it Exit asks before it is lost.
+TOUR_STEP("DX2", "docchanges_nembra_views_box_changes_the_document") {
+    tour.RestartWithSwitch("/edition:nembra", "Nembra - ");
+    HWND sky = tour.SkyWindow();
+    tour.Activate(sky);
+    tour.ChooseMenu(sky, {"File", "Preferences..."});
+    HWND preferences = tour.WaitForWindow("Preferences");
+    HWND ask = tour.FindChild(preferences, "Ask to save changes");
+    TOUR_CHECK(ask != nullptr, "Preferences has no \"Ask to save changes\"");
+    if (!tour.IsChecked(ask)) tour.Click(ask, POINT{6, 8});
+    TOUR_CHECK(tour.WaitUntil([&] { return tour.IsChecked(ask); }), "\"Ask to save changes\" did not tick");
+    tour.CloseWindow(preferences);
+    TOUR_CHECK(tour.WaitUntil([&] { return !IsWindow(preferences) || !IsWindowVisible(preferences); }),
+               "Preferences stays after its close box");
+    tour.Activate(sky);
+    HWND cube = tour.FindChild(sky, "Cube around the origin");
+    TOUR_CHECK(cube != nullptr, "the Views panel's \"Cube around the origin\" is not shown");
+    tour.Click(cube, POINT{6, 8});
+    TOUR_CHECK(tour.WaitUntil([&] { return tour.IsChecked(cube); }), "\"Cube around the origin\" did not tick");
+    tour.ParkPointer();
+    tour.Settle();
+    tour.Key('Q', tour::kControl);
+    HWND alert = WaitForSaveQuestion(tour, 15000);
+    tour.Screenshot("asked");
+    TOUR_CHECK(alert != nullptr, "Exit after ticking the cube asked nothing");
+    tour.PressButton(alert, "Don't Save");
+    tour.WaitForEnd(45000);
+    tour.Restart();
+}
+
+// The find panel's Zoom box ticked: Return on "Jupiter" centres the planet and closes in on
+// it, so the field-of-view pane no longer shows the field it had.
+TOUR_STEP("DX3", "docchanges_find_zoom_closes_in_on_the_object") {
+    using namespace side_panels;
+    HWND sky = tour.SkyWindow();
+    tour.Activate(sky);
+    tour.ParkPointer();
+    tour.Settle();
+    const Strip strip = ChooseTab(tour, sky, kFind);
+    HWND zoom = nullptr;
+    for (HWND child : ControlsInStrip(tour, sky, strip))
+        if (tour.Text(child) == "Zoom") zoom = child;
+    TOUR_CHECK(zoom != nullptr, "the find panel shows no \"Zoom\" box");
+    if (!tour.IsChecked(zoom)) tour.Click(zoom, POINT{6, 8});
+    TOUR_CHECK(tour.WaitUntil([&] { return tour.IsChecked(zoom); }), "the \"Zoom\" box did not tick");
+    tour.ParkPointer();
+    tour.Settle();
+    const tour::Picture before = tour.GrabScreen(field_pane::ToolbarBand(tour));
+    FindInShownPanel(tour, sky, strip, "Jupiter");
+    tour.Screenshot("found");
+    TOUR_CHECK(field_pane::FieldPaneChanged(before, tour.GrabScreen(field_pane::ToolbarBand(tour))),
+               "after Return on Jupiter with Zoom ticked the field-of-view pane shows the field it had");
+    tour.Restart();
+}
