@@ -246,6 +246,12 @@ void TOEWindow::ReceiveMessage(TMessage* message) {
 // ---- closing ----
 
 bool TOEWindow::AskToSave(bool quitting) {
+    // A close that comes while the question is up (a second Escape, a close posted to the
+    // window) waits for its answer: a second question inside the first would close the
+    // window under it.
+    if (mAsking) return false;
+    mAsking = true;
+    const std::unique_ptr<bool, void (*)(bool*)> asked(&mAsking, [](bool* flag) { *flag = false; });
     LStr255 name;
     if (GetBody() != nullptr) GetBody()->GetDisplayName(name);
     LStr255 message(kSolarSystemTextsListID, quitting ? kQuitQuestionItem : kCloseQuestionItem);

@@ -117,6 +117,7 @@ private:
 
     uint32_t mRefreshStamp = 0;
     bool mRefreshPending = false;
+    bool mAsking = false;   // the save question is up
     std::unique_ptr<TSituation> mSituation;
     TScene* mScene = nullptr;   // in the pane tree
     TBodyEditSession mSession;

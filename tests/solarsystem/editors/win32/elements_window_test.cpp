@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <numbers>
+#include <utility>
 
 #include "ephemeris/elements/keplerian_elements.h"
 #include "framework/controls/edit_text.h"
@@ -115,6 +116,27 @@ TEST_F(ElementsWindow, UndoingANewBodyDeletesIt) {
     window->RequestClose();
     EXPECT_TRUE(TOEWindow::GetOpenWindows().empty());
     EXPECT_TRUE(body->mDeleted);
+}
+
+// A close that reaches the window while its question is up (a second Escape, a close posted
+// to it) asked a second question inside the first, whose answer closed the window under it.
+TOEWindow* gClosedAgain = nullptr;
+uint32_t CloseAgainThenUndo(const AlertRequest& request) {
+    AnswerAlert(request);
+    if (TOEWindow* window = std::exchange(gClosedAgain, nullptr)) window->RequestClose();
+    return kAlertAnswerOther;
+}
+
+TEST_F(ElementsWindow, ACloseWhileTheQuestionIsUpWaitsForItsAnswer) {
+    AddBodyInElementsWindow(kSun, 5, LStr255("Pebble"));
+    TOEWindow* window = OnlyWindow();
+    ASSERT_NE(window, nullptr);
+    gClosedAgain = window;
+    SetAlertAnswerer(CloseAgainThenUndo);
+    window->RequestClose();
+    SetAlertAnswerer(AnswerAlert);
+    EXPECT_EQ(gSeams.alerts.size(), 1u);
+    EXPECT_TRUE(TOEWindow::GetOpenWindows().empty());
 }
 
 TEST_F(ElementsWindow, UndoingAnExistingBodyPutsItsValuesBack) {
