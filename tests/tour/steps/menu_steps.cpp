@@ -775,14 +775,14 @@ MenuWalk::Check MenuWalk::SpecialCheck(const Entry& entry) {
     if (is("View > Guides > Hide All 3-D Guides"))
         return [this](const Entry& e) { HidesAll(e, "Ecliptic 3-D Guides"); };
     if (entry.path[0] == "Window") return bind(&MenuWalk::MarksTheWindow);
-    static const std::set<std::string> handedOn = {
-        "Orbicast > Astronomy News...", "Orbicast > Online Telescope Imaging...", "Help > Companion Book",
-        "Help > Image Credits..."};
+    static const std::set<std::string> handedOn = {"Orbicast > Astronomy News...",
+                                                   "Orbicast > Online Telescope Imaging..."};
     if (handedOn.count(name) != 0) return bind(&MenuWalk::HandsToTheSystem);
-    // The update check, the online help and the guide have nothing set up here: each says so.
+    // The update check, the help pages, the guide and the book have nothing set up here:
+    // each says so.
     static const std::set<std::string> asks = {"View > Save View Options As Default",
                                                "Orbicast > Update Comets/Asteroids/Satellites",
-                                               "Help > User's Guide"};
+                                               "Help > User's Guide", "Help > Companion Book"};
     if (text.size() > 3 && text.compare(text.size() - 3, 3, "...") == 0) return bind(&MenuWalk::OpensWindow);
     if (asks.count(name) != 0) return bind(&MenuWalk::OpensWindow);
     return {};
