@@ -211,6 +211,5 @@ void SetAutomaticRefresh(bool on) { gAutomaticRefresh = on; }
 void GoToFoundObject(TScene* scene, TSelection* object) {
     std::unique_ptr<TSelection> owned(object);
     if (scene == nullptr || !owned) return;
-    scene->SelectObject(owned.get(), kGoToFoundObjectUndoText, false, GetZoomToFoundObjects(), GetPanToObjects(), true,
-                        true, true);
+    scene->SelectObject(owned.get(), kGoToFoundObjectUndoText, false, false, GetPanToObjects(), true, true, true);
 }

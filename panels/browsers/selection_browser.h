@@ -79,6 +79,5 @@ void SetZoomToFoundObjects(bool on);
 inline constexpr int16_t kGoToFoundObjectUndoText = 8;
 
 // Selects the object, makes it the situation's selection and turns the view to it, as one
-// undoable step; animated when the go-to animation preference is on, and closing in on the
-// object when the zoom preference is. Takes the object.
+// undoable step; animated when the go-to animation preference is on. Takes the object.
 void GoToFoundObject(TScene* scene, TSelection* object);

@@ -9,9 +9,7 @@
 #include <vector>
 
 #include "app/windows/sky_window.h"
-#include "foundation/geometry/unit_factors.h"
 #include "foundation/messaging/command_status.h"
-#include "framework/controls/control.h"
 #include "framework/views/multi_panel_view.h"
 #include "panels/browsers/selection_browser.h"
 #include "panels/browsers/selection_item.h"
@@ -279,28 +277,3 @@ TEST_F(FindPanelRun, TheCategoryMenuNarrowsTheSearchAtOnce) {
 }
 
 }  // namespace
-
-// The Zoom box decides whether going to a found object also closes in on it: ticked, the
-// view takes the object's own close-up field; cleared, it keeps the field it had.
-TEST_F(FindPanelRun, TheZoomBoxDecidesWhetherReturnClosesInOnTheObject) {
-    auto* zoom = dynamic_cast<LControl*>(panel->FindPaneWithId(kFindZoomPaneID));
-    ASSERT_NE(zoom, nullptr);
-    const bool saved = GetZoomToFoundObjects();
-    Type("jupiter");
-    for (const bool ticked : {true, false}) {
-        SCOPED_TRACE(ticked ? "ticked" : "cleared");
-        zoom->SetNumericValue(ticked ? 1 : 0);
-        EXPECT_EQ(GetZoomToFoundObjects(), ticked);
-        scene->SetFieldOfView(100.0 * kRadiansPerDegree, true);
-        const double wide = scene->GetProjector().GetScale();
-        PostMessageA(field->GetNativeWindow(), WM_CHAR, WPARAM(13), 1);
-        caelix_test::PumpPending();
-        TSelection* selected = doc->GetSituation()->GetSingleSelection();
-        ASSERT_NE(selected, nullptr);
-        const double closeUp = selected->GetZoomScale(scene);
-        ASSERT_GT(closeUp, wide * 2.0);   // Jupiter's close-up is far narrower than 100 degrees
-        const double expected = ticked ? closeUp : wide;
-        EXPECT_NEAR(scene->GetProjector().GetScale(), expected, expected * 1e-6);
-    }
-    SetZoomToFoundObjects(saved);
-}

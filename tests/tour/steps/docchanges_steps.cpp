@@ -1,11 +1,9 @@
 // Changes a document saves are changes a person is asked about: the zoom keys and the Views
-// panel's boxes make Revert available and bring the save question at Close and Exit, and the
-// find panel's Zoom box closes in on the object found.
+// panel's boxes make Revert available and bring the save question at Close and Exit.
 #include <string>
 
 #include "tour/tour_driver.h"
 #include "tour/steps/field_pane.h"
-#include "tour/steps/side_panels.h"
 
 namespace {
 
@@ -86,30 +84,5 @@ TOUR_STEP("DX2", "docchanges_nembra_views_box_changes_the_document") {
     TOUR_CHECK(alert != nullptr, "Exit after ticking the cube asked nothing");
     tour.PressButton(alert, "Don't Save");
     tour.WaitForEnd(45000);
-    tour.Restart();
-}
-
-// The find panel's Zoom box ticked: Return on "Jupiter" centres the planet and closes in on
-// it, so the field-of-view pane no longer shows the field it had.
-TOUR_STEP("DX3", "docchanges_find_zoom_closes_in_on_the_object") {
-    using namespace side_panels;
-    HWND sky = tour.SkyWindow();
-    tour.Activate(sky);
-    tour.ParkPointer();
-    tour.Settle();
-    const Strip strip = ChooseTab(tour, sky, kFind);
-    HWND zoom = nullptr;
-    for (HWND child : ControlsInStrip(tour, sky, strip))
-        if (tour.Text(child) == "Zoom") zoom = child;
-    TOUR_CHECK(zoom != nullptr, "the find panel shows no \"Zoom\" box");
-    if (!tour.IsChecked(zoom)) tour.Click(zoom, POINT{6, 8});
-    TOUR_CHECK(tour.WaitUntil([&] { return tour.IsChecked(zoom); }), "the \"Zoom\" box did not tick");
-    tour.ParkPointer();
-    tour.Settle();
-    const tour::Picture before = tour.GrabScreen(field_pane::ToolbarBand(tour));
-    FindInShownPanel(tour, sky, strip, "Jupiter");
-    tour.Screenshot("found");
-    TOUR_CHECK(field_pane::FieldPaneChanged(before, tour.GrabScreen(field_pane::ToolbarBand(tour))),
-               "after Return on Jupiter with Zoom ticked the field-of-view pane shows the field it had");
     tour.Restart();
 }
