@@ -20,15 +20,7 @@ using namespace typed_fields;
 
 // Replaces a field's text once the click has given it the keyboard.
 void TypeInField(tour::Driver& tour, HWND field, const std::string& text) {
-    RECT r{};
-    GetClientRect(field, &r);
-    tour.Click(field, POINT{r.right / 2, r.bottom / 2});
-    tour.WaitUntil([&] {
-        GUITHREADINFO info{};
-        info.cbSize = sizeof info;
-        GetGUIThreadInfo(GetWindowThreadProcessId(field, nullptr), &info);
-        return info.hwndFocus == field && (GetAsyncKeyState(VK_LBUTTON) & 0x8000) == 0;
-    }, 5000);
+    ClickUntilFocused(tour, field);
     tour.Settle(500);
     SendMessageA(field, EM_SETSEL, 0, -1);
     tour.Type(text);

@@ -60,10 +60,8 @@ inline std::vector<HWND> EditFields(tour::Driver& tour, HWND window) {
     return fields;
 }
 
-// Replaces a field's text as a person does: a click, Ctrl+A, then the typed text (or Delete).
-// The keys wait for the field to have the keyboard: on a loaded machine they went on to the
-// window's other panes (the place table takes typed keys).
-inline void Retype(tour::Driver& tour, HWND field, const std::string& text) {
+// A click in the field's middle, then the wait until the field has the keyboard.
+inline void ClickUntilFocused(tour::Driver& tour, HWND field) {
     RECT r{};
     GetClientRect(field, &r);
     tour.Click(field, POINT{r.right / 2, r.bottom / 2});
@@ -73,6 +71,13 @@ inline void Retype(tour::Driver& tour, HWND field, const std::string& text) {
         GetGUIThreadInfo(GetWindowThreadProcessId(field, nullptr), &info);
         return info.hwndFocus == field && (GetAsyncKeyState(VK_LBUTTON) & 0x8000) == 0;
     }, 5000);
+}
+
+// Replaces a field's text as a person does: a click, Ctrl+A, then the typed text (or Delete).
+// The keys wait for the field to have the keyboard: on a loaded machine they went on to the
+// window's other panes (the place table takes typed keys).
+inline void Retype(tour::Driver& tour, HWND field, const std::string& text) {
+    ClickUntilFocused(tour, field);
     tour.Settle();
     SendMessageA(field, EM_SETSEL, 0, -1);
     if (text.empty()) tour.Key(VK_DELETE);
