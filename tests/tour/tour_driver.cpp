@@ -377,6 +377,24 @@ bool Driver::WaitUntil(const std::function<bool()>& condition, int milliseconds)
     }
 }
 
+namespace {
+
+// A text caret blinking in a field is a line a pixel or two wide: its blink is no change of
+// the sky (a focused field had kept every wait going to its end).
+bool OnlyACaretBlinked(const Picture& before, const Picture& now) {
+    if (now.width != before.width || now.height != before.height) return false;
+    int left = now.width, top = now.height, right = -1, bottom = -1;
+    for (int y = 0; y < now.height; ++y)
+        for (int x = 0; x < now.width; ++x)
+            if (now.At(x, y) != before.At(x, y)) {
+                left = std::min(left, x), right = std::max(right, x);
+                top = std::min(top, y), bottom = std::max(bottom, y);
+            }
+    return right >= 0 && right - left < 3 && bottom - top < 40;
+}
+
+}  // namespace
+
 void Driver::Settle(int milliseconds) {
     // Still for 600 ms: a frame drawn slowly under load is not taken for the end of a glide.
     constexpr DWORD kStill = 600;
@@ -388,7 +406,7 @@ void Driver::Settle(int milliseconds) {
     while (GetTickCount() - start < DWORD(milliseconds)) {
         Sleep(150);
         Picture now = Grab(pane);
-        if (now.pixels != before.pixels) {
+        if (now.pixels != before.pixels && !OnlyACaretBlinked(before, now)) {
             before = std::move(now);
             stillSince = GetTickCount();
         } else if (GetTickCount() - stillSince >= kStill) {
