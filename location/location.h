@@ -147,6 +147,9 @@ public:
     TClockOwner* GetSituation() const { return mSituation; }
     // Marks the orientation stale and sends 9600.
     virtual void BroadcastChanged();
+    // What a new instant makes stale, without telling anyone: for a situation that computes
+    // at an instant other than its clock's.
+    virtual void FollowInstant() { MarkStale(); }
 
     // The name in either stream form.
     static void WriteName(LStream& stream, const LString& name, int32_t fileVersion);

@@ -219,6 +219,12 @@ void TPlanetLocation::ReceiveMessage(TMessage* message) {
     TLocation::ReceiveMessage(message);
 }
 
+void TPlanetLocation::FollowInstant() {
+    ApplyAnchor();
+    mSurfaceOffsetValid = false;
+    MarkStale();
+}
+
 void TPlanetLocation::BroadcastChanged() {
     mSurfaceOffsetValid = false;
     mEclipsed = false;

@@ -165,6 +165,7 @@ public:
     void SetBody(TDynamicPlanet* body);
     void ReceiveMessage(TMessage* message) override;
     void BroadcastChanged() override;
+    void FollowInstant() override;
 
     // The body's dynamical time in centuries, less the light time from the observer.
     double GetBodyTimeCenturies();

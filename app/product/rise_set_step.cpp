@@ -6,6 +6,7 @@
 #include "foundation/time/flowing_time.h"
 #include "scene/selection/selection.h"
 #include "scene/situation/background_situation.h"
+#include "scene/situation/instant_view.h"
 #include "scene/situation/situation.h"
 
 namespace {
@@ -17,10 +18,10 @@ struct RiseAndSet {
     double set;
 };
 
-// The body's rising and setting on the scratch situation's day of the instant; NaN for an
-// event that day lacks.
+// The body's rising and setting on the scratch situation's day of the instant, seen from a
+// view at that instant; NaN for an event that day lacks.
 RiseAndSet SolveAt(TSituation& scratch, const TSelection& body, JulianDay day) {
-    scratch.GetTime()->SetJulianDay(day, false);
+    const TInstantView at(scratch, day);
     const double none = std::numeric_limits<double>::quiet_NaN();
     double rise = none, transit = none, set = none;
     body.SolveVisibilityTimes(&scratch, rise, transit, set);

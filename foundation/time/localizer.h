@@ -29,6 +29,11 @@ public:
     int32_t CurrentFrame();
 
     void Invalidate();
+    // Invalidate without the broadcast: the frames of a situation computing at another instant.
+    void MarkStale() {
+        ++mChangeCount;
+        mStale = true;
+    }
     void Recompute();
     bool IsStale() const { return mStale; }
     int32_t GetChangeCount() const { return mChangeCount; }

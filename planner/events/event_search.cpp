@@ -154,8 +154,9 @@ std::string TEventSearch::BodyName(int32_t code) const {
 }
 
 TCartesian TEventSearch::Geocentric(int32_t code, double julianDay) {
+    if (!mView) mView.emplace(mSituation, julianDay);
     TFlowingTime* clock = mSituation.GetTime();
-    if (clock->GetJulianDay() != julianDay) clock->SetJulianDay(julianDay, false);
+    if (clock->GetJulianDay() != julianDay) mView->MoveTo(julianDay);
     const double T = clock->GetJulianCenturiesTT();
     TDynamicPlanet* body = Body(code);
     TDynamicPlanet* earth = Body(kEarth);

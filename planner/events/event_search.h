@@ -5,11 +5,13 @@
 // ephemerides from the centre of the Earth. Every search is a fixed scan followed by a
 // bisection or a golden-section refinement, so equal inputs give equal lines.
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <utility>
 #include <vector>
 
 #include "foundation/geometry/vectors.h"
+#include "scene/situation/instant_view.h"
 
 class TDynamicPlanet;
 class TSituation;
@@ -47,7 +49,8 @@ struct TFoundEvent {
 
 class TEventSearch {
 public:
-    // The situation must hold the program's bodies; its clock is moved freely.
+    // The situation must hold the program's bodies; the search computes through a view of it
+    // and leaves its clock where it was.
     explicit TEventSearch(TSituation& situation);
 
     // Each between two Julian days (universal time), in time order.
@@ -83,6 +86,9 @@ private:
     bool LunarEclipseAt(double fullMoon, TFoundEvent& out);
 
     TSituation& mSituation;
+    // The situation seen at the instant last asked for, from the first request to the end of
+    // the search: its clock stays where it was.
+    std::optional<TInstantView> mView;
 };
 
 // An angle brought into (−π, π].

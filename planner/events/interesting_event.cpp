@@ -16,6 +16,7 @@
 #include "foundation/time/localizer.h"
 #include "planner/planner/planner_calculations.h"
 #include "scene/selection/selection.h"
+#include "scene/situation/instant_view.h"
 #include "scene/situation/situation.h"
 #include "foundation/geometry/unit_factors.h"
 
@@ -118,7 +119,7 @@ void TInterestingEvent::ReadFromLine(const LString& line) {
 }
 
 bool TInterestingEvent::IsVisibleFrom(TSituation* situation) const {
-    situation->GetTime()->SetJulianDay(julianDay, false);
+    const TInstantView at(*situation, julianDay);
     int32_t code = 0;
     if (!GetEventBody(code)) return true;
     const std::unique_ptr<TSelection> body = MakePlannerBody(code);

@@ -14,6 +14,7 @@
 #include "planner/graphs/graphing_engine.h"
 #include "scene/selection/selection.h"
 #include "scene/selection/selection_list.h"
+#include "scene/situation/instant_view.h"
 #include "scene/situation/situation.h"
 #include "foundation/geometry/unit_factors.h"
 
@@ -82,7 +83,7 @@ float TGraphingEngine::ComputeGroupValue(double julianDay, int32_t quantity, TCa
 }
 
 void TGraphingEngine::WriteExportRow(double julianDay, int32_t quantity, std::string& out) {
-    mSituation->GetTime()->SetJulianDay(julianDay, false);
+    const TInstantView at(*mSituation, julianDay);
     const double t = mSituation->GetTime()->GetJulianDay();
     Number(out, t);
     DateTimeRecord date;

@@ -11,6 +11,7 @@
 #include "planner/graphs/graphing_engine.h"
 #include "scene/selection/selection.h"
 #include "scene/selection/selection_list.h"
+#include "scene/situation/instant_view.h"
 #include "scene/situation/situation.h"
 
 namespace {
@@ -162,7 +163,7 @@ void TGraphingEngine::ComputeSample(GraphSample& sample, TCartesian& reference, 
     TSelectionList& list = mSituation->GetSelectionList();
     const int32_t n = std::min(list.GetCount(), kGraphCurveCount);
     if (n == 0) return;
-    mSituation->GetTime()->SetJulianDay(sample.time, false);
+    const TInstantView at(*mSituation, sample.time);
     if (skyBackground && mSituation->GetLocation() != nullptr) {
         TRGBColor glow;
         int16_t brightness = 0;

@@ -12,6 +12,7 @@
 #include "scene/selection/selection.h"
 #include "scene/selection/visibility_solver.h"
 #include "scene/situation/background_situation.h"
+#include "scene/situation/instant_view.h"
 #include "scene/situation/situation.h"
 
 namespace {
@@ -79,7 +80,9 @@ double TPlannerCalculations::SceneJulianDay() const { return mSceneSituation->Ge
 
 void TPlannerCalculations::SyncScratchClock() {
     if (mSceneSituation == nullptr || mComputing == nullptr) return;
-    mComputing->GetTime()->SetJulianDay(SceneJulianDay(), false);
+    // The searches compute through views and leave the clock where it was: most often there
+    // is nothing to do.
+    if (mComputing->GetTime()->GetJulianDay() != SceneJulianDay()) mComputing->GetTime()->SetJulianDay(SceneJulianDay(), false);
 }
 
 bool TPlannerCalculations::IsPlannerApplicable() const {
@@ -127,10 +130,10 @@ void TPlannerCalculations::ComputeObjectEvents(const TSelection& selection, int3
                                                double& rise, double& transit, double& set) {
     riseStatus = setStatus = kPlannerTimed;
     double r1 = kNoTime, t1 = kNoTime, s1 = kNoTime, r2 = kNoTime, t2 = kNoTime, s2 = kNoTime;
-    TFlowingTime* clock = mComputing->GetTime();
-    clock->SetJulianDay(mDayStart, false);
+    // Solved from either end of the day, seen at that end.
+    TInstantView at(*mComputing, mDayStart);
     const int a = selection.SolveVisibilityTimes(mComputing, r1, t1, s1);
-    clock->SetJulianDay(mDayEnd, false);
+    at.MoveTo(mDayEnd);
     const int b = selection.SolveVisibilityTimes(mComputing, r2, t2, s2);
     transit = IsInInterval(t1) ? t1 : IsInInterval(t2) ? t2 : kNoTime;
 

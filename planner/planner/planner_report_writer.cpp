@@ -20,6 +20,7 @@
 #include "scene/scene_string_lists.h"
 #include "scene/selection/constellation_namer.h"
 #include "scene/selection/selection.h"
+#include "scene/situation/instant_view.h"
 #include "scene/situation/situation.h"
 #include "toolbox/result_codes.h"
 
@@ -112,9 +113,9 @@ std::string TPlannerPanel::MakeReport(bool tabs) {
     return FormatPlannerReport(header, rows, tabs);
 }
 
-// An object row's values, each at the row's own instant. The day's events run first: they move
-// the working clock, which every value after them reads. A row without a time (a moonset that
-// is not in this day) shows the day's events and nothing that needs an instant.
+// An object row's values, each at the row's own instant, seen through a view at it: the
+// working situation's clock stays where it was. A row without a time (a moonset that is not in
+// this day) shows the day's events and nothing that needs an instant.
 void TPlannerPanel::FillObjectRow(const TPlannerSelectionItem& object, TSituation& working,
                                   std::array<std::string, kReportColumnCount>& fields) {
     const std::string missing = Item(kObjectListNamesListID, kMissingTimeItem);
@@ -136,7 +137,7 @@ void TPlannerPanel::FillObjectRow(const TPlannerSelectionItem& object, TSituatio
         for (size_t column : {2u, 3u, 7u, 8u, 9u, 10u, 11u, 12u}) fields[column] = missing;
         return;
     }
-    working.GetTime()->SetJulianDay(t, false);
+    const TInstantView at(working, t);
     TCartesian direction;
     s.GetDirection(&working, direction, 0.0);
     LStr255 constellation;

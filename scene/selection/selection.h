@@ -227,8 +227,8 @@ public:
     virtual bool IsValid() const { return mValid; }
 
     // ---- rising, transit and setting (visibility_solver.cpp, event_texts.cpp) ----
-    // Each runs the solver, which moves the clock of the situation it is given: callers
-    // hand it a scratch copy (the application's background situation), never a scene's own.
+    // Each runs the solver, which evaluates at its trial instants through a view of the
+    // situation it is given (instant_view.h): no clock moves and no listener hears of them.
     // The static record of a solar-system body; null for every other object.
     virtual TStaticPlanet* GetObjectSlot(TSituation*) const { return nullptr; }
     // Fills "*" with the name and "@1".."@6" with the rise, transit and set dates and times

@@ -4,6 +4,7 @@
 #include "scene/selection/visibility_solver.h"
 
 #include <cmath>
+#include <optional>
 
 #include "ephemeris/bodies/static_planet.h"
 #include "ephemeris/dynamic/dynamic_planet.h"
@@ -11,6 +12,7 @@
 #include "foundation/time/localizer.h"
 #include "location/planet_location.h"
 #include "scene/selection/selection.h"
+#include "scene/situation/instant_view.h"
 #include "scene/situation/situation.h"
 
 namespace {
@@ -54,12 +56,21 @@ bool IsRelatedBody(const TStaticPlanet& object, const TDynamicPlanet& observerBo
            own == observerBody.GetParentCode() || parent == observerBody.GetOwnCode();
 }
 
+// A search evaluates at many instants through one view of the situation, which starts at its
+// present instant: the situation's clock never moves.
+TInstantView SearchView(TSituation* situation) { return TInstantView(*situation, situation->GetTime()->GetJulianDay()); }
+
 }  // namespace
 
 double TSelection::ComputeVisibility(TSituation* situation, double julianDay) const {
     TPlanetLocation* place = SurfacePlace(situation);
     if (place == nullptr) return 0.0;
-    situation->GetTime()->SetJulianDay(julianDay, false);
+    // Within a search's view the view moves on; alone, the evaluation has a view of its own.
+    std::optional<TInstantView> own;
+    if (situation->HoldsInstant())
+        situation->HoldInstant(julianDay);
+    else
+        own.emplace(*situation, julianDay);
     // The direction as seen, aberration in, like the drawn sky's.
     TCartesian direction;
     GetDirection(situation, direction, situation->WantsCoarsePositions() ? kCoarseVisibilityPrecision : 0.0);
@@ -206,6 +217,7 @@ double BisectLevel(const TSelection& object, TSituation* situation, TSample a, T
 }  // namespace
 
 bool TSelection::StepToHorizonCrossing(TSituation* situation, double& start, double& out, bool forward) const {
+    const TInstantView view = SearchView(situation);
     TSample above, below;
     const bool found = StepToLevel(*this, situation, {start, std::nan("")}, forward, above, below);
     start = above.t;
@@ -214,6 +226,7 @@ bool TSelection::StepToHorizonCrossing(TSituation* situation, double& start, dou
 }
 
 bool TSelection::FindAltitudeExtremum(TSituation* situation, double start, double& out, bool highest) const {
+    const TInstantView view = SearchView(situation);
     TSample extremum;
     const bool found = SearchExtremum(*this, situation, start, highest, extremum);
     out = extremum.t;
@@ -222,6 +235,7 @@ bool TSelection::FindAltitudeExtremum(TSituation* situation, double start, doubl
 
 double TSelection::BisectHorizonCrossing(TSituation* situation, double a, double b, double tolerance,
                                          double level) const {
+    const TInstantView view = SearchView(situation);
     const TSample atA{a, GetHeightAbove(situation, a, level)};
     const TSample atB{b, GetHeightAbove(situation, b, level)};
     return BisectLevel(*this, situation, atA, atB, tolerance, level);
@@ -242,6 +256,7 @@ uint8_t TSelection::SolveVisibilityTimes(TSituation* situation, double& rise, do
     if (!std::isfinite(dayLength) || !(dayLength > 0.0)) return kVisibilityNoSolution;
 
     const double now = situation->GetTime()->GetJulianDay();
+    const TInstantView view = SearchView(situation);
     TSample top;
     const bool culminates = SearchExtremum(*this, situation, now, true, top);
     transit = top.t;

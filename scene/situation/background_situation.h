@@ -1,7 +1,7 @@
 #pragma once
-// The program's scratch situation: searches that move the clock of the situation they work
-// on (rise, transit and set) run on a copy of a view's place and time in it, never on the
-// view's own situation.
+// The program's scratch situation: the searches over many instants (rise, transit and set)
+// run on a copy of a view's place and time in it, never on the view's own situation, whose
+// cached positions they would turn over.
 #include <memory>
 
 class TSituation;

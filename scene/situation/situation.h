@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "foundation/messaging/broadcaster.h"
+#include "foundation/time/calendar.h"
 #include "framework/commander/commander.h"
 #include "location/location_messages.h"
 #include "scene/layers/layer.h"
@@ -45,7 +46,8 @@ public:
     ~TSituation() override;
 
     // ---- TClockOwner ----
-    TFlowingTime* GetCurrentClock() override { return mCurrentClock; }
+    // The held instant's clock while one is held (instant_view.h), else the current clock.
+    TFlowingTime* GetCurrentClock() override { return GetTime(); }
     TLocation* GetLocation() override { return mLocation.get(); }
     // The location when it is a place on a body, else null.
     TPlanetLocation* GetPlanetPlace() const { return mSurfacePlace; }
@@ -68,7 +70,7 @@ public:
     uint32_t GetLastActionKind() const { return mLastActionKind; }
     void SetLastActionKind(uint32_t kind) override { mLastActionKind = kind; }
 
-    TFlowingTime* GetTime() override { return mCurrentClock; }
+    TFlowingTime* GetTime() override { return mHeldClock != nullptr ? mHeldClock : mCurrentClock; }
     TLocalizer* GetLocalizer() override { return mLocalizer.get(); }
     // Takes the location, tells the listeners (9600, then 9501 naming it) and marks the
     // situation modified; with remember, the old place joins the recent locations.
@@ -189,6 +191,13 @@ public:
     const TSelectionList* GetNearObjects() const { return mNear.GetObjects(); }
     const TNearObjects& GetNearCollection() const { return mNear; }
 
+    // ---- computing at another instant (instant_view.cpp; used through TInstantView) ----
+    // Until released, everything asked of the situation is computed at the day (clamped to
+    // the edition's range, as a clock is); its clock and its listeners hear nothing of it.
+    void HoldInstant(JulianDay day);
+    void ReleaseInstant();
+    bool HoldsInstant() const { return mHeldClock != nullptr; }
+
     // Every live situation.
     static const std::vector<TSituation*>& GetSituationList();
     // Empties the selection of every document situation.
@@ -218,8 +227,13 @@ private:
     void ReadValueListBody(const TValueList& list);
 
     bool mModified = false;
+    void FollowHeldInstant();
+
     std::unique_ptr<TFlowingTime> mOwnClock;
     TFlowingTime* mCurrentClock = nullptr;
+    // The held instant as a clock no one listens to, kept between holds; set while held.
+    std::unique_ptr<TFlowingTime> mInstantClock;
+    TFlowingTime* mHeldClock = nullptr;
     std::unique_ptr<TLocation> mLocation;
     TPlanetLocation* mSurfacePlace = nullptr;   // mLocation when it is a place on a body
     bool mIsDocumentSituation = true;

@@ -66,6 +66,12 @@ TEST_F(RiseSetStep, ForwardLandsOnTheNextCrossingOfTheLevel) {
     EXPECT_FALSE(CrossesBetween(star, t, event));
     // The search ran on the scratch copy: the view's view clock stays until it is set.
     EXPECT_EQ(view->GetTime()->GetJulianDay(), t);
+    // The copy computed its days through views: its clock holds the day it copied, and a
+    // second search finds the same event on it.
+    TSituation& scratch = GetBackgroundSituation();
+    EXPECT_EQ(scratch.GetTime()->GetJulianDay(), t);
+    EXPECT_EQ(FindRiseOrSet(*view, star, false, kFirst, kLast), event);
+    EXPECT_EQ(scratch.GetTime()->GetJulianDay(), t);
     ASSERT_TRUE(StepClockToRiseOrSet(*view, &star, false, kFirst, kLast));
     EXPECT_NEAR(view->GetTime()->GetJulianDay(), event, 1e-6);
 }

@@ -139,9 +139,9 @@ TEST_F(VisibilityStatuses, ABodyWithoutADayGivesNoSolution) {
 using VisibilitySearch = SolarSystemProgram;
 
 // Whatever the object and the place, one solve stays within its evaluation budget, asks for
-// no instant twice (a height met once is read again, not recomputed), works on the
-// situation it is given and leaves another situation's clock alone.
-TEST_F(VisibilitySearch, ASolveStaysWithinItsBudgetAndMovesOnlyTheScratchClock) {
+// no instant twice (a height met once is read again, not recomputed) and moves no clock,
+// neither the one of the situation it is given nor another's.
+TEST_F(VisibilitySearch, ASolveStaysWithinItsBudgetAndMovesNoClock) {
     TSituation scene, scratch;
     StandOnEarth(scene, 52.0, 0.0);
     scene.GetTime()->SetJulianDay(kSolsticeDay, false);
@@ -160,7 +160,7 @@ TEST_F(VisibilitySearch, ASolveStaysWithinItsBudgetAndMovesOnlyTheScratchClock) 
         std::sort(asked.begin(), asked.end());
         EXPECT_EQ(std::adjacent_find(asked.begin(), asked.end()), asked.end()) << c.latitude << " " << c.declination;
         EXPECT_EQ(scene.GetTime()->GetJulianDay(), kSolsticeDay);
-        EXPECT_NE(scratch.GetTime()->GetJulianDay(), kSolsticeDay);
+        EXPECT_EQ(scratch.GetTime()->GetJulianDay(), kSolsticeDay);
     }
 }
 

@@ -60,4 +60,29 @@ inline TPlanetLocation& StandOnEarth(TSituation& situation, double latitude, dou
     return StandOn(situation, 4, latitude, longitude);
 }
 
+// Everything a situation and its clock announce while it is kept, and the clock's day when it
+// began: a search that computes through views must leave both as they were.
+class TQuietWatch : public LListener {
+public:
+    explicit TQuietWatch(TSituation& situation)
+        : mSituation(situation), mClock(*situation.GetTime()), mDay(mClock.GetJulianDay()) {
+        mSituation.AttachListener(this);
+        mClock.AttachListener(this);
+    }
+    ~TQuietWatch() override {
+        mSituation.DetachListener(this);
+        mClock.DetachListener(this);
+    }
+    void ReceiveMessage(TMessage* message) override { heard.push_back(message->GetNumber()); }
+    // The clock the situation reads is its own again, at the day it had.
+    bool ClockUnmoved() const { return mSituation.GetTime() == &mClock && mClock.GetJulianDay() == mDay; }
+
+    std::vector<int32_t> heard;
+
+private:
+    TSituation& mSituation;
+    TFlowingTime& mClock;
+    double mDay;
+};
+
 }  // namespace visibility_test
