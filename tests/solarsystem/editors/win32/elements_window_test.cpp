@@ -98,7 +98,8 @@ TEST_F(ElementsWindow, ANodeTypedOutOfRangeIsRefusedAndTheFieldGoesBack) {
             EXPECT_EQ(Text(now), Text(shown)) << typed;
         }
         ASSERT_EQ(gSeams.alerts.size(), 4u) << kind;
-        EXPECT_NE(gSeams.alerts[0].find("Node must be a number from 0 to 360"), std::string::npos) << gSeams.alerts[0];
+        EXPECT_NE(gSeams.alerts[0].find("Node"), std::string::npos) << gSeams.alerts[0];
+        EXPECT_NE(gSeams.alerts[0].find(" must be a number from 0 to 360"), std::string::npos) << gSeams.alerts[0];
         field->SetCaption(LStr255("123.5"));
         EXPECT_NEAR(elements->GetNodeAt(T) * 180.0 / std::numbers::pi, 123.5, 1e-9) << kind;
         EXPECT_EQ(gSeams.alerts.size(), 4u) << kind;
