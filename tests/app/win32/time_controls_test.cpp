@@ -856,28 +856,38 @@ TEST_F(JulianDialogRun, ADayOutsideTheEditionsYearsIsToldAndTheNearestTaken) {
 // Return with a text that is no number tells of it while the dialog still shows the day put
 // back, and the dialog stays; the next Return sets that day (the dialog closed first and the
 // message came after it).
-TEST_F(JulianDialogRun, ReturnWithATextThatIsNoNumberIsToldWhileTheDialogStays) {
-    clock->SetJulianDay(2451545.0, false);
-    TJulianDialog* dialog = TJulianDialog::Open(window->GetScene());
-    ASSERT_NE(dialog, nullptr);
-    HWND native = dialog->GetField()->GetOwnNativeWindow();
-    TypeInto(dialog->GetField(), "1.2.3");
-    gSeams.alerts.clear();
-    SendMessageA(native, WM_CHAR, WPARAM(char_Return), 1);
-    caelix_test::PumpPending();
-    ASSERT_EQ(gSeams.alerts.size(), 1u);
-    auto open = [] {
-        for (LWindow* w : LWindow::GetWindowList())
-            if (dynamic_cast<TJulianDialog*>(w) != nullptr) return true;
-        return false;
-    };
-    ASSERT_TRUE(open()) << "the dialog went with the refusal";
-    EXPECT_EQ(dialog->GetField()->GetTextString(), "2451545.00000");
-    SendMessageA(native, WM_CHAR, WPARAM(char_Return), 1);
-    caelix_test::PumpPending();
-    EXPECT_EQ(gSeams.alerts.size(), 1u);
-    EXPECT_FALSE(open());
-    EXPECT_EQ(clock->GetJulianDay(), 2451545.0);
+// Return, or a click on OK, with a text that is no number: told while the dialog stays (a click
+// on OK read "1.2.3" as a day and closed without a word).
+TEST_F(JulianDialogRun, ReturnOrOKWithATextThatIsNoNumberIsToldWhileTheDialogStays) {
+    for (const bool byReturn : {true, false}) {
+        clock->SetJulianDay(2451545.0, false);
+        TJulianDialog* dialog = TJulianDialog::Open(window->GetScene());
+        ASSERT_NE(dialog, nullptr);
+        HWND native = dialog->GetField()->GetOwnNativeWindow();
+        const auto confirm = [&] {
+            if (byReturn)
+                SendMessageA(native, WM_CHAR, WPARAM(char_Return), 1);
+            else
+                Press(dialog, 900);
+            caelix_test::PumpPending();
+        };
+        TypeInto(dialog->GetField(), "1.2.3");
+        gSeams.alerts.clear();
+        confirm();
+        ASSERT_EQ(gSeams.alerts.size(), 1u) << (byReturn ? "Return" : "OK");
+        auto open = [] {
+            for (LWindow* w : LWindow::GetWindowList())
+                if (dynamic_cast<TJulianDialog*>(w) != nullptr) return true;
+            return false;
+        };
+        ASSERT_TRUE(open()) << "the dialog went with the refusal";
+        EXPECT_EQ(clock->GetJulianDay(), 2451545.0);
+        EXPECT_EQ(dialog->GetField()->GetTextString(), "2451545.00000");
+        confirm();
+        EXPECT_EQ(gSeams.alerts.size(), 1u);
+        EXPECT_FALSE(open());
+        EXPECT_EQ(clock->GetJulianDay(), 2451545.0);
+    }
 }
 
 TEST_F(JulianDialogRun, TheNextDialogOpensWhereTheLastOneClosed) {
