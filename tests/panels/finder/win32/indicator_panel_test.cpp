@@ -209,14 +209,6 @@ TEST_F(IndicatorPanelRun, CalculatorOKGivesTheCircleTheTrueField) {
     Press(edit, FourCC("Calc"));
     TCalculatorDialog* calculator = OnlyWindow<TCalculatorDialog>();
     ASSERT_NE(calculator, nullptr);
-    // OK clicked with a focal length that is no number whole is refused with a message and the
-    // calculator stays, as Return refuses it ("500x" was worked out as 500 without a word).
-    gSeams.alerts.clear();
-    Type(calculator, FourCC("TeFo"), "500x");
-    Press(calculator, 900);
-    ASSERT_EQ(OpenWindows<TCalculatorDialog>().size(), 1u) << "closed on an unreadable focal length";
-    EXPECT_EQ(gSeams.alerts.size(), 1u);
-    EXPECT_NEAR(circle->GetSize(), 3 * kDegree, 1e-9);
     // 50 degrees through 1000 mm and 25 mm: 40 times, 1.25 degrees.
     EXPECT_EQ(FieldText(calculator, FourCC("Magn")).rfind("40", 0), 0u);
     // A zero eyepiece changes nothing; a usable one works on.
@@ -267,6 +259,26 @@ TEST_F(IndicatorPanelRun, OkRefusesAnAngleThatReadsAsNoneWithAMessage) {
     Press(edit, 900);
     EXPECT_TRUE(OpenWindows<TEditIndicatorDialog>().empty());
     EXPECT_NEAR(circle->GetSize(), 1.25 * kDegree, 1e-9);
+}
+
+// OK clicked with a focal length that is no number whole is refused with a message and the
+// calculator stays, as Return refuses it ("500x" was worked out as 500 without a word).
+TEST_F(IndicatorPanelRun, CalculatorOKChecksItsNumberFieldsAsReturnDoes) {
+    TIndicator* circle = List(std::make_unique<TCircleIndicator>(3 * kDegree));
+    panel->FindRow(circle)->OpenEditDialog();
+    TEditIndicatorDialog* edit = OnlyWindow<TEditIndicatorDialog>();
+    ASSERT_NE(edit, nullptr);
+    Press(edit, FourCC("Calc"));
+    TCalculatorDialog* calculator = OnlyWindow<TCalculatorDialog>();
+    ASSERT_NE(calculator, nullptr);
+    gSeams.alerts.clear();
+    Type(calculator, FourCC("TeFo"), "500x");
+    Press(calculator, 900);
+    EXPECT_EQ(OpenWindows<TCalculatorDialog>().size(), 1u) << "closed on an unreadable focal length";
+    EXPECT_EQ(gSeams.alerts.size(), 1u);
+    EXPECT_NEAR(circle->GetSize(), 3 * kDegree, 1e-9);
+    Press(calculator, 901);
+    Press(edit, 901);
 }
 
 TEST_F(IndicatorPanelRun, EyepieceWorkedOutWhenItsButtonIsOn) {
