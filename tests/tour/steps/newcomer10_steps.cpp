@@ -101,9 +101,38 @@ TOUR_STEP("ND3", "newcomer10_centre_refusal_names_the_field") {
     TOUR_CHECK(alert != nullptr, "Go with \"east\" as the right ascension told nothing");
     // "Right ascension" in quotes, not "The first coordinate".
     const char initial = MessageInitial(tour, alert, "RT");
-    TOUR_CHECK(initial == 'R', std::string("the message begins with ") + (initial != 0 ? std::string(1, initial) : "no letter"));
+    TOUR_CHECK(initial == 'R',
+               std::string("the message begins with ") + (initial != 0 ? std::string(1, initial) : "no letter"));
     Dismiss(tour, alert);
     tour.CloseDialogs();
     tour.Restart();
 }
 
+
+// A year of zeros typed into a document whose clock stands between two whole seconds is refused
+// and changes nothing, undo history included: Edit > Undo stays greyed (an "Undo Date" came,
+// which took back only the fraction of a second the refused entry had dropped).
+TOUR_STEP("ND4", "newcomer10_a_refused_year_leaves_nothing_to_undo") {
+    // 18 December 2026 at 03:00:00.4, as a clock that ran and stopped leaves it.
+    const std::string path =
+        document_windows::WriteLondonDocument(tour, "newcomer10-Half", "Half", "2461392.6250046");
+    tour.HandOver("\"" + path + "\"");
+    HWND window = tour.WaitForWindow("Half", 20000);
+    TOUR_CHECK(window != nullptr, "the document opened no window: " + document_windows::WindowTitles(tour));
+    tour.Activate(window);
+    tour.ParkPointer();
+    tour.Settle();
+    ClickPart(tour, window, DateParts(tour, window)[2]);
+    tour.Type("0000");
+    HWND alert = WaitForAlert(tour, 10000);
+    TOUR_CHECK(alert != nullptr, "a year of zeros was taken without a word");
+    Dismiss(tour, alert);
+    tour.Activate(window);
+    LeaveDate(tour);
+    tour.Screenshot("left");
+    const tour::MenuItemState undo = tour.MenuItem(window, {"Edit", "Undo"});
+    const tour::MenuItemState date = tour.MenuItem(window, {"Edit", "Undo Date"});
+    TOUR_CHECK(!date.found && !(undo.found && undo.enabled),
+               date.found ? "Edit > Undo Date came of the refused year" : "Edit > Undo is enabled");
+    tour.Restart();
+}

@@ -46,7 +46,8 @@ inline HWND WaitForAlert(tour::Driver& tour, int milliseconds = 15000) {
 inline char MessageInitial(tour::Driver& tour, HWND alert, const std::string& candidates) {
     const tour::Picture picture = tour.Grab(alert);
     auto ink = [](COLORREF c) { return GetRValue(c) + GetGValue(c) + GetBValue(c) < 200; };
-    const std::vector<RECT> groups = tour::FindInk(picture, RECT{0, 0, picture.width, picture.height / 2}, ink, 1);
+    const std::vector<RECT> groups =
+        tour::FindInk(picture, RECT{0, 0, picture.width, picture.height / 2}, ink, 1);
     const RECT* first = nullptr;
     for (const RECT& group : groups) {
         if (group.bottom - group.top < 5) continue;
