@@ -84,14 +84,7 @@ TOUR_STEP("ND2", "newcomer10_february_29_in_a_common_year_is_refused") {
 // (it said "The first coordinate cannot be read as an angle").
 TOUR_STEP("ND3", "newcomer10_centre_refusal_names_the_field") {
     tour.RestartWithSwitch("/edition:zentor", "Caelix Zentor - ");   // the edition with the Centre dialog
-    HWND sky = tour.SkyWindow();
-    tour.Activate(sky);
-    tour.ChooseMenu(sky, {"Edit", "Centre On..."});
-    HWND dialog = tour.WaitForWindow("Centre");
-    TOUR_CHECK(dialog != nullptr, "Edit > Centre On opened no Centre dialog");
-    tour.Settle();
-    tour.Click(dialog, POINT{50, 20});   // the "Equatorial" tab
-    tour.Settle();
+    HWND dialog = OpenCentreDialog(tour);
     const std::vector<HWND> fields = EditFields(tour, dialog);
     TOUR_CHECK(fields.size() == 2, "the Centre dialog shows " + std::to_string(fields.size()) + " edit fields");
     Retype(tour, fields[0], "east");

@@ -164,6 +164,19 @@ inline HWND OpenViewingLocation(tour::Driver& tour) {
     return dialog;
 }
 
+// The Centre dialog (Edit > Centre On, the Zentor edition's) on its "Equatorial" tab.
+inline HWND OpenCentreDialog(tour::Driver& tour) {
+    HWND sky = tour.SkyWindow();
+    tour.Activate(sky);
+    tour.ChooseMenu(sky, {"Edit", "Centre On..."});
+    HWND dialog = tour.WaitForWindow("Centre");
+    TOUR_CHECK(dialog != nullptr, "Edit > Centre On opened no Centre dialog");
+    tour.Settle();
+    tour.Click(dialog, POINT{50, 20});   // the "Equatorial" tab
+    tour.Settle();
+    return dialog;
+}
+
 // The Julian Date dialog, from the time field's menu (the Zentor edition's).
 inline HWND OpenJulianDate(tour::Driver& tour) {
     HWND sky = tour.SkyWindow();
