@@ -171,7 +171,7 @@ void TCalculatorDialog::ReceiveMessage(TMessage* message) {
     }
     switch (number) {
     case msg_OK: {
-        if (RefuseUnreadableApparentField()) break;
+        if (RefuseFieldsBeforeOK(*this) || RefuseUnreadableApparentField()) break;
         const TCalculatorResult result = Calculate();
         if (result.valid && mIndicator != nullptr && mEditDialog != nullptr) {
             if (mEditDialog->HasControl(kDiameterField)) {

@@ -126,7 +126,8 @@ void TAddIndicatorDialog::SetFixed(const TCartesian& direction, int32_t frame, i
 void TAddIndicatorDialog::ReceiveMessage(TMessage* message) {
     const int32_t number = message->GetNumber();
     if (number == msg_OK) {
-        CreateIndicator();
+        // A click on OK checks the fields as Return does: a refused one keeps the dialog.
+        if (!RefuseFieldsBeforeOK(*this)) CreateIndicator();
     } else if (number == msg_Cancel) {
         mClosing = true;
         PerformClose();
@@ -209,7 +210,9 @@ void TEditIndicatorDialog::ReceiveMessage(TMessage* message) {
         return;
     }
     switch (number) {
-    case msg_OK: Keep(); break;
+    case msg_OK:
+        if (!RefuseFieldsBeforeOK(*this)) Keep();
+        break;
     case msg_Cancel: Close(); break;
     case int32_t(kDeleteButton): Delete(); break;
     case kCloseBox: LDialogBox::ReceiveMessage(message); break;

@@ -7,13 +7,19 @@
 #include "framework/controls/control.h"
 #include "framework/windows/alert.h"
 #include "framework/windows/window.h"
+#include "panels/widgets/validated_fields.h"
 #include "scene/pane/scene.h"
 #include "scene/scene_string_lists.h"
 #include "scene/situation/situation.h"
 
 namespace {
 
-enum : int16_t { kLongitudeUnreadableItem = 1, kLatitudeUnreadableItem = 2, kUnreadableExplanationItem = 3 };
+enum : int16_t {
+    kLongitudeUnreadableItem = 1,
+    kLatitudeUnreadableItem = 2,
+    kUnreadableExplanationItem = 3,
+    kNamedUnreadableItem = 4,
+};
 constexpr int16_t kAltitudeDecimals = 4;
 
 TLocalizer* CurrentLocalizer() {
@@ -27,6 +33,20 @@ LStr255 PaneText(LView& view, PaneIDT id) {
     if (LPane* pane = view.FindPaneWithId(id)) pane->GetCaption(text);
     text.TrimLeadingSpaces().TrimTrailingSpaces();
     return text;
+}
+
+// The alert names the field by its label ("Right ascension"); "the first coordinate" told
+// the user nothing of which field it was.
+void TellUnreadable(LView& view, PaneIDT id, int16_t unnamedItem) {
+    LPane* field = view.FindPaneWithId(id);
+    const std::string label = field != nullptr ? FieldLabelOf(*field) : std::string();
+    if (label.empty()) {
+        ShowListNoteAlert(kCommonNamesListID, unnamedItem, kUnreadableExplanationItem);
+        return;
+    }
+    ShowAlertDialog(0, kCommonNamesListID, ListTextWithValues(kCommonNamesListID, kNamedUnreadableItem, {label}),
+                    LStr255(kCommonNamesListID, kUnreadableExplanationItem), kAlertKeepTitle, kAlertHideButton,
+                    kAlertHideButton);
 }
 
 }  // namespace
@@ -62,9 +82,9 @@ bool TGotoPanelBase::GetDirection(TCartesian& direction) {
         angles.latitude = ParseAngleText(latitudeText, latitudeRead);
         mLastRead = longitudeRead && latitudeRead ? GotoFieldsRead::kValid : GotoFieldsRead::kUnreadable;
         if (!longitudeRead)
-            ShowListNoteAlert(kCommonNamesListID, kLongitudeUnreadableItem, kUnreadableExplanationItem);
+            TellUnreadable(*this, mLongitudeField, kLongitudeUnreadableItem);
         else if (!latitudeRead)
-            ShowListNoteAlert(kCommonNamesListID, kLatitudeUnreadableItem, kUnreadableExplanationItem);
+            TellUnreadable(*this, mLatitudeField, kLatitudeUnreadableItem);
     }
     AdjustLongitude(angles);
     TCartesian inFrame;
@@ -79,8 +99,10 @@ bool TGotoPanelBase::RefuseOneEmptyField() {
     const bool noLongitude = PaneText(*this, mLongitudeField).Length() == 0;
     const bool noLatitude = PaneText(*this, mLatitudeField).Length() == 0;
     if (noLongitude == noLatitude) return false;
-    ShowListNoteAlert(kCommonNamesListID, noLongitude ? kLongitudeUnreadableItem : kLatitudeUnreadableItem,
-                      kUnreadableExplanationItem);
+    if (noLongitude)
+        TellUnreadable(*this, mLongitudeField, kLongitudeUnreadableItem);
+    else
+        TellUnreadable(*this, mLatitudeField, kLatitudeUnreadableItem);
     return true;
 }
 

@@ -8,6 +8,7 @@
 #include "foundation/time/flowing_time.h"
 #include "foundation/time/master_clock.h"
 #include "foundation/values/rgb_color.h"
+#include "framework/commander/key_codes.h"
 #include "framework/commander/tab_group.h"
 #include "framework/controls/appearance_theme.h"
 #include "framework/controls/theme_textures.h"
@@ -30,6 +31,7 @@
 #include "scene/situation/situation.h"
 #include "scene/situation/situation_actions.h"
 #include <algorithm>
+#include <cctype>
 #include <string>
 #include <cmath>
 #include <cstring>
@@ -77,6 +79,36 @@ int32_t EditionYearDigits() {
         widest = std::max(widest, date.year < 0 ? -date.year : date.year);
     }
     return std::max<int32_t>(4, int32_t(std::to_string(widest).size()));
+}
+
+// The date's parts left to right in each of the locale's orders.
+enum DateItem { kMonthItem, kDayItem, kYearItem };
+constexpr DateItem kDateOrders[6][3] = {{kMonthItem, kDayItem, kYearItem}, {kDayItem, kMonthItem, kYearItem},
+                                        {kYearItem, kMonthItem, kDayItem}, {kMonthItem, kYearItem, kDayItem},
+                                        {kDayItem, kYearItem, kMonthItem}, {kYearItem, kDayItem, kMonthItem}};
+
+int32_t DateOrderOf(const TDateFormat* format) {
+    return format != nullptr && format->dateOrder >= 0 && format->dateOrder < 6 ? format->dateOrder : 0;
+}
+
+bool SameDateAndTime(const DateTimeRecord& a, const DateTimeRecord& b) {
+    return a.year == b.year && a.month == b.month && a.day == b.day && a.hour == b.hour && a.minute == b.minute &&
+           a.second == b.second;
+}
+
+char UpperCase(char c) { return char(std::toupper(static_cast<unsigned char>(c))); }
+
+// A letter of the era's words ("BC", "AD"): the letters after the first are taken without a
+// word, so that "5000 BC" typed whole is not refused at its "C".
+bool IsEraWordLetter(char c) {
+    for (const int16_t item : {kBCWordItem, kADWordItem})
+        for (const char w : ToStdString(LStr255(kDateTimeWordsListID, item)))
+            if (w != ' ' && UpperCase(w) == UpperCase(c)) return true;
+    return false;
+}
+
+bool IsTypedMinus(const ToolboxEventRecord& event) {
+    return (event.modifiers & kCommandModifier) == 0 && KeyCharacterOf(event.message) == '-';
 }
 
 }  // namespace
@@ -205,26 +237,23 @@ void TEditTimeView::BuildDateFields(int16_t x, int16_t bottom) {
     const QDPoint bcExtent = TextExtent(bc, kWordsFont);
     const int16_t eraWidth = std::max(bcExtent.h, TextExtent(ad, kWordsFont).h);
     const int16_t eraGap = TextExtent(" ", kWordsFont).h;
-    enum Item { kMonth, kDay, kYear };
-    static constexpr Item kOrders[6][3] = {{kMonth, kDay, kYear}, {kDay, kMonth, kYear}, {kYear, kMonth, kDay},
-                                           {kMonth, kYear, kDay}, {kDay, kYear, kMonth}, {kYear, kDay, kMonth}};
-    const int32_t order = format.dateOrder >= 0 && format.dateOrder < 6 ? format.dateOrder : 0;
+    const int32_t order = DateOrderOf(&format);
     TMonthField* monthField = nullptr;
     TDayField* dayField = nullptr;
     TYearField* yearField = nullptr;
     TBCADField* eraField = nullptr;
     int16_t right = x;
     for (int i = 2; i >= 0; --i) {
-        switch (kOrders[order][i]) {
-            case kMonth:
+        switch (kDateOrders[order][i]) {
+            case kMonthItem:
                 right = int16_t(right - month.h);
                 monthField = MakeField<TMonthField>(kMonthFieldID, right, int16_t(bottom - month.v), month.h, month.v);
                 break;
-            case kDay:
+            case kDayItem:
                 right = int16_t(right - day.h);
                 dayField = MakeField<TDayField>(kDayFieldID, right, int16_t(bottom - day.v), day.h, day.v);
                 break;
-            case kYear: {
+            case kYearItem: {
                 right = int16_t(right - year.h - eraGap - eraWidth);
                 yearField = MakeField<TYearField>(kYearFieldID, right, int16_t(bottom - year.v), year.h, year.v);
                 // The field holds the widest year the edition reaches; a shorter year stands
@@ -245,20 +274,20 @@ void TEditTimeView::BuildDateFields(int16_t x, int16_t bottom) {
         }
     }
     for (int i = 0; i < 3; ++i) {
-        switch (kOrders[order][i]) {
-            case kMonth: mDateParts[i] = monthField; break;
-            case kDay: mDateParts[i] = dayField; break;
-            case kYear: mDateParts[i] = yearField; break;
+        switch (kDateOrders[order][i]) {
+            case kMonthItem: mDateParts[i] = monthField; break;
+            case kDayItem: mDateParts[i] = dayField; break;
+            case kYearItem: mDateParts[i] = yearField; break;
         }
         mDateParts[i]->GetFrameRectInWindow(mBuiltDateFrames[i]);
     }
     for (int i = 0; i < 3; ++i) {
         LCommander* first = nullptr;
         LCommander* second = nullptr;
-        switch (kOrders[order][i]) {
-            case kMonth: first = monthField; break;
-            case kDay: first = dayField; break;
-            case kYear: first = yearField, second = eraField; break;
+        switch (kDateOrders[order][i]) {
+            case kMonthItem: first = monthField; break;
+            case kDayItem: first = dayField; break;
+            case kYearItem: first = yearField, second = eraField; break;
         }
         for (LCommander* field : {first, second}) {
             if (field == nullptr) continue;
@@ -277,7 +306,9 @@ void TEditTimeView::RefreshFromValue() {
     TSituation* situation = GetSituation();
     TLocation* location = GetLocation();
     if (situation == nullptr || location == nullptr || situation->GetTime() == nullptr) return;
-    location->GetLocalDate(mRecord);
+    // A typed date that names no day stays shown until its entry ends.
+    if (!mHoldsMissingDay) location->GetLocalDate(mRecord);
+    location->GetLocalDate(mShownRecord);
     mSavedJulianDay = situation->GetTime()->GetJulianDay();
     bool daylightSaving = false;
     mUniversal = !location->UsesCivilTime(&daylightSaving);
@@ -335,7 +366,6 @@ void TEditTimeView::ApplyEditedValue(bool immediately) {
     TLocation* location = GetLocation();
     TFlowingTime* time = situation != nullptr ? situation->GetTime() : nullptr;
     if (location == nullptr || time == nullptr) return;
-    situation->SetModified(true);
     // A jump made at once is broadcast and refreshes the record and the saved day from the
     // clamped time: the typed date and the day before it are kept apart.
     const DateTimeRecord typed = mRecord;
@@ -347,6 +377,11 @@ void TEditTimeView::ApplyEditedValue(bool immediately) {
             mRefusal = year != nullptr && year->TypedNoYear() ? kNoYearItem : 0;
         if (mRefusal != 0) JoinIdlers(); else LeaveIdlers();
     }
+    if (RefuseMissingDay(immediately)) return;
+    // A refused entry ("0000") or an unchanged one writes nothing: rewriting the record would
+    // drop the time's fraction of a second and leave an undo step that shows nothing.
+    if (SameDateAndTime(typed, mShownRecord)) return;
+    situation->SetModified(true);
     if (!location->SetLocalDate(typed, !immediately)) return;
     if (immediately) {
         // A step past the edition's range does nothing.
@@ -368,11 +403,60 @@ void TEditTimeView::ApplyEditedValue(bool immediately) {
     JoinIdlers();
 }
 
+bool TEditTimeView::RefuseMissingDay(bool immediately) {
+    if (mRecord.day <= DaysInMonth(mRecord.year, mRecord.month)) {
+        mHoldsMissingDay = false;
+        return false;
+    }
+    // 29 February 2026 became 1 March without a word.
+    mRefusal = kNoSuchDateItem;
+    mRefusedDate = RecordDateText();
+    if (immediately)
+        DropMissingDay();
+    else
+        mHoldsMissingDay = true;
+    JoinIdlers();
+    return true;
+}
+
+void TEditTimeView::DropMissingDay() {
+    if (!mHoldsMissingDay) return;
+    mHoldsMissingDay = false;
+    // The digits typed on the way may have written a year that has the day ("20" of "2026").
+    TFlowingTime* time = GetSituation() != nullptr ? GetSituation()->GetTime() : nullptr;
+    if (time != nullptr && time->GetJulianDay() != mDayBeforeYearEntry) time->SetJulianDay(mDayBeforeYearEntry, false);
+    RefreshFromValue();
+    RedrawChangedFields();
+}
+
+std::string TEditTimeView::RecordDateText() const {
+    const std::string separator = mFormat != nullptr ? ToStdString(mFormat->dateSeparator) : "/";
+    std::string text;
+    for (const DateItem item : kDateOrders[DateOrderOf(mFormat)]) {
+        if (!text.empty()) text += separator;
+        if (item == kMonthItem) text += std::to_string(mRecord.month);
+        if (item == kDayItem) text += std::to_string(mRecord.day);
+        if (item == kYearItem) text += std::to_string(std::abs(mRecord.year));
+        if (item == kYearItem && mRecord.year < 0) text += " " + ToStdString(LStr255(kDateTimeWordsListID, kBCWordItem));
+    }
+    return text;
+}
+
+void TEditTimeView::TypeMinusIntoYear() {
+    EndDateEntry();
+    BeginYearEntry();
+    if (mRecord.year > 0) FlipEra(mRecord);
+    ApplyEditedValue(false);
+    RefreshFromValue();
+    InvalidateFrame();
+}
+
 void TEditTimeView::Tick(ToolboxEventRecord*) {
     // Not while the entry goes on: the digits typed next may make a date that is taken.
     const TField* field = GetFocusedField();
     if (field != nullptr && field->IsTarget() && TickCount() - field->GetLastKeyTime() < TypingTimeoutTicks()) return;
     LeaveIdlers();
+    DropMissingDay();
     const int16_t refusal = std::exchange(mRefusal, int16_t(0));
     if (refusal == kPulledInItem)
         ShowAlertDialog(0, kFieldRefusalsListID, WholeNumberRefusal(mPulledRange.low, mPulledRange.high),
@@ -489,6 +573,7 @@ void TEditTimeView::OnGoOnDuty(LCommander* newTarget) {
 }
 
 void TEditTimeView::OnGoOffDuty() {
+    DropMissingDay();
     TFieldView::OnGoOffDuty();
     TSituation* situation = GetSituation();
     if (situation == nullptr || situation->GetTime() == nullptr) return;
@@ -568,13 +653,20 @@ void TTimeField::DrawContent() {
 
 bool TYearField::StepUp() { return mNoYear = false, StepYear(Record(), true), true; }
 bool TYearField::StepDown() { return mNoYear = false, StepYear(Record(), false), true; }
+bool TYearField::HandleKey(const ToolboxEventRecord& event) {
+    if (!IsTypedMinus(event) || Editor() == nullptr) return TTimeField::HandleKey(event);
+    Editor()->TypeMinusIntoYear();
+    return true;
+}
 bool TYearField::TypeChar(char c, bool fresh) {
     if (Editor()->TypeIntoWholeDate(c)) return true;
     const int digit = DigitOf(c);
-    if (digit < 0) return false;
+    if (digit < 0) return TypeEraLetter(Record(), c) && (Editor()->BeginYearEntry(), true);
+    if (fresh) Editor()->BeginYearEntry();
     mNoYear = !TypeYearDigits(Record(), mTyped, digit, fresh);
     return true;
 }
+bool TYearField::TakesWithoutChange(char c) const { return IsEraWordLetter(c); }
 void TYearField::FormatValue(LStr255& text) {
     text.AssignRaw("", 0);
     AppendPadded(text, std::abs(Record().year), false);
@@ -582,8 +674,17 @@ void TYearField::FormatValue(LStr255& text) {
 
 bool TBCADField::StepUp() { return FlipEra(Record()), true; }
 bool TBCADField::StepDown() { return FlipEra(Record()), true; }
-bool TBCADField::TypeChar(char c, bool) { return Editor()->TypeIntoWholeDate(c) || TypeEraLetter(Record(), c); }
-bool TBCADField::TakesWithoutChange(char c) const { return c == 'A' || c == 'a' || c == 'B' || c == 'b'; }
+bool TBCADField::HandleKey(const ToolboxEventRecord& event) {
+    if (!IsTypedMinus(event) || Editor() == nullptr) return TTimeField::HandleKey(event);
+    Editor()->TypeMinusIntoYear();
+    return true;
+}
+bool TBCADField::TypeChar(char c, bool) {
+    if (Editor()->TypeIntoWholeDate(c)) return true;
+    Editor()->BeginYearEntry();
+    return TypeEraLetter(Record(), c);
+}
+bool TBCADField::TakesWithoutChange(char c) const { return IsEraWordLetter(c); }
 void TBCADField::FormatValue(LStr255& text) {
     text.AssignResource(kDateTimeWordsListID, Record().year < 0 ? kBCWordItem : kADWordItem);
 }

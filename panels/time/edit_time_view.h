@@ -47,6 +47,11 @@ public:
     bool TypeIntoWholeDate(char c);
     // A click on a part starts a new entry.
     void EndDateEntry() { mTypedDate.clear(); }
+    // A fresh entry of the year or the era begins: a date it makes that does not exist goes
+    // back to the time shown before it.
+    void BeginYearEntry() { mDayBeforeYearEntry = mSavedJulianDay; }
+    // A minus typed into the year or the era: the year is before Christ.
+    void TypeMinusIntoYear();
     int16_t GetPendingRefusal() const { return mRefusal; }
 
     // Redraws the fields whose text changed.
@@ -72,6 +77,14 @@ private:
     // A one-digit month or day takes only its digit's width: the date reads "2/6/2027", the
     // parts and separators closed up against the date's right end.
     void CloseDateGaps();
+    // The record names a day past its month's end (29 February of a common year, after its
+    // year or era changed): nothing is written and the user is told; a typed entry keeps it
+    // shown until the entry ends.
+    bool RefuseMissingDay(bool immediately);
+    // A held date that names no day goes back to the time before its entry.
+    void DropMissingDay();
+    // The date of the record as the fields show it, for a message.
+    std::string RecordDateText() const;
     template <class Field>
     Field* MakeField(PaneIDT id, int16_t left, int16_t top, int16_t width, int16_t height);
 
@@ -105,6 +118,9 @@ private:
     DateTimeRecord mDateBeforeEntry;
     uint32_t mLastDateKeyTime = 0;
     std::string mRefusedDate;   // the typed date that does not exist
+    DateTimeRecord mShownRecord;   // the record as last read from the time
+    bool mHoldsMissingDay = false;   // the typed record names no day: kept until the entry ends
+    double mDayBeforeYearEntry = 0.0;
 };
 
 // One field of the editor: it edits its part of the editor's record.
@@ -156,6 +172,8 @@ CAELIX_TIME_FIELD(TSecondField)
 class TBCADField : public TTimeField {
 public:
     using TTimeField::TTimeField;
+    // A minus typed here or into the year chooses BC.
+    bool HandleKey(const ToolboxEventRecord& event) override;
     bool StepUp() override;
     bool StepDown() override;
     bool TypeChar(char c, bool fresh) override;
@@ -176,6 +194,11 @@ public:
 class TYearField : public TTimeField {
 public:
     using TTimeField::TTimeField;
+    // A typed minus chooses BC ("-5000" is 5000 BC); it stepped the year down, so that the
+    // digits after it gave an AD year.
+    bool HandleKey(const ToolboxEventRecord& event) override;
+    // The era's letters typed after the digits ("5000BC") choose the era, as in the era field.
+    bool TakesWithoutChange(char c) const override;
     bool StepUp() override;
     bool StepDown() override;
     bool TypeChar(char c, bool fresh) override;

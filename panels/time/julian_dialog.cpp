@@ -13,6 +13,7 @@
 #include "scene/situation/situation.h"
 #include "scene/situation/situation_actions.h"
 #include "toolbox/sound.h"
+#include "framework/controls/edit_text.h"
 
 #include <algorithm>
 
@@ -72,6 +73,8 @@ void TJulianDialog::ReceiveMessage(TMessage* message) {
     const int32_t number = message->GetNumber();
     if (number == msg_BroadcasterDied) return;
     if (number != msg_OK && number != msg_Cancel) return;
+    // A click on OK checks the day as Return does: a refused one keeps the dialog.
+    if (number == msg_OK && RefuseFieldsBeforeOK(*this)) return;
     if (number == msg_OK && mField != nullptr && mSituation != nullptr && mSituation->GetTime() != nullptr) {
         TFlowingTime* time = mSituation->GetTime();
         const double old = time->GetJulianDay();

@@ -14,6 +14,7 @@
 #include "panels/widgets/unit_list.h"
 #include "panels/widgets/validated_fields.h"
 #include "toolbox/win32/system_events.h"
+#include "framework/controls/edit_text.h"
 
 namespace {
 
@@ -55,6 +56,8 @@ void TTimeUnitDialog::AddNewUnit() {
                 if (size != nullptr) unit->SetUnitLength(size->GetValue() / kHoursPerDay);
                 break;
             case msg_OK: {
+                // A click on OK checks the size as Return does: a refused one keeps the dialog.
+                if (RefuseFieldsBeforeOK(*dialog)) break;
                 // The name as it stands: a change and the press may come in one pass.
                 if (name != nullptr) name->GetCaption(unit->GetName());
                 const double hours = size != nullptr ? size->GetValue() : unit->GetUnitLength() * kHoursPerDay;

@@ -302,7 +302,11 @@ void ReplaceMark(std::string& text, const char* mark, const std::string& value) 
 }  // namespace
 
 LStr255 FieldRefusalText(int16_t item, std::initializer_list<std::string> values) {
-    std::string message = ToStdString(LStr255(kFieldRefusalsListID, item));
+    return ListTextWithValues(kFieldRefusalsListID, item, values);
+}
+
+LStr255 ListTextWithValues(int16_t listID, int16_t item, std::initializer_list<std::string> values) {
+    std::string message = ToStdString(LStr255(listID, item));
     char mark[] = "^0";
     for (const std::string& value : values) {
         ReplaceMark(message, mark, value);
@@ -432,6 +436,10 @@ void TFloatField::RememberValue() {
     if (!ShowsLastValid()) mLastValid = GetValue();
 }
 
+void TFloatField::TellPulledIn() {
+    TellFieldRefusalLater(RangeMessage(), LStr255(kFieldRefusalsListID, kNearestTakenItem));
+}
+
 void TFloatField::SetRange(double minimum, double maximum) {
     mMinimum = minimum;
     mMaximum = maximum;
@@ -448,6 +456,11 @@ void TFloatField::Validate() {
     // Only a text that is one number whole is taken ("12x" and "1.2.3" are none), and only
     // within the owner's range.
     const std::string text = GetTextString();
+    if (mClampsToRange && IsWholeRealText(text) && !InRange(ReadRealText(text))) {
+        TellPulledIn();
+        SetValue(std::clamp(ReadRealText(text), mMinimum, mMaximum));
+        return;
+    }
     if (!IsWholeRealText(text) || !InRange(ReadRealText(text))) {
         TellFieldRefusalLater(RangeMessage(), LStr255(kFieldRefusalsListID, kWentBackItem));
         SetValue(mLastValid);

@@ -21,6 +21,8 @@ inline constexpr uint32_t kLiveFieldClassID = 0x4C697665;      // 'Live'
 void TellFieldRefusalLater(const LString& message, const LString& explanation);
 // An item of the field refusals with its marks "^0", "^1", ... replaced by the values.
 LStr255 FieldRefusalText(int16_t item, std::initializer_list<std::string> values);
+// The same for an item of any string list.
+LStr255 ListTextWithValues(int16_t listID, int16_t item, std::initializer_list<std::string> values);
 // Makes the number fields answer RefuseFieldsBeforeOK; done where their classes register.
 void InstallNumberFieldRefusals();
 // The message of a whole number outside its range: "... from low to high", naming the
@@ -107,6 +109,12 @@ public:
     // refused when the field is left, as a text that is no number is.
     void SetRange(double minimum, double maximum);
     bool HasRange() const { return mHasRange; }
+    // A number outside the range is pulled in to its nearer end, and the user told, in place
+    // of being refused: for values whose owner clamps them.
+    void SetClampsToRange(bool clamps) { mClampsToRange = clamps; }
+    bool ClampsToRange() const { return mClampsToRange; }
+    // The message of a number pulled in: the range's message and what became of the text.
+    void TellPulledIn();
     bool InRange(double value) const { return !mHasRange || (value >= mMinimum && value <= mMaximum); }
     double GetMinimum() const { return mMinimum; }
     double GetMaximum() const { return mMaximum; }
@@ -122,6 +130,7 @@ private:
     double mMaximum = 0.0;
     int16_t mDecimals = 0;
     bool mHasRange = false;
+    bool mClampsToRange = false;
     bool mBeingLeft = false;
 };
 

@@ -70,6 +70,13 @@ void SetFieldRange(LView& view, uint32_t id, double minimum, double maximum) {
     if (field != nullptr) field->SetRange(minimum, maximum);
 }
 
+void SetFieldClamp(LView& view, uint32_t id, double minimum, double maximum) {
+    SetFieldRange(view, id, minimum, maximum);
+    TFloatField* field = dynamic_cast<TFloatField*>(view.FindPaneWithId(PaneIDT(id)));
+    if (TNeoSlider* slider = SliderOf(view, id)) field = FieldOf(view, *slider);
+    if (field != nullptr) field->SetClampsToRange(true);
+}
+
 namespace {
 
 // More digits typed after it may still bring the number into the range ("0" on the way
@@ -91,6 +98,17 @@ double PutBackOutOfRange(TNeoSlider& slider, TFloatField& field) {
     return previous;
 }
 
+// A field whose owner clamps its values shows the nearer end of its range, the slider with
+// it, and the user is told.
+double PullInToRange(TNeoSlider& slider, TFloatField& field, double value) {
+    const double taken = std::clamp(value, field.GetMinimum(), field.GetMaximum());
+    slider.SetHighValue(taken, true);
+    slider.InvalidateFrame();
+    field.SetValue(taken);
+    field.TellPulledIn();
+    return taken;
+}
+
 }  // namespace
 
 bool ReadLinkedValue(LView& view, uint32_t id, const TMessage& message, double& value) {
@@ -110,7 +128,7 @@ bool ReadLinkedValue(LView& view, uint32_t id, const TMessage& message, double& 
         if (text.empty() || !std::isfinite(value) || TextSays(*field, slider->GetHighValue())) return false;
         if (!field->InRange(value)) {
             if (MayStillReach(value, *field) && !field->IsBeingLeft()) return false;
-            value = PutBackOutOfRange(*slider, *field);
+            value = field->ClampsToRange() ? PullInToRange(*slider, *field, value) : PutBackOutOfRange(*slider, *field);
             return true;
         }
         slider->SetUnbounded(true);

@@ -17,6 +17,9 @@ void ListenToLinked(LView& view, uint32_t id, LListener* listener);
 // The range a number typed into a plain number field, or into a slider's field, must lie in
 // (a dragged slider is pulled in by the element setters without a word).
 void SetFieldRange(LView& view, uint32_t id, double minimum, double maximum);
+// The same for values the body clamps: a number typed past the range is pulled in to its
+// nearer end and the user told, in place of being refused.
+void SetFieldClamp(LView& view, uint32_t id, double minimum, double maximum);
 // The value the message brings, from the slider or from its field; the other is brought in
 // step. False when the view has no such slider, or the field's text is not the user's new
 // number (text written into it, an empty or unfinished text, the slider's own value, a

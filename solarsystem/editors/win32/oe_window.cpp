@@ -27,6 +27,7 @@
 #include "solarsystem/editors/win32/placement.h"
 #include "solarsystem/editors/win32/window_making.h"
 #include "solarsystem/editors/new_bodies.h"
+#include "framework/controls/edit_text.h"
 
 namespace {
 
@@ -261,6 +262,8 @@ bool TOEWindow::AskToSave(bool quitting) {
         ShowAlertDialog(0, kSolarSystemTextsListID, message, LStr255(kSolarSystemTextsListID, kQuestionExplanationItem),
                         kSaveButtonItem, kAlertKeepTitle, kRevertButtonItem);
     if (answer == kAlertAnswerOK) {
+        // Save checks the fields as Return does: a refused one keeps the window to be mended.
+        if (RefuseFieldsBeforeOK(*this)) return false;
         SaveBody();
         return true;
     }

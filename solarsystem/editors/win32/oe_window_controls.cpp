@@ -77,6 +77,11 @@ void TOEWindow::FillRotationAndLooks() {
     FillLinkedSlider(*this, kSpinRateID, rate.minimum, rate.maximum, rate.value);
     FillLinkedSlider(*this, kPoleRAID, 0.0, 360.0, Normalized(body->mPoleRightAscension) * kDegreesPerRadian);
     FillLinkedSlider(*this, kPoleDecID, -90.0, 90.0, body->mPoleDeclination * kDegreesPerRadian);
+    // The body clamps its pole, size and brightness: a typed value past them is pulled in with a word.
+    SetFieldClamp(*this, kPoleDecID, -90.0, 90.0);
+    SetFieldClamp(*this, kDiameterID, kSmallestEditedRadius * kKilometresPerRadiusAU,
+                  kLargestEditedRadius * kKilometresPerRadiusAU);
+    SetFieldClamp(*this, kMagnitudeID, kBrightestEditedMagnitude, kFaintestEditedMagnitude);
     UpdateDiameter();
     for (uint32_t id : {kSpinOffsetID, kSpinRateID, kPoleRAID, kPoleDecID, kDiameterID, kSyncID, kBodyColourID}) {
         Listen(id);

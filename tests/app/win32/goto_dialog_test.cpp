@@ -232,7 +232,7 @@ TEST_F(GotoDialogRun, SwitchingPanelsCarriesThePointOver) {
     EXPECT_TRUE(gSeams.alerts.empty());
 }
 
-// An angle that cannot be read is named in an alert; the dialog stays with the typed text
+// An angle that cannot be read, or one left empty beside a filled one, is named by its label in an alert; the dialog stays with the typed text
 // and the view does not move.
 TEST_F(GotoDialogRun, AnUnreadableAngleKeepsTheDialogAndItsText) {
     struct Case {
@@ -250,7 +250,10 @@ TEST_F(GotoDialogRun, AnUnreadableAngleKeepsTheDialogAndItsText) {
         SetField(kDec, c.dec);
         Press(900);
         ASSERT_NE(Dialog(), nullptr) << c.ra << " " << c.dec;
-        EXPECT_EQ(gSeams.alerts, (std::vector<std::string>{Text(LStr255(kCommonNamesListID, c.alert))}));
+        // Named by the field's label: "the first coordinate" said not which field it was.
+        std::string named = Text(LStr255(kCommonNamesListID, 4));
+        named.replace(named.find("^0"), 2, c.alert == 1 ? "Right ascension" : "Declination");
+        EXPECT_EQ(gSeams.alerts, (std::vector<std::string>{named}));
         EXPECT_EQ(gSeams.explanations, (std::vector<std::string>{Text(LStr255(kCommonNamesListID, 3))}));
         EXPECT_EQ(FieldText(kRA), c.ra);
         EXPECT_EQ(FieldText(kDec), c.dec);

@@ -499,6 +499,18 @@ TEST_F(ShippedLayoutsOnASmallScreen, TheControlsWindowInTheScreensBottomHalfKeep
 
 class ShippedNumberFields : public ShippedLayouts {
 protected:
+    // The message names the field by its label set off as a name (quotes), so that it reads
+    // whatever the label's words: "x must be ..." and "Automatic snapshots every must be ..."
+    // did not.
+    static bool NamesInQuotes(const std::string& message, const std::string& label) {
+        auto mark = [](char c) { return c != ' ' && std::isalnum(static_cast<unsigned char>(c)) == 0; };
+        for (size_t at = message.find(label); at != std::string::npos; at = message.find(label, at + 1)) {
+            const size_t end = at + label.size();
+            if (at > 0 && end < message.size() && mark(message[at - 1]) && mark(message[end])) return true;
+        }
+        return false;
+    }
+
     // The problems of one field: each text it is left with that it does not take as it stands
     // (no number, or past its range) must be refused or pulled in, and the user told.
     std::vector<std::string> CheckField(TValidationField& field, bool withLength = true) {
@@ -529,7 +541,7 @@ protected:
                 problems.push_back(IdText(field.GetPaneID()) + (gSeams.alerts.empty() ? " told nothing of" : " told " +
                                    std::to_string(gSeams.alerts.size()) + " times, first \"" + gSeams.alerts[0] + "\", of") + seen);
             // The message names the field by its label ("The field must hold ..." named none).
-            else if (!label.empty() && gSeams.alerts[0].find(label) == std::string::npos)
+            else if (!label.empty() && !NamesInQuotes(gSeams.alerts[0], label))
                 problems.push_back(IdText(field.GetPaneID()) + " told \"" + gSeams.alerts[0] + "\" without its label " + label);
             if (now == typed) problems.push_back(IdText(field.GetPaneID()) + " kept" + seen);
             if (!shown.empty() && now != shown)
@@ -569,7 +581,7 @@ protected:
             for (size_t i = 0; i < gSeams.alerts.size(); ++i) {
                 if (gSeams.explanations[i] != refusedKey) continue;
                 ++told;
-                if (!label.empty() && gSeams.alerts[i].find(label) == std::string::npos)
+                if (!label.empty() && !NamesInQuotes(gSeams.alerts[i], label))
                     problems.push_back(IdText(field.GetPaneID()) + " told \"" + gSeams.alerts[i] + "\" without its label " +
                                        label + " for" + seen);
             }

@@ -349,6 +349,96 @@ TEST_F(TimeControlsRun, ZerosTypedAsTheYearAreRefusedWithAMessage) {
     EXPECT_TRUE(gSeams.alerts.empty());
 }
 
+// A minus typed into the year, or the era's letters typed after its digits, give a year before
+// Christ without a word: the minus stepped the year down, so that "-500" became AD 500.
+TEST_F(TimeControlsRun, AMinusOrTheErasLettersTypedIntoTheYearGiveABCYear) {
+    for (const char* typed : {"-500", "500-", "500BC", "500 BC", "500bc"}) {
+        TypeYearOn15June2024(typed);
+        Key(13);
+        clock->ApplyPendingJump(nullptr);
+        EXPECT_EQ(Shown().year, -500) << typed;
+        EXPECT_EQ(Shown().month, 6) << typed;
+        EXPECT_EQ(Shown().day, 15) << typed;
+        AdvanceTicks(3 * 60);
+        LPeriodical::RunIdlers(nullptr);
+        EXPECT_TRUE(gSeams.alerts.empty()) << typed << ": " << (gSeams.alerts.empty() ? "" : gSeams.alerts[0]);
+    }
+    // "AD" typed after a year before Christ turns it back.
+    TypeYearOn15June2024("-500");
+    Type("AD");
+    Key(13);
+    clock->ApplyPendingJump(nullptr);
+    EXPECT_EQ(Shown().year, 500);
+}
+
+// 29 February is kept only in a year that has it: a year typed, stepped or whose era flips
+// into a common year is refused with a message and the date goes back (2026 made 1 March).
+TEST_F(TimeControlsRun, TwentyNinthOfFebruaryInAYearWithoutOneIsRefused) {
+    struct Case {
+        PaneIDT field;
+        const char* typed;   // or null: a step up
+    };
+    for (const Case& c : {Case{kYearFieldID, "2026"}, Case{kYearFieldID, nullptr}, Case{kEraFieldID, nullptr}}) {
+        SetDate(c.field == kEraFieldID ? 1204 : 2024, 2, 29);
+        const double before = clock->GetJulianDay();
+        Focus(Field(c.field));
+        AdvanceTicks(3 * 60);
+        gSeams.alerts.clear();
+        gSeams.explanations.clear();
+        if (c.typed != nullptr)
+            Type(c.typed);
+        else
+            Key(kKeyUp);
+        AdvanceTicks(3 * 60);
+        LPeriodical::RunIdlers(nullptr);
+        clock->ApplyPendingJump(nullptr);
+        const std::string name = c.typed != nullptr ? c.typed : c.field == kEraFieldID ? "era step" : "year step";
+        EXPECT_NEAR(clock->GetJulianDay(), before, 1e-9) << name;
+        EXPECT_EQ(Shown().month, 2) << name;
+        EXPECT_EQ(Shown().day, 29) << name;
+        ASSERT_EQ(gSeams.alerts.size(), 1u) << name;
+        EXPECT_NE(gSeams.alerts[0].find("There is no date"), std::string::npos) << gSeams.alerts[0];
+        EXPECT_EQ(gSeams.explanations.back(), Text(LStr255(10186, 10))) << name;
+        Key(27);
+    }
+    // A year that has the day takes it.
+    SetDate(2024, 2, 29);
+    Focus(Field(kYearFieldID));
+    AdvanceTicks(3 * 60);
+    gSeams.alerts.clear();
+    Type("2028");
+    AdvanceTicks(3 * 60);
+    LPeriodical::RunIdlers(nullptr);
+    clock->ApplyPendingJump(nullptr);
+    EXPECT_EQ(Shown().year, 2028);
+    EXPECT_EQ(Shown().day, 29);
+    EXPECT_TRUE(gSeams.alerts.empty());
+    Key(27);
+}
+
+// A refused year changes nothing, undo history included: "0000" and Return left an undo step
+// of the time's fraction of a second, which Undo then took back without anything to see.
+TEST_F(TimeControlsRun, ARefusedYearLeavesNoUndoStep) {
+    SetDate(2024, 6, 15);
+    clock->SetJulianDay(clock->GetJulianDay() + 0.4 / 86400.0, false);
+    const double start = clock->GetJulianDay();
+    Click(Button(kStepForwardButtonID));   // an earlier step to undo
+    const double stepped = clock->GetJulianDay();
+    ASSERT_NE(stepped, start);
+    for (const char* typed : {"0000", "00"}) {
+        Focus(Field(kYearFieldID));
+        AdvanceTicks(3 * 60);
+        Type(typed);
+        Key(13);
+        clock->ApplyPendingJump(nullptr);
+        EXPECT_EQ(clock->GetJulianDay(), stepped) << typed;
+        AdvanceTicks(3 * 60);
+        LPeriodical::RunIdlers(nullptr);
+    }
+    Undo();   // undoes the step, not an empty date change
+    EXPECT_NEAR(clock->GetJulianDay(), start, 1e-9);
+}
+
 // A date typed whole with its separators fills its parts in the locale's order; typed as
 // 01/01/0000 its year of zeros is refused with a message (the separators went to the sky and
 // every digit into the first part, so that the date was dropped without a word).
@@ -766,28 +856,38 @@ TEST_F(JulianDialogRun, ADayOutsideTheEditionsYearsIsToldAndTheNearestTaken) {
 // Return with a text that is no number tells of it while the dialog still shows the day put
 // back, and the dialog stays; the next Return sets that day (the dialog closed first and the
 // message came after it).
-TEST_F(JulianDialogRun, ReturnWithATextThatIsNoNumberIsToldWhileTheDialogStays) {
-    clock->SetJulianDay(2451545.0, false);
-    TJulianDialog* dialog = TJulianDialog::Open(window->GetScene());
-    ASSERT_NE(dialog, nullptr);
-    HWND native = dialog->GetField()->GetOwnNativeWindow();
-    TypeInto(dialog->GetField(), "1.2.3");
-    gSeams.alerts.clear();
-    SendMessageA(native, WM_CHAR, WPARAM(char_Return), 1);
-    caelix_test::PumpPending();
-    ASSERT_EQ(gSeams.alerts.size(), 1u);
-    auto open = [] {
-        for (LWindow* w : LWindow::GetWindowList())
-            if (dynamic_cast<TJulianDialog*>(w) != nullptr) return true;
-        return false;
-    };
-    ASSERT_TRUE(open()) << "the dialog went with the refusal";
-    EXPECT_EQ(dialog->GetField()->GetTextString(), "2451545.00000");
-    SendMessageA(native, WM_CHAR, WPARAM(char_Return), 1);
-    caelix_test::PumpPending();
-    EXPECT_EQ(gSeams.alerts.size(), 1u);
-    EXPECT_FALSE(open());
-    EXPECT_EQ(clock->GetJulianDay(), 2451545.0);
+// Return, or a click on OK, with a text that is no number: told while the dialog stays (a click
+// on OK read "1.2.3" as a day and closed without a word).
+TEST_F(JulianDialogRun, ReturnOrOKWithATextThatIsNoNumberIsToldWhileTheDialogStays) {
+    for (const bool byReturn : {true, false}) {
+        clock->SetJulianDay(2451545.0, false);
+        TJulianDialog* dialog = TJulianDialog::Open(window->GetScene());
+        ASSERT_NE(dialog, nullptr);
+        HWND native = dialog->GetField()->GetOwnNativeWindow();
+        const auto confirm = [&] {
+            if (byReturn)
+                SendMessageA(native, WM_CHAR, WPARAM(char_Return), 1);
+            else
+                Press(dialog, 900);
+            caelix_test::PumpPending();
+        };
+        TypeInto(dialog->GetField(), "1.2.3");
+        gSeams.alerts.clear();
+        confirm();
+        ASSERT_EQ(gSeams.alerts.size(), 1u) << (byReturn ? "Return" : "OK");
+        auto open = [] {
+            for (LWindow* w : LWindow::GetWindowList())
+                if (dynamic_cast<TJulianDialog*>(w) != nullptr) return true;
+            return false;
+        };
+        ASSERT_TRUE(open()) << "the dialog went with the refusal";
+        EXPECT_EQ(clock->GetJulianDay(), 2451545.0);
+        EXPECT_EQ(dialog->GetField()->GetTextString(), "2451545.00000");
+        confirm();
+        EXPECT_EQ(gSeams.alerts.size(), 1u);
+        EXPECT_FALSE(open());
+        EXPECT_EQ(clock->GetJulianDay(), 2451545.0);
+    }
 }
 
 TEST_F(JulianDialogRun, TheNextDialogOpensWhereTheLastOneClosed) {

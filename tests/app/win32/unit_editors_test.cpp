@@ -319,6 +319,26 @@ TEST_F(UnitEditorsRun, ALengthOfNoneOrBelowNoneIsRefusedWithABeepAndTheDialogSta
     EXPECT_EQ(StepNames(), names);
 }
 
+// OK clicked with a size that is no number whole is refused with a message and the dialog
+// stays, as Return refuses it ("5x" was added as a unit of 5 hours without a word).
+TEST_F(UnitEditorsRun, OKWithASizeThatIsNoNumberIsToldAndTheDialogStays) {
+    const std::vector<std::string> names = StepNames();
+    Script({
+        {kTimeUnitEditorLayout, [](LWindow& w) { Click(w, kAddUnitButtonID); }},
+        {kNewTimeUnitLayout,
+         [](LWindow& w) {
+             SetText(w, kUnitSizePaneID, "5x");
+             Click(w, 900);
+         }},
+        {kNewTimeUnitLayout, [](LWindow& w) { Click(w, 901); }},
+        {kTimeUnitEditorLayout, [](LWindow& w) { Click(w, 900); }},
+    });
+    gSeams.alerts.clear();
+    OpenTimeUnitEditor();
+    EXPECT_EQ(gSeams.alerts.size(), 1u);
+    EXPECT_EQ(StepNames(), names);
+}
+
 TEST_F(UnitEditorsRun, AUnitNamedLikeAnotherAsksFirstAndDecliningReturnsToTheNewUnit) {
     const std::string days = Text(LStr255(10021, 10));
     std::string upper = days;

@@ -11,6 +11,7 @@
 #include <string>
 #include <vector>
 
+#include "tour/steps/typed_fields.h"
 #include "tour/tour_driver.h"
 
 namespace {
@@ -143,12 +144,7 @@ TOUR_STEP("X1", "aberr2_vega_reads_its_apparent_place_in_the_centre_dialog") {
     TOUR_CHECK(TurnToStar(tour, sky, "Vega"), "no selected label at the view's middle after finding Vega");
     tour.Settle();
     tour.Screenshot("vega");
-    tour.ChooseMenu(sky, {"Edit", "Centre On..."});
-    HWND dialog = tour.WaitForWindow("Centre");
-    TOUR_CHECK(dialog != nullptr, "Edit > Centre On opened no Centre dialog");
-    tour.Settle();
-    tour.Click(dialog, POINT{50, 20});   // the "Equatorial" tab
-    tour.Settle();
+    HWND dialog = typed_fields::OpenCentreDialog(tour);
     tour.Screenshot("centre");
     const std::vector<HWND> fields = EditFieldsOf(tour, dialog);
     TOUR_CHECK(fields.size() == 2, "the Centre dialog shows " + std::to_string(fields.size()) + " edit fields");

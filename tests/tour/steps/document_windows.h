@@ -4,6 +4,7 @@
 #include "tour/tour_driver.h"
 
 #include <filesystem>
+#include <fstream>
 #include <string>
 
 namespace document_windows {
@@ -56,6 +57,24 @@ inline std::string FreshFolder(tour::Driver& tour, const std::string& name) {
     std::filesystem::remove_all(folder, ignored);
     std::filesystem::create_directories(folder);
     return folder;
+}
+
+// A document of London with its clock stopped at the Julian day, in a fresh folder of the
+// output; its path.
+inline std::string WriteLondonDocument(tour::Driver& tour, const std::string& folder, const std::string& name,
+                                       const char* julianDay) {
+    const std::string path = FreshFolder(tour, folder) + "\\" + name + ".cxf";
+    std::ofstream out(path, std::ios::binary);
+    out << "<!-- Caelix value list -->\r\n<values>\r\n"
+           "<entry key=\"Time_JulianDay\" value=\"" << julianDay << "\">\r\n"
+           "<entry key=\"Time_RunMode\" value=\"2\">\r\n"
+           "<entry key=\"Location_Kind\" value=\"Surface\">\r\n"
+           "<entry key=\"Body_Code\" value=\"4\">\r\n"
+           "<entry key=\"Latitude\" value=\"51.5074\">\r\n"
+           "<entry key=\"Longitude\" value=\"-0.1278\">\r\n"
+           "<entry key=\"Time_Zone_Seconds\" value=\"0\">\r\n"
+           "</values>\r\n";
+    return path;
 }
 
 }  // namespace document_windows

@@ -71,22 +71,6 @@ void TypeAfresh(tour::Driver& tour, HWND field, const std::string& text) {
     tour.Settle();
 }
 
-// A document of London with its clock stopped at the Julian day; its path.
-std::string WriteLondonDocument(tour::Driver& tour, const std::string& name, const char* julianDay) {
-    const std::string path = document_windows::FreshFolder(tour, "input4-" + name) + "\\" + name + ".cxf";
-    std::ofstream out(path, std::ios::binary);
-    out << "<!-- Caelix value list -->\r\n<values>\r\n"
-           "<entry key=\"Time_JulianDay\" value=\"" << julianDay << "\">\r\n"
-           "<entry key=\"Time_RunMode\" value=\"2\">\r\n"
-           "<entry key=\"Location_Kind\" value=\"Surface\">\r\n"
-           "<entry key=\"Body_Code\" value=\"4\">\r\n"
-           "<entry key=\"Latitude\" value=\"51.5074\">\r\n"
-           "<entry key=\"Longitude\" value=\"-0.1278\">\r\n"
-           "<entry key=\"Time_Zone_Seconds\" value=\"0\">\r\n"
-           "</values>\r\n";
-    return path;
-}
-
 }  // namespace
 
 // "Sydney" typed into the question's place list names Sydney above the list; Set Home taken at
@@ -122,7 +106,7 @@ TOUR_STEP("Y1", "input4_home_question_sets_the_place_just_typed") {
 TOUR_STEP("Y3", "input4_document_past_the_editions_years_is_told") {
     using namespace typed_fields;
     tour.RestartWithSwitch("/edition:tavisk", "Caelix Tavisk - ");
-    const std::string path = WriteLondonDocument(tour, "Far", "3182030.5");   // 4000 AD
+    const std::string path = document_windows::WriteLondonDocument(tour, "input4-Far", "Far", "3182030.5");   // AD 4000
     tour.HandOver("\"" + path + "\"");
     HWND alert = WaitForAlert(tour, 20000);
     tour.Screenshot("told");
@@ -141,7 +125,8 @@ TOUR_STEP("Y4", "input4_one_digit_day_stands_against_its_separators") {
                                                             {"/edition:ferrow", "Caelix - "}};
     for (const auto& [edition, title] : editions) {
         tour.RestartWithSwitch(edition, title);
-        tour.HandOver("\"" + WriteLondonDocument(tour, "Feb", "2461443.0") + "\"");   // 2027-02-06, noon
+        // 2027-02-06, noon
+        tour.HandOver("\"" + document_windows::WriteLondonDocument(tour, "input4-Feb", "Feb", "2461443.0") + "\"");
         HWND sky = tour.WaitForWindow(std::string(title) + "Feb", 20000);
         TOUR_CHECK(sky != nullptr, std::string(edition) + ": the document of February opened no window");
         tour.Activate(sky);

@@ -36,27 +36,6 @@ std::string Widths(const std::vector<RECT>& parts) {
     return text;
 }
 
-void ClickPart(tour::Driver& tour, HWND sky, const RECT& part) {
-    tour.Click(sky, POINT{(part.left + part.right) / 2, (part.top + part.bottom) / 2});
-}
-
-// The first letter of an alert's message, its top line of dark ink, read as 'A' or 'T' (0
-// when no line shows).
-char MessageInitial(tour::Driver& tour, HWND alert) {
-    const tour::Picture picture = tour.Grab(alert);
-    auto ink = [](COLORREF c) { return GetRValue(c) + GetGValue(c) + GetBValue(c) < 200; };
-    const std::vector<RECT> groups = tour::FindInk(picture, RECT{0, 0, picture.width, picture.height / 2}, ink, 1);
-    const RECT* first = nullptr;
-    for (const RECT& group : groups) {
-        if (group.bottom - group.top < 5) continue;   // a dot or a line of the frame
-        if (first == nullptr || group.top < first->top - 3 || (group.top <= first->top + 3 && group.left < first->left))
-            first = &group;
-    }
-    if (first == nullptr) return 0;
-    const std::vector<RECT> letters = tour::SplitLetters(picture, *first, ink);
-    return letters.empty() ? 0 : tour::ReadLetter(picture, letters.front(), ink, "AT");
-}
-
 }  // namespace
 
 // "2/30/2026" typed after a click on the day: the date that does not exist is refused with
@@ -185,7 +164,7 @@ TOUR_STEP("NA5", "newcomer4_star_under_the_ground_is_not_blamed_on_daylight") {
     HWND notice = WaitForAlert(tour, 10000);
     tour.Screenshot("notice");
     TOUR_CHECK(notice != nullptr, "no notice after the find");
-    const char first = MessageInitial(tour, notice);
+    const char first = MessageInitial(tour, notice, "AT");
     tour.PressButton(notice, "OK");
     TOUR_CHECK(first == 'A', std::string("the notice's message begins with ") + first +
                                  (first == 'T' ? " (\"The daylight is off\")" : "") + ", not with Achernar's name");

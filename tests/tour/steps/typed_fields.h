@@ -40,6 +40,25 @@ inline HWND WaitForAlert(tour::Driver& tour, int milliseconds = 15000) {
     return found;
 }
 
+// The first letter of an alert's message, its top line of dark ink, read as one of the
+// candidates (0 when no line shows). A mark smaller than a letter (a quote, a dot, a line of the
+// frame) is passed over.
+inline char MessageInitial(tour::Driver& tour, HWND alert, const std::string& candidates) {
+    const tour::Picture picture = tour.Grab(alert);
+    auto ink = [](COLORREF c) { return GetRValue(c) + GetGValue(c) + GetBValue(c) < 200; };
+    const std::vector<RECT> groups =
+        tour::FindInk(picture, RECT{0, 0, picture.width, picture.height / 2}, ink, 1);
+    const RECT* first = nullptr;
+    for (const RECT& group : groups) {
+        if (group.bottom - group.top < 5) continue;
+        if (first == nullptr || group.top < first->top - 3 || (group.top <= first->top + 3 && group.left < first->left))
+            first = &group;
+    }
+    if (first == nullptr) return 0;
+    const std::vector<RECT> letters = tour::SplitLetters(picture, *first, ink);
+    return letters.empty() ? 0 : tour::ReadLetter(picture, letters.front(), ink, candidates);
+}
+
 inline void Dismiss(tour::Driver& tour, HWND alert) {
     tour.Activate(alert);
     tour.Key(VK_RETURN);
@@ -128,6 +147,11 @@ inline std::vector<RECT> DateParts(tour::Driver& tour, HWND sky) {
     return groups;
 }
 
+// A click in the middle of one of the date's parts (a box of DateParts).
+inline void ClickPart(tour::Driver& tour, HWND sky, const RECT& part) {
+    tour.Click(sky, POINT{(part.left + part.right) / 2, (part.top + part.bottom) / 2});
+}
+
 // The arrow of the date and time field's menu, at its right end.
 constexpr int kDateTimeMenuArrow = 230 + 270 - 3 - 9;
 
@@ -136,6 +160,19 @@ inline HWND OpenViewingLocation(tour::Driver& tour) {
     tour.Activate(sky);
     tour.ChooseMenu(sky, {"View", "Viewing Location..."});
     HWND dialog = tour.WaitForWindow("Viewing Location");
+    tour.Settle();
+    return dialog;
+}
+
+// The Centre dialog (Edit > Centre On, the Zentor edition's) on its "Equatorial" tab.
+inline HWND OpenCentreDialog(tour::Driver& tour) {
+    HWND sky = tour.SkyWindow();
+    tour.Activate(sky);
+    tour.ChooseMenu(sky, {"Edit", "Centre On..."});
+    HWND dialog = tour.WaitForWindow("Centre");
+    TOUR_CHECK(dialog != nullptr, "Edit > Centre On opened no Centre dialog");
+    tour.Settle();
+    tour.Click(dialog, POINT{50, 20});   // the "Equatorial" tab
     tour.Settle();
     return dialog;
 }

@@ -97,6 +97,14 @@ protected:
             if (auto* found = dynamic_cast<TIndicatorPanel*>(panels->PanelAt(i))) return found;
         return nullptr;
     }
+    // The calculator of a listed indicator, opened from its edit dialog's button.
+    TCalculatorDialog* OpenCalculator(TIndicator* indicator, TEditIndicatorDialog*& edit) {
+        panel->FindRow(indicator)->OpenEditDialog();
+        edit = OnlyWindow<TEditIndicatorDialog>();
+        if (edit == nullptr) return nullptr;
+        Press(edit, FourCC("Calc"));
+        return OnlyWindow<TCalculatorDialog>();
+    }
     static std::vector<TIndicator*> Rows(TIndicatorPanel* of) {
         std::vector<TIndicator*> rows;
         const BrowserRowList& list = of->GetBrowser()->GetRows();
@@ -203,11 +211,8 @@ TEST_F(IndicatorPanelRun, DeleteTakesTheRowTheEntryAndEveryOtherDialogOfIt) {
 
 TEST_F(IndicatorPanelRun, CalculatorOKGivesTheCircleTheTrueField) {
     TIndicator* circle = List(std::make_unique<TCircleIndicator>(3 * kDegree));
-    panel->FindRow(circle)->OpenEditDialog();
-    TEditIndicatorDialog* edit = OnlyWindow<TEditIndicatorDialog>();
-    ASSERT_NE(edit, nullptr);
-    Press(edit, FourCC("Calc"));
-    TCalculatorDialog* calculator = OnlyWindow<TCalculatorDialog>();
+    TEditIndicatorDialog* edit = nullptr;
+    TCalculatorDialog* calculator = OpenCalculator(circle, edit);
     ASSERT_NE(calculator, nullptr);
     // 50 degrees through 1000 mm and 25 mm: 40 times, 1.25 degrees.
     EXPECT_EQ(FieldText(calculator, FourCC("Magn")).rfind("40", 0), 0u);
@@ -261,13 +266,27 @@ TEST_F(IndicatorPanelRun, OkRefusesAnAngleThatReadsAsNoneWithAMessage) {
     EXPECT_NEAR(circle->GetSize(), 1.25 * kDegree, 1e-9);
 }
 
+// OK clicked with a focal length that is no number whole is refused with a message and the
+// calculator stays, as Return refuses it ("500x" was worked out as 500 without a word).
+TEST_F(IndicatorPanelRun, CalculatorOKChecksItsNumberFieldsAsReturnDoes) {
+    TIndicator* circle = List(std::make_unique<TCircleIndicator>(3 * kDegree));
+    TEditIndicatorDialog* edit = nullptr;
+    TCalculatorDialog* calculator = OpenCalculator(circle, edit);
+    ASSERT_NE(calculator, nullptr);
+    gSeams.alerts.clear();
+    Type(calculator, FourCC("TeFo"), "500x");
+    Press(calculator, 900);
+    EXPECT_EQ(OpenWindows<TCalculatorDialog>().size(), 1u) << "closed on an unreadable focal length";
+    EXPECT_EQ(gSeams.alerts.size(), 1u);
+    EXPECT_NEAR(circle->GetSize(), 3 * kDegree, 1e-9);
+    Press(calculator, 901);
+    Press(edit, 901);
+}
+
 TEST_F(IndicatorPanelRun, EyepieceWorkedOutWhenItsButtonIsOn) {
     TIndicator* circle = List(std::make_unique<TCircleIndicator>(3 * kDegree));
-    panel->FindRow(circle)->OpenEditDialog();
-    TEditIndicatorDialog* edit = OnlyWindow<TEditIndicatorDialog>();
-    ASSERT_NE(edit, nullptr);
-    Press(edit, FourCC("Calc"));
-    TCalculatorDialog* calculator = OnlyWindow<TCalculatorDialog>();
+    TEditIndicatorDialog* edit = nullptr;
+    TCalculatorDialog* calculator = OpenCalculator(circle, edit);
     ASSERT_NE(calculator, nullptr);
     Press(calculator, FourCC("EyRa"));
     EXPECT_FALSE(calculator->FindPaneWithId(FourCC("EyFo"))->IsEnabled());

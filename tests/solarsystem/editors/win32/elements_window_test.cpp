@@ -7,6 +7,7 @@
 #include <utility>
 
 #include "ephemeris/elements/keplerian_elements.h"
+#include "foundation/messaging/periodical.h"
 #include "framework/controls/edit_text.h"
 #include "ephemeris/ephemeris_messages.h"
 #include "framework/controls/tabs_control.h"
@@ -98,12 +99,56 @@ TEST_F(ElementsWindow, ANodeTypedOutOfRangeIsRefusedAndTheFieldGoesBack) {
             EXPECT_EQ(Text(now), Text(shown)) << typed;
         }
         ASSERT_EQ(gSeams.alerts.size(), 4u) << kind;
-        EXPECT_NE(gSeams.alerts[0].find("Node must be a number from 0 to 360"), std::string::npos) << gSeams.alerts[0];
+        EXPECT_NE(gSeams.alerts[0].find("Node"), std::string::npos) << gSeams.alerts[0];
+        EXPECT_NE(gSeams.alerts[0].find(" must be a number from 0 to 360"), std::string::npos) << gSeams.alerts[0];
         field->SetCaption(LStr255("123.5"));
         EXPECT_NEAR(elements->GetNodeAt(T) * 180.0 / std::numbers::pi, 123.5, 1e-9) << kind;
         EXPECT_EQ(gSeams.alerts.size(), 4u) << kind;
         delete window;
     }
+}
+
+// The body tab's pole declination and brightness typed past what the body takes are pulled in
+// to the nearer end, as the body clamps them, and the user is told (they were cut without a
+// word); a value within is taken as typed.
+TEST_F(ElementsWindow, ThePoleAndTheBrightnessTypedPastTheBodysLimitsArePulledInWithAMessage) {
+    AddBodyInElementsWindow(kSun, 5, LStr255("Pole Asteroid"));
+    TOEWindow* window = OnlyWindow();
+    ASSERT_NE(window, nullptr);
+    struct Case {
+        PaneIDT slider;
+        const char* typed;
+        double taken;
+    };
+    const PaneIDT kPole = FourCC("PDec"), kBrightness = FourCC("Magn");
+    for (const Case& c : {Case{kPole, "95", 90.0}, Case{kPole, "-120", -90.0}, Case{kBrightness, "45", 30.0}}) {
+        auto* slider = dynamic_cast<TNeoSlider*>(window->FindPaneWithId(c.slider));
+        ASSERT_NE(slider, nullptr) << c.typed;
+        auto* field = dynamic_cast<LEditText*>(window->FindPaneWithId(PaneIDT(slider->GetHighFieldID())));
+        ASSERT_NE(field, nullptr) << c.typed;
+        LCommander::ChangeTarget(field);
+        gSeams.alerts.clear();
+        field->SetCaption(LStr255(c.typed));
+        LPeriodical::RunIdlers(nullptr);
+        const double now = c.slider == kPole ? window->GetBody()->mPoleDeclination * 180.0 / std::numbers::pi
+                                                            : window->GetBody()->GetAbsoluteMagnitude() * 0.01;
+        EXPECT_NEAR(now, c.taken, 1e-6) << c.typed;
+        EXPECT_NEAR(slider->GetHighValue(), c.taken, 1e-6) << c.typed;
+        ASSERT_EQ(gSeams.alerts.size(), 1u) << c.typed;
+        EXPECT_NE(gSeams.alerts[0].find("must be a number from"), std::string::npos) << gSeams.alerts[0];
+        LCommander::ChangeTarget(window);
+        LPeriodical::RunIdlers(nullptr);
+    }
+    gSeams.alerts.clear();
+    auto* pole = dynamic_cast<TNeoSlider*>(window->FindPaneWithId(PaneIDT(FourCC("PDec"))));
+    auto* field = dynamic_cast<LEditText*>(window->FindPaneWithId(PaneIDT(pole->GetHighFieldID())));
+    LCommander::ChangeTarget(field);
+    field->SetCaption(LStr255("45"));
+    LPeriodical::RunIdlers(nullptr);
+    EXPECT_NEAR(window->GetBody()->mPoleDeclination * 180.0 / std::numbers::pi, 45.0, 1e-9);
+    EXPECT_TRUE(gSeams.alerts.empty());
+    LCommander::ChangeTarget(window);
+    delete window;
 }
 
 TEST_F(ElementsWindow, UndoingANewBodyDeletesIt) {
