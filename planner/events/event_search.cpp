@@ -316,7 +316,7 @@ std::vector<TFoundEvent> TEventSearch::FindOppositions(double from, double to) {
 std::vector<TFoundEvent> TEventSearch::FindGreatestElongations(double from, double to) {
     // Greatest elongations come weeks apart: a sample every few days finds each one's
     // neighbourhood, and the refinement its instant.
-    constexpr double kStep = 4.0;
+    constexpr double kStep = 8.0;
     std::vector<TFoundEvent> events;
     const std::vector<double> at = ScanGrid(from, to, kStep);
     const std::vector<TCartesian> sun = Places(kSun, at);
