@@ -112,7 +112,7 @@ std::string TEventSearch::BodyName(int32_t code) const {
     return std::string(reinterpret_cast<const char*>(name.TextPtr()), name.Length());
 }
 
-TCartesian TEventSearch::Geocentric(int32_t code, double julianDay) {
+TCartesian TEventSearch::Geocentric(int32_t code, double julianDay, double accuracy) {
     TFlowingTime* clock = mSituation.GetTime();
     if (clock->GetJulianDay() != julianDay) clock->SetJulianDay(julianDay, false);
     const double T = clock->GetJulianCenturiesTT();
@@ -122,10 +122,10 @@ TCartesian TEventSearch::Geocentric(int32_t code, double julianDay) {
     // The stamp of no situation forces the Earth's own place at this instant; the situation's
     // own stamp then keeps it for the bodies' requests.
     TCartesian centre;
-    earth->GetSystemPosition(centre, T, kOwnStamp, 0.0);
-    earth->GetSystemPosition(centre, T, mSituation.GetChangeCount(), 0.0);
+    earth->GetSystemPosition(centre, T, kOwnStamp, accuracy);
+    earth->GetSystemPosition(centre, T, mSituation.GetChangeCount(), accuracy);
     TCartesian out;
-    body->GetApparentVector(0.0, centre, T, out);
+    body->GetApparentVector(accuracy, centre, T, out);
     // Seen from the Earth's centre, whatever the situation's observer: the geometric place
     // tilted by the Earth's own motion (none for the Moon, which moves with it).
     out = body->astrometricVector;
@@ -345,12 +345,15 @@ std::vector<TFoundEvent> TEventSearch::FindConjunctions(double from, double to, 
     const int32_t planets[] = {kMercury, kVenus, kMars, kJupiter, kSaturn};
     const double dailyMotion[] = {2.6, 1.5, 1.0, 0.3, 0.16};
     std::vector<TFoundEvent> events;
-    // Each planet's place on a day, computed when a pair first asks for it and shared.
+    // Each planet's place on a day, computed when a pair first asks for it and shared: from
+    // the series cut to 222" (a few tenths of a degree seen from the Earth, smooth from day to
+    // day), the full series only for the refinement.
+    constexpr double kScanAccuracy = 1.1e-3, kScanMargin = 0.5 * kDegree;
     const std::vector<double> days = ScanDays(from, to);
     std::vector<std::vector<TCartesian>> places(std::size(planets), std::vector<TCartesian>(days.size()));
     std::vector<std::vector<bool>> known(std::size(planets), std::vector<bool>(days.size()));
     auto place = [&](size_t p, size_t n) -> const TCartesian& {
-        if (!known[p][n]) places[p][n] = Geocentric(planets[p], days[n]);
+        if (!known[p][n]) places[p][n] = Geocentric(planets[p], days[n], kScanAccuracy);
         known[p][n] = true;
         return places[p][n];
     };
@@ -362,14 +365,15 @@ std::vector<TFoundEvent> TEventSearch::FindConjunctions(double from, double to, 
             const double closing = (dailyMotion[i] + dailyMotion[j]) * kDegree;   // the most a day
             for (size_t n = 1; n + 1 < days.size();) {
                 const double now = daily(n);
-                if (now >= 2.0 * separation) {
+                const double near = 2.0 * separation + kScanMargin;
+                if (now >= near) {
                     // The days before the pair can come within twice the separation are skipped.
-                    n += std::max<size_t>(1, size_t(std::ceil((now - 2.0 * separation) / closing)));
+                    n += std::max<size_t>(1, size_t(std::ceil((now - near) / closing)));
                     continue;
                 }
                 if (now < daily(n - 1) && now <= daily(n + 1)) {
                     const double t = days[n];
-                    const double best = FindMinimum(apart, t - 1.0, t + 1.0, kTimeTolerance);
+                    const double best = FindMinimum(apart, t - 1.5, t + 1.5, kTimeTolerance);
                     const double closest = apart(best);
                     if (closest < separation && best >= from && best < to) {
                         TFoundEvent event = EventAt(best, ConjunctionKind(a));

@@ -64,8 +64,8 @@ public:
     std::vector<TFoundEvent> FindConjunctions(double from, double to, double separation);
 
     // The body's apparent vector from the Earth's centre (AU, equator of date) at a Julian
-    // day of universal time.
-    TCartesian Geocentric(int32_t bodyCode, double julianDay);
+    // day of universal time; from the series cut to the accuracy (radians) when one is given.
+    TCartesian Geocentric(int32_t bodyCode, double julianDay, double accuracy = 0.0);
     // The apparent ecliptic longitude of date, radians in [0, 2π).
     double EclipticLongitude(int32_t bodyCode, double julianDay);
 
