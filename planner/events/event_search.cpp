@@ -41,6 +41,9 @@ constexpr double kPolarRatio = 1.0 - 1.0 / 298.257223563;
 constexpr double kCentralLimit = 0.9972 * kEarthRadius;
 constexpr double kTimeTolerance = 1e-6;   // day, about 0.1 s
 constexpr int32_t kOwnStamp = INT32_MIN;   // a change count no situation reaches
+// Where a scan only decides where to look, the series cut to 222": a few tenths of a degree
+// seen from the Earth at worst, and smooth from day to day.
+constexpr double kScanAccuracy = 1.1e-3;   // radians
 
 double Angle(const TCartesian& a, const TCartesian& b) {
     TCartesian cross;
@@ -144,9 +147,9 @@ double TEventSearch::EclipticLongitude(int32_t code, double julianDay) {
     return longitude;
 }
 
-std::vector<TCartesian> TEventSearch::Places(int32_t code, const std::vector<double>& at) {
+std::vector<TCartesian> TEventSearch::Places(int32_t code, const std::vector<double>& at, double accuracy) {
     std::vector<TCartesian> out(at.size());
-    for (size_t i = 0; i < at.size(); ++i) out[i] = Geocentric(code, at[i]);
+    for (size_t i = 0; i < at.size(); ++i) out[i] = Geocentric(code, at[i], accuracy);
     return out;
 }
 
@@ -314,16 +317,16 @@ std::vector<TFoundEvent> TEventSearch::FindOppositions(double from, double to) {
 }
 
 std::vector<TFoundEvent> TEventSearch::FindGreatestElongations(double from, double to) {
-    // Greatest elongations come weeks apart: a sample every few days finds each one's
-    // neighbourhood, and the refinement its instant.
+    // Greatest elongations come weeks apart: a sample every few days, from the series cut as
+    // for the conjunctions, finds each one's neighbourhood, and the full series its instant.
     constexpr double kStep = 8.0;
     std::vector<TFoundEvent> events;
     const std::vector<double> at = ScanGrid(from, to, kStep);
-    const std::vector<TCartesian> sun = Places(kSun, at);
+    const std::vector<TCartesian> sun = Places(kSun, at, kScanAccuracy);
     for (int32_t code : {kMercury, kVenus}) {
         const int32_t kind = code == kMercury ? kEventMercuryElongation : kEventVenusElongation;
         auto negative = [&](double t) { return -Elongation(code, t); };
-        const std::vector<TCartesian> body = Places(code, at);
+        const std::vector<TCartesian> body = Places(code, at, kScanAccuracy);
         std::vector<double> elongation(at.size());
         for (size_t n = 0; n < at.size(); ++n) elongation[n] = Angle(body[n], sun[n]);
         for (size_t n = 1; n + 1 < at.size(); ++n) {
@@ -346,9 +349,8 @@ std::vector<TFoundEvent> TEventSearch::FindConjunctions(double from, double to, 
     const double dailyMotion[] = {2.6, 1.5, 1.0, 0.3, 0.16};
     std::vector<TFoundEvent> events;
     // Each planet's place on a day, computed when a pair first asks for it and shared: from
-    // the series cut to 222" (a few tenths of a degree seen from the Earth, smooth from day to
-    // day), the full series only for the refinement.
-    constexpr double kScanAccuracy = 1.1e-3, kScanMargin = 0.5 * kDegree;
+    // the cut series, the full ones only for the refinement.
+    constexpr double kScanMargin = 0.5 * kDegree;
     const std::vector<double> days = ScanDays(from, to);
     std::vector<std::vector<TCartesian>> places(std::size(planets), std::vector<TCartesian>(days.size()));
     std::vector<std::vector<bool>> known(std::size(planets), std::vector<bool>(days.size()));

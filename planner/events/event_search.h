@@ -75,8 +75,8 @@ public:
 private:
     TDynamicPlanet* Body(int32_t code) const;
     std::string BodyName(int32_t code) const;
-    // The body's geocentric vectors at each instant.
-    std::vector<TCartesian> Places(int32_t code, const std::vector<double>& at);
+    // The body's geocentric vectors at each instant, to the accuracy (radians, 0 for full).
+    std::vector<TCartesian> Places(int32_t code, const std::vector<double>& at, double accuracy);
     double Elongation(int32_t code, double julianDay);
     double Separation(int32_t a, int32_t b, double julianDay);
     bool SolarEclipseAt(double newMoon, TFoundEvent& out);
