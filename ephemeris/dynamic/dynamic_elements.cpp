@@ -86,19 +86,29 @@ void TDynamicPlanet::GetElementVelocity(double T, TCartesian& out) {
     UpdateOrbitElements(T, ElementTolerance(staticBody));
     const double e = orbitElements.eccentricity;
     if (!(e >= 0.0 && e < kParabolicLimit)) return;
-    // A central difference over two hours of the orbit; only the motion is wanted, so the
-    // elements of the nearby refresh serve for both instants.
-    constexpr double kHalfStep = 1.0 / (24.0 * 36525.0);   // one hour in Julian centuries
-    TCartesian ends[2];
-    for (int side = 0; side < 2; ++side) {
-        const double t = side == 0 ? T - kHalfStep : T + kHalfStep;
+    if (T == velocityTime && orbitTime == velocityOrbitTime) {
+        out = elementVelocity;
+        return;
+    }
+    // Kepler's equation differentiated: one solve at T instead of a position either side.
+    // The mean motion comes from the mean anomaly a minute either side, with the elements of
+    // the nearby refresh and any rates the element set carries; a difference of angles keeps
+    // its precision over so short a step, and even a satellite turns less than half a
+    // revolution in it.
+    constexpr double kHalfStep = 1.0 / (1440.0 * 36525.0);   // one minute in Julian centuries
+    auto meanAnomaly = [&](double t) {
         OrbitElementRecord record = orbitElements;
         record.meanLongitude = elements->GetMeanLongitudeAt(t);
-        const double E = SolveKeplerEquation(ReduceMeanAnomaly(elements->GetMeanAnomaly(record, t)), e, kFloorTolerance);
-        const TCartesian plane(record.semiMajorAxis * (std::cos(E) - e),
-                               record.semiMajorAxis * std::sqrt(1.0 - e * e) * std::sin(E), 0.0);
-        TMatrix3x3::Times(ends[side], orbitMatrix, plane);
-    }
-    TCartesian::Subtract(out, ends[1], ends[0]);
-    out.Scale(1.0 / (2.0 * kHalfStep));
+        return elements->GetMeanAnomaly(record, t);
+    };
+    const double before = meanAnomaly(T - kHalfStep);
+    const double change = ReduceMeanAnomaly(meanAnomaly(T + kHalfStep) - before);
+    const double E = SolveKeplerEquation(ReduceMeanAnomaly(before + 0.5 * change), e, kFloorTolerance);
+    const double rate = change / (2.0 * kHalfStep) / (1.0 - e * std::cos(E));   // dE/dT
+    const double a = orbitElements.semiMajorAxis;
+    const TCartesian plane(-a * std::sin(E) * rate, a * std::sqrt(1.0 - e * e) * std::cos(E) * rate, 0.0);
+    TMatrix3x3::Times(out, orbitMatrix, plane);
+    velocityTime = T;
+    velocityOrbitTime = orbitTime;
+    elementVelocity = out;
 }

@@ -39,6 +39,7 @@ void TDynamicPlanet::ResetPositionTime(double T) {
 
 void TDynamicPlanet::InvalidatePositionCaches() {
     orbitTime = kNeverTime;
+    velocityTime = kNeverTime;
     orientationTime = kNeverTime;
     ResetPositionTime(kNeverTime);
 }

@@ -319,6 +319,10 @@ public:
     double orbitTime = kNeverTime;
     OrbitElementRecord orbitElements;
     TMatrix3x3 orbitMatrix{1, 0, 0, 0, 1, 0, 0, 0, 1};
+    // The last velocity from the elements, with its instant and the refresh of the elements it
+    // used: aberration asks for it once for each body seen at an instant.
+    double velocityTime = kNeverTime, velocityOrbitTime = kNeverTime;
+    TCartesian elementVelocity;
     double orientationTime = kNeverTime;
     TMatrix3x3 orientation{1, 0, 0, 0, 1, 0, 0, 0, 1};
 

@@ -100,11 +100,14 @@ Multiples MakeMultiples(double theta) {
 
 struct RowAngles {
     Multiples d, m, mPrime, f;
-    // sin and cos of d D + m M + m' M' + f F.
+    // sin and cos of d D + m M, weighted by E^|m|, for d = −4..4 and m = −2..2 (entry
+    // (d + 4) × 5 + m + 2): shared by the many rows with the same first two multipliers.
+    std::array<double, 45> pairSines{}, pairCosines{};
+    // E^|m| times sin and cos of d D + m M + m' M' + f F.
     void Of(int32_t rowD, int32_t rowM, int32_t rowMPrime, int32_t rowF, double& s, double& c) const {
-        s = d.Sin(rowD);
-        c = d.Cos(rowD);
-        Turn(s, c, rowM, m);
+        const size_t pair = size_t((rowD + 4) * 5 + rowM + 2);
+        s = pairSines[pair];
+        c = pairCosines[pair];
         Turn(s, c, rowMPrime, mPrime);
         Turn(s, c, rowF, f);
     }
@@ -121,23 +124,33 @@ static_assert(MultipliersFit(kSharedTable) && MultipliersFit(kLatitudeTable));
 
 // One pass over a table's rows: sin and cos of each row's argument weighted by E^|m|.
 template <typename Rows, typename Add>
-void ForEachRow(const Rows& rows, const RowAngles& angles, const EccentricityPowers& e, Add add) {
+void ForEachRow(const Rows& rows, const RowAngles& angles, Add add) {
     for (const auto& row : rows) {
         double s, c;
         angles.Of(row.d, row.m, row.mPrime, row.f, s, c);
-        const double weight = e[size_t(std::abs(row.m))];
-        add(row, weight * s, weight * c);
+        add(row, s, c);
     }
 }
 
-RowAngles AnglesOf(double d, double m, double mPrime, double f) {
-    return {MakeMultiples(d), MakeMultiples(m), MakeMultiples(mPrime), MakeMultiples(f)};
+RowAngles AnglesOf(double d, double m, double mPrime, double f, const EccentricityPowers& e) {
+    RowAngles out{MakeMultiples(d), MakeMultiples(m), MakeMultiples(mPrime), MakeMultiples(f), {}, {}};
+    for (int32_t rowD = -4; rowD <= 4; ++rowD) {
+        for (int32_t rowM = -2; rowM <= 2; ++rowM) {
+            double s = out.d.Sin(rowD), c = out.d.Cos(rowD);
+            Turn(s, c, rowM, out.m);
+            const double weight = e[size_t(std::abs(rowM))];
+            const size_t pair = size_t((rowD + 4) * 5 + rowM + 2);
+            out.pairSines[pair] = weight * s;
+            out.pairCosines[pair] = weight * c;
+        }
+    }
+    return out;
 }
 
 template <bool kSine>
-double SumTable(std::span<const TermRow> table, const RowAngles& angles, const EccentricityPowers& e) {
+double SumTable(std::span<const TermRow> table, const RowAngles& angles) {
     double sum = 0.0;
-    ForEachRow(table, angles, e, [&](const TermRow& row, double s, double c) { sum += row.coefficient * (kSine ? s : c); });
+    ForEachRow(table, angles, [&](const TermRow& row, double s, double c) { sum += row.coefficient * (kSine ? s : c); });
     return sum;
 }
 
@@ -166,13 +179,13 @@ MeanArguments ComputeMeanArguments(double T) {
 }
 
 double SumLongitudeTerms(double d, double m, double mPrime, double f, const EccentricityPowers& e) {
-    return SumTable<true>(kLongitudeTable, AnglesOf(d, m, mPrime, f), e);
+    return SumTable<true>(kLongitudeTable, AnglesOf(d, m, mPrime, f, e));
 }
 double SumLatitudeTerms(double d, double m, double mPrime, double f, const EccentricityPowers& e) {
-    return SumTable<true>(kLatitudeTable, AnglesOf(d, m, mPrime, f), e);
+    return SumTable<true>(kLatitudeTable, AnglesOf(d, m, mPrime, f, e));
 }
 double SumDistanceTerms(double d, double m, double mPrime, double f, const EccentricityPowers& e) {
-    return SumTable<false>(kDistanceTable, AnglesOf(d, m, mPrime, f), e);
+    return SumTable<false>(kDistanceTable, AnglesOf(d, m, mPrime, f, e));
 }
 
 EclipticPosition ComputeEclipticPosition(double T) {
@@ -186,20 +199,20 @@ EclipticPosition ComputeEclipticPosition(double T) {
     const EccentricityPowers e{1.0, E, E * E};
 
     // The four arguments' multiples serve all three tables.
-    const RowAngles angles = AnglesOf(d, m, mPrime, f);
+    const RowAngles angles = AnglesOf(d, m, mPrime, f, e);
     const double sinL = std::sin(lPrime), cosL = std::cos(lPrime);
     const double sinA1 = std::sin(a1), cosA1 = std::cos(a1);
     const double sinF = angles.f.Sin(1), cosF = angles.f.Cos(1);
     const double sinMp = angles.mPrime.Sin(1), cosMp = angles.mPrime.Cos(1);
     // Longitude and distance share their rows' arguments: one pass gives both sums.
     double rowsL = 0.0, rowsR = 0.0;
-    ForEachRow(kSharedTable, angles, e, [&](const SharedRow& row, double s, double c) {
+    ForEachRow(kSharedTable, angles, [&](const SharedRow& row, double s, double c) {
         rowsL += row.longitude * s;
         rowsR += row.distance * c;
     });
     const double sumL = rowsL + 0.003958 * sinA1 +
                         0.001962 * (sinL * cosF - cosL * sinF) + 0.000318 * std::sin(a2);
-    const double sumB = SumTable<true>(kLatitudeTable, angles, e) - 0.002235 * sinL + 0.000382 * std::sin(a3) +
+    const double sumB = SumTable<true>(kLatitudeTable, angles) - 0.002235 * sinL + 0.000382 * std::sin(a3) +
                         0.000175 * (sinA1 * cosF - cosA1 * sinF) + 0.000175 * (sinA1 * cosF + cosA1 * sinF) +
                         0.000127 * (sinL * cosMp - cosL * sinMp) - 0.000115 * (sinL * cosMp + cosL * sinMp);
     const double sumR = rowsR;

@@ -16,7 +16,8 @@
 #include "foundation/time/calendar.h"
 #include "foundation/time/flowing_time.h"
 #include "foundation/time/localizer.h"
-#include "foundation/time/nutation.h"
+#include "foundation/time/instant_record.h"
+#include "planner/events/event_solvers.h"
 #include "scene/situation/situation.h"
 
 namespace {
@@ -40,39 +41,9 @@ constexpr double kPolarRatio = 1.0 - 1.0 / 298.257223563;
 constexpr double kCentralLimit = 0.9972 * kEarthRadius;
 constexpr double kTimeTolerance = 1e-6;   // day, about 0.1 s
 constexpr int32_t kOwnStamp = INT32_MIN;   // a change count no situation reaches
-
-// The first instant in [a, b] where f, negative at a and not at b, reaches zero.
-double Bisect(const std::function<double(double)>& f, double a, double b) {
-    while (b - a > kTimeTolerance) {
-        const double m = 0.5 * (a + b);
-        if (f(m) < 0.0) a = m;
-        else b = m;
-    }
-    return 0.5 * (a + b);
-}
-
-// The instant of f's smallest value in [a, b] (f unimodal there).
-double GoldenMinimum(const std::function<double(double)>& f, double a, double b) {
-    const double r = 0.6180339887498949;
-    double c = b - r * (b - a), d = a + r * (b - a);
-    double fc = f(c), fd = f(d);
-    while (b - a > kTimeTolerance) {
-        if (fc < fd) {
-            b = d;
-            d = c;
-            fd = fc;
-            c = b - r * (b - a);
-            fc = f(c);
-        } else {
-            a = c;
-            c = d;
-            fc = fd;
-            d = a + r * (b - a);
-            fd = f(d);
-        }
-    }
-    return 0.5 * (a + b);
-}
+// Where a scan only decides where to look, the series cut to 222": a few tenths of a degree
+// seen from the Earth at worst, and smooth from day to day.
+constexpr double kScanAccuracy = 1.1e-3;   // radians
 
 double Angle(const TCartesian& a, const TCartesian& b) {
     TCartesian cross;
@@ -85,24 +56,15 @@ TCartesian Scaled(TCartesian v, double factor) {
     return v;
 }
 
-// The instants of a scan: from `from` in steps until half a step past `to`.
-std::vector<double> ScanInstants(double from, double to, double step) {
-    std::vector<double> at{from};
-    for (double t = from + step; t <= to + step * 0.5; t += step) at.push_back(t);
+// Instants `step` days apart on a grid fixed in time (whatever the span, so that spans
+// searched apart find the same events), from at least a step before `from` to at least a
+// step past `to`.
+std::vector<double> ScanGrid(double from, double to, double step) {
+    constexpr double kAnchor = kJ2000JulianDay - 0.5;   // a midnight
+    const double first = kAnchor + (std::floor((from - kAnchor) / step) - 1.0) * step;
+    std::vector<double> at;
+    for (int i = 0; first + i * step < to + 2.0 * step; ++i) at.push_back(first + i * step);
     return at;
-}
-
-// Zero crossings of a wrapped angle known at a scan's instants: where it passes from below
-// zero to zero or above (or the other way when falling), away from the jumps of the wrap.
-void ScanCrossings(const std::vector<double>& at, double step, const std::function<double(size_t)>& value,
-                   const std::function<void(double, double)>& found) {
-    double previous = value(0);
-    for (size_t i = 1; i < at.size(); ++i) {
-        const double current = value(i);
-        if (std::fabs(current) < 1.0 && std::fabs(previous) < 1.0 && (previous < 0.0) != (current < 0.0))
-            found(at[i] - step, at[i]);
-        previous = current;
-    }
 }
 
 // The days a daily scan looks at: the day before `from`, `from`, and one day past each day
@@ -153,7 +115,7 @@ std::string TEventSearch::BodyName(int32_t code) const {
     return std::string(reinterpret_cast<const char*>(name.TextPtr()), name.Length());
 }
 
-TCartesian TEventSearch::Geocentric(int32_t code, double julianDay) {
+TCartesian TEventSearch::Geocentric(int32_t code, double julianDay, double accuracy) {
     if (!mView) mView.emplace(mSituation, julianDay);
     TFlowingTime* clock = mSituation.GetTime();
     if (clock->GetJulianDay() != julianDay) mView->MoveTo(julianDay);
@@ -164,10 +126,10 @@ TCartesian TEventSearch::Geocentric(int32_t code, double julianDay) {
     // The stamp of no situation forces the Earth's own place at this instant; the situation's
     // own stamp then keeps it for the bodies' requests.
     TCartesian centre;
-    earth->GetSystemPosition(centre, T, kOwnStamp, 0.0);
-    earth->GetSystemPosition(centre, T, mSituation.GetChangeCount(), 0.0);
+    earth->GetSystemPosition(centre, T, kOwnStamp, accuracy);
+    earth->GetSystemPosition(centre, T, mSituation.GetChangeCount(), accuracy);
     TCartesian out;
-    body->GetApparentVector(0.0, centre, T, out);
+    body->GetApparentVector(accuracy, centre, T, out);
     // Seen from the Earth's centre, whatever the situation's observer: the geometric place
     // tilted by the Earth's own motion (none for the Moon, which moves with it).
     out = body->astrometricVector;
@@ -179,22 +141,16 @@ double TEventSearch::EclipticLongitude(int32_t code, double julianDay) {
     const TCartesian equatorial = Geocentric(code, julianDay);
     TCartesian ecliptic;
     mSituation.GetLocalizer()->Convert(kFrameEquatorOfDate, kFrameEclipticOfDate, equatorial, ecliptic);
-    // That ecliptic is the mean one: the nutation in longitude makes it the apparent one.
-    double nutationInLongitude = 0.0, nutationInObliquity = 0.0;
-    ComputeNutation(julianDay, nutationInLongitude, nutationInObliquity);
+    // That ecliptic is the mean one: the nutation in longitude makes it the apparent one. The
+    // clock's instant holds it already, for the instant just set.
+    const double nutationInLongitude = mSituation.GetTime()->GetInstant().GetNutationInLongitude();
     const double longitude = std::fmod(std::atan2(ecliptic.y, ecliptic.x) + nutationInLongitude + kTwoPi, kTwoPi);
     return longitude;
 }
 
-std::vector<double> TEventSearch::Longitudes(int32_t code, const std::vector<double>& at) {
-    std::vector<double> out(at.size());
-    for (size_t i = 0; i < at.size(); ++i) out[i] = EclipticLongitude(code, at[i]);
-    return out;
-}
-
-std::vector<TCartesian> TEventSearch::Places(int32_t code, const std::vector<double>& at) {
+std::vector<TCartesian> TEventSearch::Places(int32_t code, const std::vector<double>& at, double accuracy) {
     std::vector<TCartesian> out(at.size());
-    for (size_t i = 0; i < at.size(); ++i) out[i] = Geocentric(code, at[i]);
+    for (size_t i = 0; i < at.size(); ++i) out[i] = Geocentric(code, at[i], accuracy);
     return out;
 }
 
@@ -208,37 +164,19 @@ double TEventSearch::Separation(int32_t a, int32_t b, double julianDay) {
 
 std::vector<TFoundEvent> TEventSearch::FindSeasons(double from, double to) {
     std::vector<TFoundEvent> events;
-    // The Sun moves a degree a day: ten-day steps cannot jump over a crossing.
-    const std::vector<double> at = ScanInstants(from, to, 10.0);
-    const std::vector<double> sun = Longitudes(kSun, at);
-    for (int32_t k = 0; k < 4; ++k) {
-        auto offset = [&](double t) { return WrapAngle(EclipticLongitude(kSun, t) - k * 0.5 * kAnglePi); };
-        auto sampled = [&](size_t i) { return WrapAngle(sun[i] - k * 0.5 * kAnglePi); };
-        ScanCrossings(at, 10.0, sampled, [&](double a, double b) {
-            const double t = Bisect(offset, a, b);
-            if (t >= from && t < to) events.push_back(EventAt(t, kEventMarchEquinox + k));
-        });
-    }
-    std::sort(events.begin(), events.end(), [](const auto& x, const auto& y) { return x.julianDay < y.julianDay; });
+    // The Sun's longitude grows by at most 1.02° a day.
+    const TAngleWalk walk{0.5 * kAnglePi, +1, 1.1 * kDegree, 2.0};
+    WalkCrossings([&](double t) { return EclipticLongitude(kSun, t); }, walk, from, to, kTimeTolerance,
+                  [&](double t, int k) { events.push_back(EventAt(t, kEventMarchEquinox + k)); });
     return events;
 }
 
 std::vector<TFoundEvent> TEventSearch::FindMoonPhases(double from, double to) {
     std::vector<TFoundEvent> events;
-    // The Moon gains 12 to 15 degrees a day on the Sun. The four phases share the samples.
-    const std::vector<double> at = ScanInstants(from, to, 1.0);
-    const std::vector<double> moon = Longitudes(kMoon, at), sun = Longitudes(kSun, at);
-    for (int32_t k = 0; k < 4; ++k) {
-        auto offset = [&](double t) {
-            return WrapAngle(EclipticLongitude(kMoon, t) - EclipticLongitude(kSun, t) - k * 0.5 * kAnglePi);
-        };
-        auto sampled = [&](size_t i) { return WrapAngle(moon[i] - sun[i] - k * 0.5 * kAnglePi); };
-        ScanCrossings(at, 1.0, sampled, [&](double a, double b) {
-            const double t = Bisect(offset, a, b);
-            if (t >= from && t < to) events.push_back(EventAt(t, kEventNewMoon + k));
-        });
-    }
-    std::sort(events.begin(), events.end(), [](const auto& x, const auto& y) { return x.julianDay < y.julianDay; });
+    // The Moon gains 10 to 15 degrees a day on the Sun.
+    const TAngleWalk walk{0.5 * kAnglePi, +1, 16.0 * kDegree, 0.5};
+    WalkCrossings([&](double t) { return EclipticLongitude(kMoon, t) - EclipticLongitude(kSun, t); }, walk, from, to,
+                  kTimeTolerance, [&](double t, int k) { events.push_back(EventAt(t, kEventNewMoon + k)); });
     return events;
 }
 
@@ -281,8 +219,8 @@ bool TEventSearch::SolarEclipseAt(double newMoon, TFoundEvent& out) {
     };
     // Far from a node the shadow passes well clear of the Earth.
     if (axisDistance(newMoon, nullptr, nullptr) > 3.0 * kEarthRadius) return false;
-    const double t = GoldenMinimum([&](double x) { return axisDistance(x, nullptr, nullptr); }, newMoon - 0.3,
-                                   newMoon + 0.3);
+    const double t = FindMinimum([&](double x) { return axisDistance(x, nullptr, nullptr); }, newMoon - 0.3,
+                                 newMoon + 0.3, kTimeTolerance);
     TCartesian m, u;
     const double d = axisDistance(t, &m, &u);
     TCartesian sunToMoon;
@@ -323,7 +261,7 @@ bool TEventSearch::LunarEclipseAt(double fullMoon, TFoundEvent& out) {
         return Angle(Geocentric(kMoon, t), antiSun);
     };
     if (fromAxis(fullMoon) > 3.0 * kDegree) return false;
-    const double t = GoldenMinimum(fromAxis, fullMoon - 0.3, fullMoon + 0.3);
+    const double t = FindMinimum(fromAxis, fullMoon - 0.3, fullMoon + 0.3, kTimeTolerance);
     const double delta = fromAxis(t);
     const double moonDistance = Geocentric(kMoon, t).Length(), sunDistance = Geocentric(kSun, t).Length();
     const double moonParallax = std::asin(kEarthRadius / moonDistance);
@@ -357,24 +295,19 @@ std::vector<TFoundEvent> TEventSearch::FindEclipses(double from, double to, cons
 std::vector<TFoundEvent> TEventSearch::FindOppositions(double from, double to) {
     struct Planet {
         int32_t code, kind;
+        double rate;   // degrees a day the difference falls at most: the Sun's 1.02 and the planet's retrograde motion
     };
-    const Planet planets[] = {{kMars, kEventMarsOpposition},      {kJupiter, kEventMarsOpposition + 1},
-                              {kSaturn, kEventMarsOpposition + 2}, {kUranus, kEventMarsOpposition + 3},
-                              {kNeptune, kEventMarsOpposition + 4}, {kPluto, kEventMarsOpposition + 5}};
+    const Planet planets[] = {{kMars, kEventMarsOpposition, 1.6},          {kJupiter, kEventMarsOpposition + 1, 1.25},
+                              {kSaturn, kEventMarsOpposition + 2, 1.25},   {kUranus, kEventMarsOpposition + 3, 1.25},
+                              {kNeptune, kEventMarsOpposition + 4, 1.25},  {kPluto, kEventMarsOpposition + 5, 1.25}};
     std::vector<TFoundEvent> events;
-    // Retrograde near opposition: the difference falls through zero, at most 1.5° a day.
-    const std::vector<double> at = ScanInstants(from, to, 5.0);
     for (const Planet& planet : planets) {
         if (Body(planet.code) == nullptr) continue;
-        auto offset = [&](double t) {
-            return WrapAngle(EclipticLongitude(planet.code, t) - EclipticLongitude(kSun, t) - kAnglePi);
-        };
         // Sampled as it goes, not from a table: past the years of its series Pluto follows
         // elements refreshed along the way, so its places depend on the order they are asked.
-        ScanCrossings(at, 5.0, [&](size_t i) { return offset(at[i]); }, [&](double a, double b) {
-            auto rising = [&](double t) { return -offset(t); };
-            const double t = offset(a) < 0.0 ? Bisect(offset, a, b) : Bisect(rising, a, b);
-            if (t < from || t >= to) return;
+        auto offset = [&](double t) { return EclipticLongitude(planet.code, t) - EclipticLongitude(kSun, t) - kAnglePi; };
+        const TAngleWalk walk{kTwoPi, -1, planet.rate * kDegree, 5.0};
+        WalkCrossings(offset, walk, from, to, kTimeTolerance, [&](double t, int) {
             TFoundEvent event = EventAt(t, planet.kind);
             event.object = BodyName(planet.code);
             events.push_back(event);
@@ -385,28 +318,25 @@ std::vector<TFoundEvent> TEventSearch::FindOppositions(double from, double to) {
 }
 
 std::vector<TFoundEvent> TEventSearch::FindGreatestElongations(double from, double to) {
+    // Greatest elongations come weeks apart: a sample every few days, from the series cut as
+    // for the conjunctions, finds each one's neighbourhood, and the full series its instant.
+    constexpr double kStep = 8.0;
     std::vector<TFoundEvent> events;
-    const std::vector<double> days = ScanDays(from, to);
-    const std::vector<TCartesian> sun = Places(kSun, days);
+    const std::vector<double> at = ScanGrid(from, to, kStep);
+    const std::vector<TCartesian> sun = Places(kSun, at, kScanAccuracy);
     for (int32_t code : {kMercury, kVenus}) {
         const int32_t kind = code == kMercury ? kEventMercuryElongation : kEventVenusElongation;
         auto negative = [&](double t) { return -Elongation(code, t); };
-        const std::vector<TCartesian> body = Places(code, days);
-        auto daily = [&](size_t n) { return Angle(body[n], sun[n]); };
-        double before = daily(0), now = daily(1);
-        size_t next = 2;
-        for (double t = from; t < to; t += 1.0, ++next) {
-            const double after = daily(next);
-            if (now > before && now >= after) {
-                const double best = GoldenMinimum(negative, t - 1.0, t + 1.0);
-                if (best >= from && best < to) {
-                    TFoundEvent event = EventAt(best, kind);
-                    event.object = BodyName(code);
-                    events.push_back(event);
-                }
-            }
-            before = now;
-            now = after;
+        const std::vector<TCartesian> body = Places(code, at, kScanAccuracy);
+        std::vector<double> elongation(at.size());
+        for (size_t n = 0; n < at.size(); ++n) elongation[n] = Angle(body[n], sun[n]);
+        for (size_t n = 1; n + 1 < at.size(); ++n) {
+            if (!(elongation[n] > elongation[n - 1] && elongation[n] >= elongation[n + 1])) continue;
+            const double best = FindMinimum(negative, at[n] - kStep, at[n] + kStep, kTimeTolerance);
+            if (best < from || best >= to) continue;
+            TFoundEvent event = EventAt(best, kind);
+            event.object = BodyName(code);
+            events.push_back(event);
         }
     }
     std::sort(events.begin(), events.end(), [](const auto& x, const auto& y) { return x.julianDay < y.julianDay; });
@@ -414,24 +344,39 @@ std::vector<TFoundEvent> TEventSearch::FindGreatestElongations(double from, doub
 }
 
 std::vector<TFoundEvent> TEventSearch::FindConjunctions(double from, double to, double separation) {
-    // Pairs of the bright planets, the one nearer the Sun first: it names the kind.
+    // Pairs of the bright planets, the one nearer the Sun first: it names the kind; with the
+    // most each moves across the sky in a day, in degrees.
     const int32_t planets[] = {kMercury, kVenus, kMars, kJupiter, kSaturn};
+    const double dailyMotion[] = {2.6, 1.5, 1.0, 0.3, 0.16};
     std::vector<TFoundEvent> events;
-    // Each planet's place once a day, shared by its four pairs.
+    // Each planet's place on a day, computed when a pair first asks for it and shared: from
+    // the cut series, the full ones only for the refinement.
+    constexpr double kScanMargin = 0.5 * kDegree;
     const std::vector<double> days = ScanDays(from, to);
-    std::vector<std::vector<TCartesian>> places;
-    for (int32_t code : planets) places.push_back(Places(code, days));
+    std::vector<std::vector<TCartesian>> places(std::size(planets), std::vector<TCartesian>(days.size()));
+    std::vector<std::vector<bool>> known(std::size(planets), std::vector<bool>(days.size()));
+    auto place = [&](size_t p, size_t n) -> const TCartesian& {
+        if (!known[p][n]) places[p][n] = Geocentric(planets[p], days[n], kScanAccuracy);
+        known[p][n] = true;
+        return places[p][n];
+    };
     for (size_t i = 0; i < std::size(planets); ++i) {
         for (size_t j = i + 1; j < std::size(planets); ++j) {
             const int32_t a = planets[i], b = planets[j];
             auto apart = [&](double t) { return Separation(a, b, t); };
-            auto daily = [&](size_t n) { return Angle(places[i][n], places[j][n]); };
-            double before = daily(0), now = daily(1);
-            size_t next = 2;
-            for (double t = from; t < to; t += 1.0, ++next) {
-                const double after = daily(next);
-                if (now < before && now <= after && now < 2.0 * separation) {
-                    const double best = GoldenMinimum(apart, t - 1.0, t + 1.0);
+            auto daily = [&](size_t n) { return Angle(place(i, n), place(j, n)); };
+            const double closing = (dailyMotion[i] + dailyMotion[j]) * kDegree;   // the most a day
+            for (size_t n = 1; n + 1 < days.size();) {
+                const double now = daily(n);
+                const double near = 2.0 * separation + kScanMargin;
+                if (now >= near) {
+                    // The days before the pair can come within twice the separation are skipped.
+                    n += std::max<size_t>(1, size_t(std::ceil((now - near) / closing)));
+                    continue;
+                }
+                if (now < daily(n - 1) && now <= daily(n + 1)) {
+                    const double t = days[n];
+                    const double best = FindMinimum(apart, t - 1.5, t + 1.5, kTimeTolerance);
                     const double closest = apart(best);
                     if (closest < separation && best >= from && best < to) {
                         TFoundEvent event = EventAt(best, ConjunctionKind(a));
@@ -444,8 +389,7 @@ std::vector<TFoundEvent> TEventSearch::FindConjunctions(double from, double to, 
                         events.push_back(event);
                     }
                 }
-                before = now;
-                now = after;
+                ++n;
             }
         }
     }

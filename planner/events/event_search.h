@@ -2,8 +2,9 @@
 // The search that makes the event files: equinoxes and solstices, the Moon's phases, solar
 // and lunar eclipses, oppositions of the outer planets, greatest elongations of Mercury and
 // Venus and close conjunctions of the bright planets, found with the program's own
-// ephemerides from the centre of the Earth. Every search is a fixed scan followed by a
-// bisection or a golden-section refinement, so equal inputs give equal lines.
+// ephemerides from the centre of the Earth. Every search walks in steps no event can fall
+// between unseen, then refines each event's instant with few evaluations; nothing depends
+// on the clock, so equal inputs give equal lines.
 #include <cstdint>
 #include <optional>
 #include <string>
@@ -66,8 +67,8 @@ public:
     std::vector<TFoundEvent> FindConjunctions(double from, double to, double separation);
 
     // The body's apparent vector from the Earth's centre (AU, equator of date) at a Julian
-    // day of universal time.
-    TCartesian Geocentric(int32_t bodyCode, double julianDay);
+    // day of universal time; from the series cut to the accuracy (radians) when one is given.
+    TCartesian Geocentric(int32_t bodyCode, double julianDay, double accuracy = 0.0);
     // The apparent ecliptic longitude of date, radians in [0, 2π).
     double EclipticLongitude(int32_t bodyCode, double julianDay);
 
@@ -77,9 +78,8 @@ public:
 private:
     TDynamicPlanet* Body(int32_t code) const;
     std::string BodyName(int32_t code) const;
-    // The body's apparent ecliptic longitudes or geocentric vectors at each instant.
-    std::vector<double> Longitudes(int32_t code, const std::vector<double>& at);
-    std::vector<TCartesian> Places(int32_t code, const std::vector<double>& at);
+    // The body's geocentric vectors at each instant, to the accuracy (radians, 0 for full).
+    std::vector<TCartesian> Places(int32_t code, const std::vector<double>& at, double accuracy);
     double Elongation(int32_t code, double julianDay);
     double Separation(int32_t a, int32_t b, double julianDay);
     bool SolarEclipseAt(double newMoon, TFoundEvent& out);
