@@ -6,6 +6,7 @@
 
 #include "foundation/time/localizer.h"
 #include "scene/selection/visibility_solver.h"
+#include "solarsystem/selection/planet_selection.h"
 #include "tests/scene/visibility_test_support.h"
 #include "tests/solarsystem/selection/planet_selection_support.h"
 
