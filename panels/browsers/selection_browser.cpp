@@ -3,6 +3,7 @@
 
 #include <algorithm>
 
+#include "foundation/text/sort_text.h"
 #include "foundation/foundation_messages.h"
 #include "foundation/io/memory_streams.h"
 #include "foundation/time/timers.h"
@@ -87,7 +88,7 @@ int32_t TSelectionItemComparator::CompareRowToKey(const TDataBrowserItem* rowBas
     auto* row = dynamic_cast<const TSelectionItem*>(rowBase);
     if (row == nullptr || key == nullptr) return 0;
     LStr255 typed(static_cast<const unsigned char*>(key));
-    typed.ToUpperCLocale();
+    FoldForSorting(typed);
     const std::string keyText(reinterpret_cast<const char*>(typed.TextPtr()), typed.Length());
     int32_t result = 0;
     switch (GetSortColumn()) {
