@@ -212,5 +212,7 @@ void SetAutomaticRefresh(bool on) { gAutomaticRefresh = on; }
 void GoToFoundObject(TScene* scene, TSelection* object) {
     std::unique_ptr<TSelection> owned(object);
     if (scene == nullptr || !owned) return;
-    scene->SelectObject(owned.get(), kGoToFoundObjectUndoText, false, false, GetPanToObjects(), true, true, true);
+    // An object that cannot be seen from here now is told first, with its rise and set.
+    scene->ShowTimedNotice(owned.get(), kGoToFoundObjectUndoText, false, false, GetPanToObjects(), true, true, true,
+                           true);
 }
