@@ -16,19 +16,6 @@ namespace {
 
 using namespace typed_fields;
 
-// The first start's home place question, the OpenGL question before it answered.
-HWND WaitForHomeQuestion(tour::Driver& tour) {
-    HWND home = nullptr;
-    tour.WaitUntil([&] {
-        for (HWND window : tour.TopWindows()) {
-            if (tour.Text(window) == "Home Location") home = window;
-            if (tour.FindChild(window, "Use OpenGL") != nullptr) tour.PressButton(window, "Use OpenGL");
-        }
-        return home != nullptr && IsWindowVisible(home);
-    }, 60000);
-    return home;
-}
-
 // While the question stands there is no sky to settle: a wait for the field to have the
 // keyboard, then its text replaced.
 void RetypeInQuestion(tour::Driver& tour, HWND field, const std::string& text) {
@@ -210,3 +197,24 @@ TOUR_STEP("NF8", "newcomer11_find_return_on_a_body_below_the_horizon_tells_it") 
     tour.Restart();
 }
 
+
+// "ISS" typed into Find lists the space station (the edition reads its first ten satellites,
+// and the station stood 107th in the shipped elements: Find said no object was found).
+TOUR_STEP("NF4", "newcomer11_find_lists_the_space_station_for_iss") {
+    using namespace side_panels;
+    HWND sky = tour.SkyWindow();
+    tour.Activate(sky);
+    const Strip strip = ChooseTab(tour, sky, kFind);
+    HWND field = FindField(tour, sky, strip);
+    TOUR_CHECK(field != nullptr, "no find field in the strip");
+    const RECT names = FindRowsBand(tour, sky, field, 30, 130);
+    tour.Click(field, POINT{20, 5});
+    tour.Type("ISS");
+    int lines = -1;
+    tour.WaitUntil([&] { return (lines = TextLines(tour.Grab(sky), names)) >= 1 && lines <= 3; }, 10000);
+    tour.Settle();
+    tour.Screenshot("listed");
+    lines = TextLines(tour.Grab(sky), names);
+    TOUR_CHECK(lines >= 1 && lines <= 3, "\"ISS\" lists " + std::to_string(lines) + " lines");
+    tour.Restart();
+}
