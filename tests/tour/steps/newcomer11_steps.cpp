@@ -218,3 +218,43 @@ TOUR_STEP("NF4", "newcomer11_find_lists_the_space_station_for_iss") {
     TOUR_CHECK(lines >= 1 && lines <= 3, "\"ISS\" lists " + std::to_string(lines) + " lines");
     tour.Restart();
 }
+
+// The Telrad dialog shows the place panel chosen, "Right:" and "Down:", and no other over it
+// (all three place panels were built and shown at once, the altitude's and the azimuth's
+// fields over the offsets').
+TOUR_STEP("NF5", "newcomer11_telrad_dialog_shows_one_place_panel") {
+    using namespace side_panels;
+    HWND sky = tour.SkyWindow();
+    tour.Activate(sky);
+    ChooseTab(tour, sky, kIndicators);
+    tour.Settle();
+    TOUR_CHECK(tour.FindChild(sky, "Add...") != nullptr, "no Add... button in the indicators panel");
+    tour.PressButton(sky, "Add...");
+    HWND add = tour.WaitForWindow("New Finder Indicator");
+    HWND telrad = tour.FindChild(add, "Telrad");
+    TOUR_CHECK(telrad != nullptr, "the new indicator dialog offers no Telrad");
+    RECT r{};
+    GetClientRect(telrad, &r);
+    tour.Click(telrad, POINT{8, r.bottom / 2});
+    tour.PressButton(add, "OK");
+    HWND dialog = tour.WaitForWindow("Telrad");
+    tour.Settle();
+    tour.Screenshot("telrad");
+    std::vector<RECT> shown;
+    for (HWND child : tour.Children(dialog)) {
+        if (tour.ClassName(child) != "Edit" || !IsWindowVisible(child)) continue;
+        RECT e{};
+        GetWindowRect(child, &e);
+        shown.push_back(e);
+    }
+    int overlaps = 0;
+    for (size_t i = 0; i < shown.size(); ++i)
+        for (size_t j = i + 1; j < shown.size(); ++j) {
+            RECT both{};
+            overlaps += IntersectRect(&both, &shown[i], &shown[j]) ? 1 : 0;
+        }
+    tour.Note(std::to_string(shown.size()) + " fields shown, " + std::to_string(overlaps) + " pairs over one another");
+    TOUR_CHECK(overlaps == 0, std::to_string(overlaps) + " pairs of the Telrad dialog's fields lie over one another");
+    tour.CloseDialogs();
+    tour.Restart();
+}
