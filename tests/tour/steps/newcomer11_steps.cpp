@@ -180,16 +180,7 @@ TOUR_STEP("NF3", "newcomer11_place_list_finds_zurich_typed_without_its_accent") 
 // the horizon now, with its rise and set, as going to an object from its menu does (the
 // view went to the ground without a word).
 TOUR_STEP("NF8", "newcomer11_find_return_on_a_body_below_the_horizon_tells_it") {
-    using namespace side_panels;
-    HWND sky = tour.SkyWindow();
-    tour.Activate(sky);
-    const Strip strip = ChooseTab(tour, sky, kFind);
-    HWND field = FindField(tour, sky, strip);
-    TOUR_CHECK(field != nullptr, "no find field in the strip");
-    tour.Click(field, POINT{20, 5});
-    tour.Type("Sun");
-    tour.Settle();
-    tour.Key(VK_RETURN);
+    side_panels::FindAndCentre(tour, tour.SkyWindow(), "Sun", false);
     HWND alert = WaitForAlert(tour, 10000);
     tour.Screenshot("told");
     TOUR_CHECK(alert != nullptr, "Return on the Sun below the horizon went to it without a word");
@@ -197,15 +188,13 @@ TOUR_STEP("NF8", "newcomer11_find_return_on_a_body_below_the_horizon_tells_it") 
     tour.Restart();
 }
 
-
 // "ISS" typed into Find lists the space station (the edition reads its first ten satellites,
 // and the station stood 107th in the shipped elements: Find said no object was found).
 TOUR_STEP("NF4", "newcomer11_find_lists_the_space_station_for_iss") {
     using namespace side_panels;
     HWND sky = tour.SkyWindow();
     tour.Activate(sky);
-    const Strip strip = ChooseTab(tour, sky, kFind);
-    HWND field = FindField(tour, sky, strip);
+    HWND field = FindField(tour, sky, ChooseTab(tour, sky, kFind));
     TOUR_CHECK(field != nullptr, "no find field in the strip");
     const RECT names = FindRowsBand(tour, sky, field, 30, 130);
     tour.Click(field, POINT{20, 5});
