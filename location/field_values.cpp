@@ -8,25 +8,13 @@
 #include "foundation/foundation_string_lists.h"
 #include "foundation/text/angle_text.h"
 #include "foundation/text/number_text.h"
+#include "foundation/text/sort_text.h"
 #include "location/location.h"
 
 namespace {
 
 constexpr double kLimitSeconds = 24.0 * 3600.0;
 constexpr double kSmallestSpaceRadius = 6.684587124055794e-16;   // 0.1 mm in AU
-
-std::string Upper(const std::string& text) {
-    std::string out = text;
-    for (char& c : out)
-        if (c >= 'a' && c <= 'z') c = char(c - 'a' + 'A');
-    return out;
-}
-
-// Byte by byte; a prefix goes first.
-int32_t CompareBytes(const std::string& a, const std::string& b) {
-    const int c = Upper(a).compare(Upper(b));
-    return c < 0 ? -1 : (c > 0 ? 1 : 0);
-}
 
 int32_t CompareLarger(double a, double b) { return a > b ? -1 : (a < b ? 1 : 0); }
 
@@ -51,7 +39,7 @@ int32_t CompareKeys(const PlaceRowKey& a, const PlaceRowKey& b, uint32_t column)
         return 0;
     }
     for (int i : order)
-        if (int32_t c = CompareBytes(*first[i], *second[i])) return c;
+        if (int32_t c = CompareFolded(*first[i], *second[i])) return c;
     return 0;
 }
 
@@ -174,20 +162,20 @@ bool PlaceRowAnswersTyping(const PlaceRowKey& row, const std::string& typed, uin
     case kPlaceColumnLongitude: return true;
     default: return false;
     }
-    return Upper(*value).starts_with(Upper(typed));
+    return FoldedForSorting(*value).starts_with(FoldedForSorting(typed));
 }
 
 int32_t ComparePlaceRowToKey(const PlaceRowKey& row, const std::string& key, uint32_t column, bool descending) {
     int32_t c = 0;
     switch (column) {
     case kPlaceColumnCity:
-        c = CompareBytes(row.name, key);
+        c = CompareFolded(row.name, key);
         break;
     case kPlaceColumnCountry:
-        c = CompareBytes(row.country, key);
+        c = CompareFolded(row.country, key);
         break;
     case kPlaceColumnProvince:
-        c = CompareBytes(row.province, key);
+        c = CompareFolded(row.province, key);
         break;
     case kPlaceColumnLatitude:
     case kPlaceColumnLongitude: {

@@ -45,6 +45,7 @@ void RegisterProgramClasses() {
                         [](LStream& stream) -> std::unique_ptr<LayoutObject> { return std::make_unique<THelpButton>(&stream); });
     RegisterLayoutClass(FourCC("SkyW"),
                         [](LStream& stream) -> std::unique_ptr<LayoutObject> { return std::make_unique<TSkyWindow>(&stream); });
+    RegisterLayoutClass(FourCC("CoWi"), MakeLayoutObject<TControlsWindow>);
     RegisterControllerWindowClasses();
     RegisterLayoutClass(FourCC("Scen"), CreateScenePaneFromLayout);
     RegisterLayoutClass(FourCC("Ster"), CreateStereoScenePaneFromLayout);

@@ -225,6 +225,14 @@ void TBaseWindow::ApplyWindowMode(int32_t mode) {
     mWindowMode = mode;
 }
 
+// ---- TControlsWindow ----
+
+bool TControlsWindow::HandleCommand(CommandT command, void* parameter) {
+    if (command != cmd_Close) return LWindow::HandleCommand(command, parameter);
+    HidePane();
+    return true;
+}
+
 // ---- TSkyWindow ----
 
 TSkyWindow::TSkyWindow(LStream* stream) : TBaseWindow(stream) {}

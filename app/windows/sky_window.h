@@ -45,6 +45,14 @@ private:
     bool mHasNormalRect = false;
 };
 
+// The controls of a sky window standing in a window of their own ('CoWi'): they belong to
+// the sky's document, so closing the window hides it, and its Window menu item shows it.
+class TControlsWindow : public LWindow {
+public:
+    explicit TControlsWindow(LStream* stream) : LWindow(stream) {}
+    bool HandleCommand(CommandT command, void* parameter) override;
+};
+
 class TSkyWindow : public TBaseWindow {
 public:
     explicit TSkyWindow(LStream* stream);

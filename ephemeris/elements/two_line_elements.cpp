@@ -43,13 +43,34 @@ std::string Fixed15(double value) {
     return text;
 }
 
-// The fixed text with blanks in front, so that the integer part takes the places the
-// standard layout gives it and the decimal point stands in its column.
-std::string PaddedFixed15(double value, size_t integerPlaces) {
-    std::string text = Fixed15(value);
+// Blanks in front, so that the integer part takes the places the standard layout gives it
+// and the decimal point stands in its column.
+std::string Padded(std::string text, size_t integerPlaces) {
     const size_t point = text.find('.');
     if (point != std::string::npos && point < integerPlaces) text.insert(0, integerPlaces - point, ' ');
     return text;
+}
+
+// The value in a field of width characters, to as many decimals as the field holds, rounded:
+// a number read and written again keeps its last digit, which cutting 15 decimals lost to
+// the arithmetic in between (20.89808844 came back as 20.89808843).
+std::string FieldFixed(double value, size_t integerPlaces, size_t width) {
+    const std::string full = Padded(Fixed15(value), integerPlaces);
+    const size_t point = full.find('.');
+    if (point == std::string::npos || point + 1 >= width) return full.substr(0, width);
+    for (int decimals = int(width - point - 1); decimals >= 0; --decimals) {
+        char text[64];
+        std::snprintf(text, sizeof text, "%.*f", decimals, value);
+        std::string rounded = Padded(text, integerPlaces);
+        if (rounded.size() <= width) return rounded;   // a carry may take a place more
+    }
+    return full.substr(0, width);
+}
+
+// The seven decimals of an eccentricity below 1, rounded, short of rounding up to 1.
+std::string EccentricityDigits(double e) {
+    const std::string rounded = FieldFixed(e, 1, 9);
+    return rounded.compare(0, 2, "0.") == 0 ? rounded.substr(2) : std::string(7, '9');
 }
 
 std::string Integer(int32_t value) { return std::to_string(value); }
@@ -137,8 +158,8 @@ bool ComposeTwoLines(const TKeplerianElements& elements, std::string& line1, std
     const int32_t shortYear = int32_t(std::fmod(year, 100.0));
     PutTwoLineField(one, 19, 20, (shortYear < 10 ? " " : "") + Integer(shortYear));
     const double day = yearDay - 1000.0 * year;
-    PutTwoLineField(one, 21, 32, PaddedFixed15(day, 3).substr(0, 12));
-    PutTwoLineField(one, 34, 43, Fixed15(elements.GetMeanMotionRate() / kRateToRadiansPerCenturySquared));
+    PutTwoLineField(one, 21, 32, FieldFixed(day, 3, 12));
+    PutTwoLineField(one, 34, 43, FieldFixed(elements.GetMeanMotionRate() / kRateToRadiansPerCenturySquared, 0, 10));
     PutTwoLineField(one, 45, 52, "xxxxxxxx");
     PutTwoLineField(one, 54, 61, "xxxxxxxx");
     PutTwoLineField(one, 63, 63, "0");
@@ -148,13 +169,13 @@ bool ComposeTwoLines(const TKeplerianElements& elements, std::string& line1, std
     PutTwoLineField(two, 3, 7, catalogue);
     // Angles as ###.#### and the mean motion as ##.######## (a decimal point in columns 12,
     // 21, 38, 47 and 55), as strict readers of the layout check.
-    PutTwoLineField(two, 9, 16, PaddedFixed15(elements.GetInclinationAt(T) * kRadiansToDegrees, 3));
-    PutTwoLineField(two, 18, 25, PaddedFixed15(elements.GetNodeAt(T) * kRadiansToDegrees, 3));
-    const std::string digits = eccentricity.substr(2, 7);
+    PutTwoLineField(two, 9, 16, FieldFixed(elements.GetInclinationAt(T) * kRadiansToDegrees, 3, 8));
+    PutTwoLineField(two, 18, 25, FieldFixed(elements.GetNodeAt(T) * kRadiansToDegrees, 3, 8));
+    const std::string digits = EccentricityDigits(elements.GetEccentricityAt(T));
     two.replace(26, digits.size(), digits);
-    PutTwoLineField(two, 35, 42, PaddedFixed15(elements.GetArgumentOfPerihelionAt(T) * kRadiansToDegrees, 3));
-    PutTwoLineField(two, 44, 51, PaddedFixed15(elements.GetMeanAnomalyAt(T) * kRadiansToDegrees, 3));
-    PutTwoLineField(two, 53, 63, PaddedFixed15(elements.GetMeanMotionAt(T) / kRevolutionsPerDayToRadiansPerCentury, 2));
+    PutTwoLineField(two, 35, 42, FieldFixed(elements.GetArgumentOfPerihelionAt(T) * kRadiansToDegrees, 3, 8));
+    PutTwoLineField(two, 44, 51, FieldFixed(elements.GetMeanAnomalyAt(T) * kRadiansToDegrees, 3, 8));
+    PutTwoLineField(two, 53, 63, FieldFixed(elements.GetMeanMotionAt(T) / kRevolutionsPerDayToRadiansPerCentury, 2, 11));
     PutTwoLineField(two, 64, 68, Integer(elements.GetRevolutionNumber()));
     two[68] = char('0' + TwoLineChecksum(two));
     line1 = std::move(one);

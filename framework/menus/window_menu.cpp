@@ -102,6 +102,8 @@ LWindow* SelectItem(CommandT command) {
 void ShowWindow(CommandT command) {
     LWindow* window = SelectItem(command);
     if (window == nullptr) return;
+    // A window closed by hiding it (a sky window's controls) comes back from its item.
+    if (!window->IsVisible()) window->ShowPane();
     window->BringToFront();
     if (HWND native = window->GetWindowHandle(); native != nullptr && IsIconic(native))
         ::ShowWindow(native, SW_RESTORE);

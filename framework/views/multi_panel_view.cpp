@@ -75,6 +75,9 @@ LPane* LMultiPanelView::BuildPanel(uint16_t index) {
     }
     // Building may have changed the table (a panel's own creation code); look again.
     if (IsValidIndex(index)) mPanels[index - 1u].pane = built;
+    // A panel built ahead of its turn waits hidden: all of them shown at once lay over one
+    // another (the finder indicator dialogs' three places).
+    if (built != nullptr && index != mCurrentIndex) built->HidePane();
     return built;
 }
 

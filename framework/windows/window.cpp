@@ -159,6 +159,7 @@ LWindow::~LWindow() {
     delete mDropTarget;
     mDropTarget = nullptr;
     UnregisterFrameworkWindow(mNativeWindow);
+    ForgetTemplateCentring(mNativeWindow);
     KeepSharedMenuBar(mNativeWindow);
     DestroyNativeWindow();
 }

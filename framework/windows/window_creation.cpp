@@ -67,6 +67,24 @@ QDRect PlaceRectByPositionCode(const QDRect& bounds, const WindowTemplate& wind,
     return QDRect{c(top), c(left), c(top + height), c(left + width)};
 }
 
+namespace {
+constexpr const char* kCentringProperty = "CaelixTemplateCentring";
+}
+
+QDRect RecentredWhileHidden(HWND window, const QDRect& content) {
+    const auto kind = WindowPositionKind(reinterpret_cast<intptr_t>(GetPropA(window, kCentringProperty)));
+    if (kind != WindowPositionKind::centre && kind != WindowPositionKind::alert) return content;
+    if (IsWindowVisible(window)) {
+        ForgetTemplateCentring(window);
+        return content;
+    }
+    WindowTemplate wind;
+    wind.position = kind;
+    return PlaceRectByPositionCode(content, wind, GetMainScreenBounds());
+}
+
+void ForgetTemplateCentring(HWND window) { RemovePropA(window, kCentringProperty); }
+
 bool StyleForWindowKind(int16_t kind, bool resizable, NativeWindowStyle& out) {
     out = NativeWindowStyle{};
     switch (kind) {
@@ -126,6 +144,8 @@ GrafPtr CreateNativeWindowFromTemplate(LWindow& window, int16_t templateID, QDPo
     SetWindowLongPtrA(native, GWLP_USERDATA, reinterpret_cast<LONG_PTR>(static_cast<LPane*>(&window)));
     window.SetNativeWindow(native);
     RegisterFrameworkWindow(native);
+    if (wind.position == WindowPositionKind::centre || wind.position == WindowPositionKind::alert)
+        SetPropA(native, kCentringProperty, reinterpret_cast<HANDLE>(intptr_t(wind.position)));
 
     GrafPtr port = NewWindowPort(native);
     if (port == nullptr) ThrowLException(kNilPointerCode);

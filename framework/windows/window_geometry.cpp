@@ -19,6 +19,9 @@ bool SameRect(const QDRect& a, const QDRect& b) {
     return a.top == b.top && a.left == b.left && a.bottom == b.bottom && a.right == b.right;
 }
 
+// Set while a window is resized: the move that centres a hidden one again is no placement.
+bool sResizing = false;
+
 }  // namespace
 
 QDRect LWindow::GetFrameRectGlobal() const {
@@ -66,7 +69,9 @@ void LWindow::ResizeContentTo(int16_t width, int16_t height) {
     int h = std::clamp<int>(height, mMinHeight, std::max(mMinHeight, mMaxHeight));
     content.right = int16_t(std::min(content.left + w, 32767));
     content.bottom = int16_t(std::min(content.top + h, 32767));
-    ApplyNativeBounds(content);
+    sResizing = true;
+    ApplyNativeBounds(RecentredWhileHidden(mNativeWindow, content));
+    sResizing = false;
 }
 
 void LWindow::ResizeContentBy(int16_t dw, int16_t dh) {
@@ -77,6 +82,7 @@ void LWindow::ResizeContentBy(int16_t dw, int16_t dh) {
 
 void LWindow::ApplyNativeBounds(const QDRect& content) {
     if (content.top == -999 && content.right == -1000) return;
+    if (!sResizing) ForgetTemplateCentring(mNativeWindow);
     // Saved places, zoomed sizes and asked sizes all end inside the work area of the display.
     const DWORD style = DWORD(GetWindowLongPtrA(mNativeWindow, GWL_STYLE));
     const DWORD exStyle = DWORD(GetWindowLongPtrA(mNativeWindow, GWL_EXSTYLE));
@@ -94,6 +100,7 @@ void LWindow::CoverNativeBounds(const QDRect& content) {
 
 void LWindow::MoveToGlobal(QDPoint topLeft) {
     if (topLeft.h == -999 && topLeft.v == -999) return;
+    ForgetTemplateCentring(mNativeWindow);
     QDRect content = GetContentRectGlobal();
     QDRect frame = GetFrameRectGlobal();
     int dh = topLeft.h - content.left;

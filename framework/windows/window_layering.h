@@ -16,6 +16,11 @@ QDRect GetMainScreenBounds();
 // Where a 'WIND' position code puts content bounds on the screen (stagger and none keep them).
 struct WindowTemplate;
 QDRect PlaceRectByPositionCode(const QDRect& bounds, const WindowTemplate& wind, const QDRect& screen);
+// A window its template centres is centred again when it grows or shrinks before it is first
+// shown (a dialog that puts in the panes of its place): it was centred at its template's size.
+QDRect RecentredWhileHidden(HWND window, const QDRect& content);
+// Moved on purpose (a saved place, the user): the window stays where it was put.
+void ForgetTemplateCentring(HWND window);
 
 // Styles, class and menu of a template kind; false for a kind this program does not know.
 struct NativeWindowStyle {

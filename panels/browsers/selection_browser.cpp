@@ -3,6 +3,7 @@
 
 #include <algorithm>
 
+#include "foundation/text/sort_text.h"
 #include "foundation/foundation_messages.h"
 #include "foundation/io/memory_streams.h"
 #include "foundation/time/timers.h"
@@ -87,7 +88,7 @@ int32_t TSelectionItemComparator::CompareRowToKey(const TDataBrowserItem* rowBas
     auto* row = dynamic_cast<const TSelectionItem*>(rowBase);
     if (row == nullptr || key == nullptr) return 0;
     LStr255 typed(static_cast<const unsigned char*>(key));
-    typed.ToUpperCLocale();
+    FoldForSorting(typed);
     const std::string keyText(reinterpret_cast<const char*>(typed.TextPtr()), typed.Length());
     int32_t result = 0;
     switch (GetSortColumn()) {
@@ -211,5 +212,7 @@ void SetAutomaticRefresh(bool on) { gAutomaticRefresh = on; }
 void GoToFoundObject(TScene* scene, TSelection* object) {
     std::unique_ptr<TSelection> owned(object);
     if (scene == nullptr || !owned) return;
-    scene->SelectObject(owned.get(), kGoToFoundObjectUndoText, false, false, GetPanToObjects(), true, true, true);
+    // An object that cannot be seen from here now is told first, with its rise and set.
+    scene->ShowTimedNotice(owned.get(), kGoToFoundObjectUndoText, false, false, GetPanToObjects(), true, true, true,
+                           true);
 }

@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "foundation/text/sort_text.h"
 #include "foundation/text/angle_text.h"
 #include "foundation/text/number_text.h"
 #include "framework/controls/appearance_theme.h"
@@ -69,9 +70,9 @@ TSelectionItem::TSelectionItem(TSelection* object, TSituation* situation, bool o
     if (mObject == nullptr) return;
     mObject->AttachListener(this);
     GetRowName(mSortName);
-    mSortName.ToUpperCLocale();
+    FoldForSorting(mSortName);
     GetRowKind(mSortKind);
-    mSortKind.ToUpperCLocale();
+    FoldForSorting(mSortKind);
     // Equal names: a solar-system body first, a planet or the Sun before the other bodies.
     mBodyRank = !mObject->IsSolarSystemBody() ? 2 : (mObject->IsPlanet() ? 0 : 1);
     // The graph's changes of its own objects reach the row as the situation's do.

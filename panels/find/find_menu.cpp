@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "foundation/text/sort_text.h"
 #include "panels/find/find_edit_text.h"
 #include "panels/find/find_panel.h"
 #include "panels/panel_string_lists.h"
@@ -16,8 +17,8 @@ bool ComesBefore(const TFindMenuEntry& a, const TFindMenuEntry& b) {
     const int32_t ga = FindMenuGroupOf(a), gb = FindMenuGroupOf(b);
     if (ga != gb) return ga < gb;
     LStr255 na(a.name), nb(b.name);
-    na.ToUpperCLocale();
-    nb.ToUpperCLocale();
+    FoldForSorting(na);
+    FoldForSorting(nb);
     return CompareByteRuns(na.TextPtr(), nb.TextPtr(), na.Length(), nb.Length()) < 0;
 }
 

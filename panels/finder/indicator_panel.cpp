@@ -1,5 +1,6 @@
 #include "panels/finder/indicator_panel.h"
 
+#include "foundation/text/sort_text.h"
 #include "framework/controls/control.h"
 #include "layers/finder/indicator.h"
 #include "layers/finder/indicator_texts.h"
@@ -31,8 +32,8 @@ int32_t Sign(double d) { return d < 0.0 ? -1 : (d > 0.0 ? 1 : 0); }
 
 int32_t CompareTexts(const LString& a, const LString& b) {
     LStr255 ua(a), ub(b);
-    ua.ToUpperCLocale();
-    ub.ToUpperCLocale();
+    FoldForSorting(ua);
+    FoldForSorting(ub);
     return CompareByteRuns(ua.TextPtr(), ub.TextPtr(), ua.Length(), ub.Length());
 }
 

@@ -174,6 +174,26 @@ TEST(TwoLineElements, ComposesEachNumberWithItsPointInTheStandardColumn) {
     }
 }
 
+// Read and written again, a set keeps every digit of its numbers: the epoch's eighth decimal
+// and the angles' fourth came back one lower once the arithmetic in between left them a hair
+// short and the writing cut the rest.
+TEST(TwoLineElements, ASetReadAndWrittenAgainKeepsEveryDigit) {
+    const std::pair<const char*, const char*> sets[] = {
+        {kIss1, kIss2}, {kHst1, kHst2},
+        {"1 43013U 17073A   18019.99999999  .00000010  00000-0  60000-4 0  9995",
+         "2 43013  97.7009 359.9999 0149999 189.9999 359.9999 14.19999999  1001"},
+    };
+    for (const auto& [one0, two0] : sets) {
+        const auto set = Read(one0, two0);
+        std::string one, two, why;
+        ASSERT_TRUE(ComposeTwoLines(*set, one, two, &why)) << why;
+        const std::string original1(one0), original2(two0);
+        EXPECT_EQ(one.substr(18, 14), original1.substr(18, 14)) << one;   // the epoch, all 8 decimals
+        EXPECT_EQ(std::stod(one.substr(33, 10)), std::stod(original1.substr(33, 10))) << one;
+        EXPECT_EQ(two.substr(8, 55), original2.substr(8, 55)) << two;   // angles, eccentricity, mean motion
+    }
+}
+
 TEST(TwoLineElements, RefusesToComposeAnOpenOrbit) {
     auto set = Read(kIss1, kIss2);
     set->e = 1.2;   // what a comet's limit allows

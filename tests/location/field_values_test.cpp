@@ -173,3 +173,33 @@ TEST(PlaceRowOrderTest, TheRowATypedNameFindsAnswersItOnlyWhenItBeginsWithIt) {
 }
 
 }  // namespace
+
+namespace {
+
+// Accented names sort with their plain letters and a plain typed name finds them: Zürich
+// stood after every Z and "Zurich" typed found Zuwarah.
+TEST(PlaceRowOrderTest, AccentedNamesSortAndAnswerWithTheirPlainLetters) {
+    const std::vector<PlaceRowKey> rows = {
+        {"Zuwarah", "Libya", "", 0.57, 0.21, 1},      {"Z\xFCrich", "Switzerland", "", 0.826, 0.15, 2},
+        {"Zug", "Switzerland", "Zug", 0.823, 0.148, 3}, {"\xC5lesund", "Norway", "", 1.09, 0.11, 4},
+        {"Zaragoza", "Spain", "", 0.726, -0.015, 5},   {"Aachen", "Germany", "", 0.888, 0.106, 6},
+    };
+    std::vector<PlaceRowKey> sorted = rows;
+    std::sort(sorted.begin(), sorted.end(), [](const PlaceRowKey& a, const PlaceRowKey& b) {
+        return ComparePlaceRows(a, b, kPlaceColumnCity, false) < 0;
+    });
+    std::vector<uint64_t> order;
+    for (const PlaceRowKey& row : sorted) order.push_back(row.serial);
+    EXPECT_EQ(order, (std::vector<uint64_t>{6, 4, 5, 3, 2, 1}));   // Aachen Ålesund Zaragoza Zug Zürich Zuwarah
+
+    // Typed in either case, with or without the accent, the name finds the row it names.
+    EXPECT_TRUE(PlaceRowAnswersTyping(rows[1], "zurich", kPlaceColumnCity));
+    EXPECT_TRUE(PlaceRowAnswersTyping(rows[1], "Z\xDCR", kPlaceColumnCity));
+    EXPECT_TRUE(PlaceRowAnswersTyping(rows[3], "ales", kPlaceColumnCity));
+    EXPECT_FALSE(PlaceRowAnswersTyping(rows[0], "Zurich", kPlaceColumnCity));
+    EXPECT_EQ(ComparePlaceRowToKey(rows[1], "ZURICH", kPlaceColumnCity, false), 0);
+    EXPECT_LT(ComparePlaceRowToKey(rows[2], "ZURICH", kPlaceColumnCity, false), 0);
+    EXPECT_GT(ComparePlaceRowToKey(rows[0], "ZURICH", kPlaceColumnCity, false), 0);
+}
+
+}  // namespace

@@ -28,7 +28,7 @@ inline const std::map<std::string, std::string>& Records() {
         {"pict", "PVh"},     {"plac", "PVh"},       {"tabs", "PVChhsh"},   {"mpvw", "PVShlb"},
         {"sclv", "PVhhhhlb"}, {"cswt", "PCrs"},     {"ncoS", "PCrs"},      {"TcoS", "PC"},     {"rgpv", "PV"},        {"buHe", "PClhhs"},    {"dtri", "PChhs"},
         {"dVid", "PChhll"},  {"sVid", "PChhll"},    {"rSiz", "PV"},        {"PnRw", "PV"},
-        {"SkyW", "W"},       {"Scen", "PV"},        {"SSce", "PVhhhhlbbb"},
+        {"SkyW", "W"},       {"CoWi", "W"},       {"Scen", "PV"},        {"SSce", "PVhhhhlbbb"},
         {"AtLi", "PV"},      {"FaLi", "PV"},
         {"SupS", "Plssssbbllbhhbs"}, {"Gizm", "W"},
         {"Pref", "W"},       {"PrfP", "PV"},        {"StBr", "PV"},        {"SoPo", "PChhslh"},

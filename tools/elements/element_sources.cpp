@@ -6,6 +6,7 @@
 #include <cstdlib>
 #include <limits>
 #include <map>
+#include <iterator>
 #include <set>
 #include <vector>
 
@@ -290,9 +291,17 @@ std::string ConvertSatellites(std::string_view satellitesDat, std::string_view v
         if (stop != line.c_str()) visual.insert(number);   // the first line is the set's title
     }
     if (all.empty() || visual.empty()) throw SourceError("no satellites");
+    // The space station and the space telescope lead: an edition that reads only the first
+    // few satellites has them (the station was the 107th by number).
+    constexpr long kBestKnown[] = {25544, 20580};
+    const auto rank = [&](const Satellite& s) {
+        for (size_t i = 0; i < std::size(kBestKnown); ++i)
+            if (s.number == kBestKnown[i]) return int(i);
+        return visual.count(s.number) != 0 ? int(std::size(kBestKnown)) : int(std::size(kBestKnown)) + 1;
+    };
     std::stable_sort(all.begin(), all.end(), [&](const Satellite& a, const Satellite& b) {
-        const bool va = visual.count(a.number) != 0, vb = visual.count(b.number) != 0;
-        return va != vb ? va : a.number < b.number;
+        const int ra = rank(a), rb = rank(b);
+        return ra != rb ? ra < rb : a.number < b.number;
     });
     std::string out;
     int written = 0;

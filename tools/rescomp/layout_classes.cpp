@@ -161,6 +161,8 @@ std::vector<LayoutClass> MakeClasses() {
                Zeros(3)})},
         // the program's sky window and the scene pane it holds
         {FourCC("SkyW"), R::view, kWindow},
+        // a sky window's controls in a window of their own, which its close box hides
+        {FourCC("CoWi"), R::view, kWindow},
         {FourCC("FloT"), R::view, kWindow},
         {FourCC("Scen"), R::view, Join({kPane, kView})},
         {FourCC("dVid"), R::pane, Divider()},

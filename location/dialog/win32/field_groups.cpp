@@ -284,6 +284,9 @@ void TLDPlanetFields::RestoreField(uint32_t id) {
     StListeningOff off(*this);
     PutBack(id, *place);
     FillNumberField(id, *place);
+    // The name field keeps what the user typed there: a refusal elsewhere takes nothing of it.
+    LStr255 name;
+    if (FindPaneWithId(kNameID) != nullptr) place->SetName(FieldText(kNameID, name));
     FillName(*place);
 }
 

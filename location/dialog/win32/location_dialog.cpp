@@ -13,6 +13,7 @@
 #include "foundation/time/timers.h"
 #include "framework/app/application.h"
 #include "framework/controls/control.h"
+#include "framework/controls/edit_text.h"
 #include "framework/registry/layout_creation.h"
 #include "framework/views/view.h"
 #include "location/dialog/win32/location_list.h"
@@ -211,9 +212,7 @@ void TLocationDialog::ReceiveMessage(TMessage* message) {
     auto* carried = dynamic_cast<TLocationMessage*>(message);
     switch (number) {
     case msg_OK:
-        if (!SettlePlaceTyping()) return;
-        if (auto* fields = dynamic_cast<TLDFields*>(mFieldGroup); fields != nullptr && fields->RefuseUnreadableField())
-            return;
+        if (!TakeTypedPlace()) return;
         ApplyAndClose();
         return;
     case msg_Cancel:
@@ -277,10 +276,17 @@ void TLocationDialog::GoHome() {
 
 void TLocationDialog::MakeHome() {
     if (dynamic_cast<TPlanetLocation*>(mWorkingLocation) == nullptr) return;
-    if (!SettlePlaceTyping()) return;
-    if (auto* fields = dynamic_cast<TLDFields*>(mFieldGroup); fields != nullptr && fields->RefuseUnreadableField())
-        return;
+    if (!TakeTypedPlace()) return;
     if (SetHomeLocation(*mWorkingLocation)) PerformClose();
+}
+
+bool TLocationDialog::TakeTypedPlace() {
+    // A field left with a text it refused is told now, while the dialog stands: the first
+    // start's question runs no idle time in which the refusal would have been told.
+    if (RefuseFieldsBeforeOK(*this)) return false;
+    if (!SettlePlaceTyping()) return false;
+    auto* fields = dynamic_cast<TLDFields*>(mFieldGroup);
+    return fields == nullptr || !fields->RefuseUnreadableField();
 }
 
 bool TLocationDialog::SettlePlaceTyping() {

@@ -81,6 +81,8 @@ private:
     // Names typed into the place list and not yet taken are taken (the row they name is
     // selected) before OK or Set Home reads the place; false, the user told, when no row is named.
     bool SettlePlaceTyping();
+    // Whatever was typed is taken before OK or Set Home, or refused with the dialog open.
+    bool TakeTypedPlace();
     bool MakeSurfaceLocation();
     void MakeSpaceLocation();
     // Whether OK flies to the place: never between bodies unless the preferences allow it.

@@ -277,3 +277,40 @@ TEST_F(FindPanelRun, TheCategoryMenuNarrowsTheSearchAtOnce) {
 }
 
 }  // namespace
+
+namespace {
+
+using namespace program_test;
+using namespace find_test;
+
+// Return on a body below the horizon tells so first, with its rise and set (the view
+// went to the ground without a word); one above it is gone to at once.
+TEST_F(FindPanelRun, ReturnOnABodyBelowTheHorizonTellsItFirst) {
+    TSituation* situation = doc->GetSituation();
+    std::string below, above;
+    for (const char* name : {"Sun", "Moon", "Mercury", "Venus", "Mars", "Jupiter", "Saturn", "Uranus", "Neptune"}) {
+        Type(name);
+        Pause();
+        auto* row = browser->GetRows().GetCount() > 0 ? dynamic_cast<TSelectionItem*>(browser->RowAt(1)) : nullptr;
+        if (row != nullptr && row->GetObject() != nullptr)
+            (situation->IsHiddenByGround(row->GetObject()) ? below : above) = name;
+        SendMessageA(field->GetNativeWindow(), EM_SETSEL, 0, -1);
+        Backspace();
+    }
+    ASSERT_FALSE(below.empty()) << "no body is below the horizon now";
+    ASSERT_FALSE(above.empty()) << "no body is above the horizon now";
+    for (const std::string& name : {below, above}) {
+        Type(name.c_str());
+        Pause();
+        gSeams.alerts.clear();
+        gSeams.answers.push_back(kAlertAnswerCancel);
+        PostMessageA(field->GetNativeWindow(), WM_CHAR, WPARAM(13), 1);
+        caelix_test::PumpPending();
+        EXPECT_EQ(gSeams.alerts.size(), name == below ? 1u : 0u) << name;
+        gSeams.answers.clear();
+        SendMessageA(field->GetNativeWindow(), EM_SETSEL, 0, -1);
+        Backspace();
+    }
+}
+
+}  // namespace

@@ -64,6 +64,20 @@ TEST_F(MultiPanelViewTest, PanelsAreBuiltOnDemandAndKeptWithTheirState) {
     EXPECT_FALSE(Shown(second));
 }
 
+// Built ahead of their turn, the panels wait hidden: only the current one shows (the finder
+// indicator dialogs built all three places and showed them over one another).
+TEST_F(MultiPanelViewTest, PanelsBuiltAheadWaitHiddenBehindTheCurrentOne) {
+    panels->BringPanelForward(1, false);
+    panels->BuildAllPanels();
+    ASSERT_NE(panels->PanelAt(2), nullptr);
+    EXPECT_TRUE(Shown(panels->PanelAt(1)));
+    EXPECT_FALSE(Shown(panels->PanelAt(2)));
+    EXPECT_EQ(ShownCount(), 1);
+    panels->BringPanelForward(2, false);
+    EXPECT_TRUE(Shown(panels->PanelAt(2)));
+    EXPECT_EQ(ShownCount(), 1);
+}
+
 TEST_F(MultiPanelViewTest, SwitchingWithDeleteOldRebuildsThePanelOnReturn) {
     panels->BringPanelForward(2, false);
     panels->PanelAt(2)->SetUserValue(7);

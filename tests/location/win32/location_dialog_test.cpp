@@ -19,6 +19,7 @@
 #include "framework/controls/control.h"
 #include "framework/controls/edit_text.h"
 #include "foundation/time/timers.h"
+#include "framework/windows/window_layering.h"
 #include "location/dialog/win32/field_groups.h"
 #include "location/dialog/win32/location_dialog.h"
 #include "location/dialog/win32/location_list.h"
@@ -659,6 +660,53 @@ TEST_F(LocationDialogRun, TabMovesBetweenTheFirstStartsQuestionsFields) {
     AskHomeLocation();
     gFocusWatch.LeaveRepeaters();
     EXPECT_TRUE(gFocusWatch.seen) << "Tab left the keyboard in the latitude";
+}
+
+}  // namespace
+
+namespace {
+
+// A latitude refused as the user left its field, Set Home then: the question tells it and
+// stays, the name typed before stays too, and the next Set Home takes them.
+TEST_F(LocationDialogRun, ALatitudeRefusedOnLeavingItsFieldIsToldBeforeTheQuestionEnds) {
+    static size_t alertsWhileOpen = 0;
+    static std::string nameShown;
+    SetHomeDialogDriver([](TLocationDialog& dialog) {
+        Type(dialog, 'Both', "Cabin");
+        HWND latitude = dialog.FindPaneWithId('Lat1')->GetOwnNativeWindow();
+        SetFocus(latitude);
+        Type(dialog, 'Lat1', "95");
+        SetFocus(dialog.FindPaneWithId('Lon1')->GetOwnNativeWindow());
+        gSeams.alerts.clear();
+        Click(dialog, msg_MakeHome);
+        alertsWhileOpen = dialog.IsVisible() ? gSeams.alerts.size() : 0;
+        LStr255 name;
+        dialog.FindPaneWithId('Both')->GetCaption(name);
+        nameShown.assign(reinterpret_cast<const char*>(name.TextPtr()), name.Length());
+        PostClick(dialog, msg_MakeHome);
+    });
+    EXPECT_TRUE(AskHomeLocation());
+    EXPECT_EQ(alertsWhileOpen, 1u) << "the refused latitude was not told while the question stood";
+    EXPECT_EQ(nameShown, "Cabin");
+    ASSERT_NE(GetHomeLocation(), nullptr);
+    EXPECT_EQ(ToStdString(GetHomeLocation()->GetName()), "Cabin");
+    EXPECT_LT(std::fabs(GetHomeLocation()->GetLatitude()), 90.0 * kDegree);
+}
+
+// The question grows by the panes of its place before it shows: it is centred at the size it
+// shows at, not at its template's (which left it at the bottom of the screen).
+TEST_F(LocationDialogRun, TheFirstStartsQuestionIsCentredOnTheScreen) {
+    static RECT frame{};
+    SetHomeDialogDriver([](TLocationDialog& dialog) {
+        GetWindowRect(dialog.GetWindowHandle(), &frame);
+        PostClick(dialog, msg_Cancel);
+    });
+    AskHomeLocation();
+    const QDRect screen = GetMainScreenBounds();
+    const int middle = (screen.top + screen.bottom) / 2;
+    EXPECT_LE(std::abs((frame.top + frame.bottom) / 2 - middle), 40)
+        << "frame " << frame.top << ".." << frame.bottom << " on a screen to " << screen.bottom;
+    EXPECT_LE(std::abs((frame.left + frame.right) / 2 - (screen.left + screen.right) / 2), 40);
 }
 
 }  // namespace

@@ -108,7 +108,9 @@ TEST(ElementsBuilder, AsteroidRecordsOfFixedLength) {
     EXPECT_EQ(Columns(records[2], 59, 63), "     ");   // no diameter
 }
 
-TEST(ElementsBuilder, SatellitesOfTheBrightestListFirst) {
+// The station and the telescope lead, then the brightest: an edition that reads ten
+// satellites found no "ISS" among the ten lowest numbers of the brightest.
+TEST(ElementsBuilder, TheStationAndTheTelescopeThenTheBrightestListFirst) {
     elements::ConversionCounts counts;
     const std::vector<std::string> lines =
         Lines(elements::ConvertSatellites(kSatellites, "Brightest\n25544\n41617\n", &counts));
@@ -116,9 +118,9 @@ TEST(ElementsBuilder, SatellitesOfTheBrightestListFirst) {
     ASSERT_EQ(lines.size(), 9u);
     EXPECT_EQ(lines[0], "ISS (ZARYA)");
     EXPECT_EQ(lines[1], "1 25544U 98067A   18020.89808844  .00002078  00000-0  38550-4 0  9992");
-    EXPECT_EQ(lines[3], "FLOCK 2P-1");
-    EXPECT_EQ(lines[6], "HST");
-    EXPECT_EQ(lines[8], "2 20580  28.4708  11.7463 0002625 356.7372 136.7243 15.08965836323135");
+    EXPECT_EQ(lines[3], "HST");
+    EXPECT_EQ(lines[5], "2 20580  28.4708  11.7463 0002625 356.7372 136.7243 15.08965836323135");
+    EXPECT_EQ(lines[6], "FLOCK 2P-1");
 }
 
 TEST(ElementsBuilder, ASourceThatIsNotATableIsRefused) {
@@ -184,7 +186,9 @@ TEST(ElementsBuilder, TheRealTablesGiveTheBuiltFilesAgain) {
     EXPECT_NE(satelliteFile.find("HST\n1 20580U 90037B   18020.43993022  .00000491  00000-0  19169-4 0  9991\n"
                                  "2 20580  28.4708  11.7463 0002625 356.7372 136.7243 15.08965836323135\n"),
               std::string::npos);
-    // The 145 of the brightest list come first.
-    EXPECT_EQ(sats[0], "ATLAS CENTAUR 2");
+    // The station and the telescope, then the 145 of the brightest list.
+    EXPECT_EQ(sats[0], "ISS (ZARYA)");
+    EXPECT_EQ(sats[3], "HST");
+    EXPECT_EQ(sats[6], "ATLAS CENTAUR 2");
 }
 #endif

@@ -19,19 +19,6 @@
 
 namespace {
 
-// The first start's home place question, the OpenGL question before it answered.
-HWND WaitForHomeQuestion(tour::Driver& tour) {
-    HWND home = nullptr;
-    tour.WaitUntil([&] {
-        for (HWND window : tour.TopWindows()) {
-            if (tour.Text(window) == "Home Location") home = window;
-            if (tour.FindChild(window, "Use OpenGL") != nullptr) tour.PressButton(window, "Use OpenGL");
-        }
-        return home != nullptr && IsWindowVisible(home);
-    }, 60000);
-    return home;
-}
-
 // The preferences the program saved as it ended, or empty.
 std::string SavedPreferences(tour::Driver& tour) {
     std::string saved;
@@ -77,7 +64,7 @@ void TypeAfresh(tour::Driver& tour, HWND field, const std::string& text) {
 // once (Return) saved the place shown before (0° N 0° E) instead of it.
 TOUR_STEP("Y1", "input4_home_question_sets_the_place_just_typed") {
     tour.StartWithQuestions();
-    HWND home = WaitForHomeQuestion(tour);
+    HWND home = typed_fields::WaitForHomeQuestion(tour);
     TOUR_CHECK(home != nullptr, "the first start asked for no home place");
     tour.Activate(home);
     // Return right after the name, as a quick typist presses it: before the list's pause

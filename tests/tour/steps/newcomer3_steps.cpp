@@ -105,14 +105,7 @@ TOUR_STEP("V3", "newcomer3_day_past_the_months_end_is_told") {
 // stands yet, so every wait here is for what the question shows.
 TOUR_STEP("V4", "newcomer3_home_question_takes_tab_and_refuses_95x") {
     tour.StartWithQuestions();
-    HWND home = nullptr;
-    tour.WaitUntil([&] {
-        for (HWND window : tour.TopWindows()) {
-            if (tour.Text(window) == "Home Location") home = window;
-            if (tour.FindChild(window, "Use OpenGL") != nullptr) tour.PressButton(window, "Use OpenGL");
-        }
-        return home != nullptr && IsWindowVisible(home);
-    }, 60000);
+    HWND home = WaitForHomeQuestion(tour);
     TOUR_CHECK(home != nullptr, "the first start asked for no home place");
     std::vector<HWND> fields;
     tour.WaitUntil([&] { return (fields = EditFields(tour, home)).size() >= 2; }, 10000);

@@ -26,6 +26,20 @@ inline POINT RowShift(tour::Driver& tour, HWND sky) {
     return POINT{int(r.left - client.left) - kShipLeft, int(r.top - client.top) - kShipTop};
 }
 
+// The first start's home place question, the OpenGL question before it answered; null when
+// none came within a minute.
+inline HWND WaitForHomeQuestion(tour::Driver& tour) {
+    HWND home = nullptr;
+    tour.WaitUntil([&] {
+        for (HWND window : tour.TopWindows()) {
+            if (tour.Text(window) == "Home Location") home = window;
+            if (tour.FindChild(window, "Use OpenGL") != nullptr) tour.PressButton(window, "Use OpenGL");
+        }
+        return home != nullptr && IsWindowVisible(home);
+    }, 60000);
+    return home;
+}
+
 // The program's alert: a top-level window titled with the program's name alone.
 inline HWND WaitForAlert(tour::Driver& tour, int milliseconds = 15000) {
     HWND found = nullptr;
