@@ -18,6 +18,7 @@
 #include "planner/graphs/graph_appearance.h"
 #include "planner/graphs/win32/graph_view.h"
 #include "plugins/bridge/plugins_bridge_services.h"
+#include "plugins/online/plugins_online_services.h"
 #include "plugins/plugins_services.h"
 #include "scene/pane/finder_shape_hooks.h"
 #include "scene/pane/horizon_edit_hooks.h"
@@ -115,6 +116,8 @@ TEST_F(ProgramHooks, TheEndRemovesTheProgramsOwnHooks) {
     // Nor at the pointer monitor, the online services or the plug-in manager, which go with it.
     EXPECT_EQ(SceneServices().pointerPoint, nullptr);
     EXPECT_FALSE(SceneServices().onlineViewCommands);
+    EXPECT_EQ(PluginsOnlineServices().uploader, nullptr);
+    EXPECT_EQ(PluginsOnlineServices().connectorMaker, nullptr);
     EXPECT_FALSE(PluginsBridgeServices().eventReceiver);
     EXPECT_EQ(SceneServices().pluginHooks, nullptr);
 }
