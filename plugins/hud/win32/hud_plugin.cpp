@@ -9,10 +9,12 @@
 #include "plugins/bridge/plugin_ids.h"
 #include "plugins/host/plugin_records.h"
 #include "plugins/host/plugin_window.h"
+#include "plugins/plugins_services.h"
 #include "render/port/tavrin_gdi.h"
 #include "scene/pane/scene.h"
 #include "scene/selection/selection.h"
 #include "toolbox/clock.h"
+#include "toolbox/hook_list.h"
 
 THUDPlugin* gHUDPlugin = nullptr;
 
@@ -59,7 +61,7 @@ bool PointerInScene(TScene* scene, FPoint& point) {
 
 THUDPlugin::THUDPlugin(const TValueList* prefs, THUDEdition edition) : mEdition(edition) {
     gHUDPlugin = this;
-    SetRunningHUDSettings(&mSettings);
+    InstallServicesField(PluginsServices, InstallPluginsServices, &TPluginsServices::runningHUDSettings, &mSettings);
     RestoreDefaults();
     if (prefs != nullptr) {
         LStr255 name(mStyle.font.GetName());
@@ -78,7 +80,8 @@ THUDPlugin::~THUDPlugin() {
     if (&GetHoverBoxStyle() == &mStyle) SetHoverBoxStyle(nullptr);
     DoOperation(kSelUnload, nullptr);
     if (gHUDPlugin == this) gHUDPlugin = nullptr;
-    if (GetRunningHUDSettings() == &mSettings) SetRunningHUDSettings(nullptr);
+    if (GetRunningHUDSettings() == &mSettings)
+        InstallServicesField(PluginsServices, InstallPluginsServices, &TPluginsServices::runningHUDSettings, nullptr);
 }
 
 void THUDPlugin::ApplySettings() {

@@ -71,7 +71,8 @@ TEST_F(ProgramHooks, TheStartInstallsEveryHook) {
 
 // Every hook a lower floor names for itself and every field of every library's record of
 // services, as the program's graphics, its registrations and the application's start leave
-// them: a field added to a record and forgotten at the start is named here.
+// them: a field added to a record and forgotten at the start is named here. A field whose
+// owner a run may lack (the telescope link) is checked where its owner comes and goes.
 TEST_F(ProgramHooks, TheStartSetsEveryNamedHook) {
     StartWithGraphics();
     ASSERT_FALSE(ListedHooks().empty());
@@ -120,6 +121,10 @@ TEST_F(ProgramHooks, TheEndRemovesTheProgramsOwnHooks) {
     EXPECT_EQ(PluginsOnlineServices().connectorMaker, nullptr);
     EXPECT_FALSE(PluginsBridgeServices().eventReceiver);
     EXPECT_EQ(SceneServices().pluginHooks, nullptr);
+    EXPECT_EQ(PluginsServices().pluginFailureListener, nullptr);
+    EXPECT_EQ(PluginsBridgeServices().telescopeLink, nullptr);
+    // Nor at the heads-up display.
+    EXPECT_EQ(PluginsServices().runningHUDSettings, nullptr);
 }
 
 }  // namespace
