@@ -12,6 +12,7 @@
 #include "plugins/plugins_services.h"
 #include "render/port/tavrin_gdi.h"
 #include "scene/pane/scene.h"
+#include "scene/scene_services.h"
 #include "scene/selection/selection.h"
 #include "toolbox/clock.h"
 #include "toolbox/hook_list.h"
@@ -72,12 +73,13 @@ THUDPlugin::THUDPlugin(const TValueList* prefs, THUDEdition edition) : mEdition(
         ReadChooserFlags(*prefs, mChoosers);
     }
     ApplySettings();
-    SetHoverBoxStyle(&mStyle);
+    InstallServicesField(SceneServices, InstallSceneServices, &TSceneServices::hoverBoxStyle, &mStyle);
 }
 
 THUDPlugin::~THUDPlugin() {
     mSaveUnder.Release();
-    if (&GetHoverBoxStyle() == &mStyle) SetHoverBoxStyle(nullptr);
+    if (SceneServices().hoverBoxStyle == &mStyle)
+        InstallServicesField(SceneServices, InstallSceneServices, &TSceneServices::hoverBoxStyle, nullptr);
     DoOperation(kSelUnload, nullptr);
     if (gHUDPlugin == this) gHUDPlugin = nullptr;
     if (GetRunningHUDSettings() == &mSettings)
@@ -88,7 +90,7 @@ void THUDPlugin::ApplySettings() {
     mStyle.corner = mSettings.corner;
     mStyle.titleColour = mSettings.titleColour;
     mStyle.valueColour = mSettings.valueColour;
-    SetHoverBoxDelay(mSettings.delay);
+    InstallServicesField(SceneServices, InstallSceneServices, &TSceneServices::hoverBoxDelay, mSettings.delay);
 }
 
 void THUDPlugin::RestoreDefaults() {

@@ -123,8 +123,11 @@ TEST_F(ProgramHooks, TheEndRemovesTheProgramsOwnHooks) {
     EXPECT_EQ(SceneServices().pluginHooks, nullptr);
     EXPECT_EQ(PluginsServices().pluginFailureListener, nullptr);
     EXPECT_EQ(PluginsBridgeServices().telescopeLink, nullptr);
-    // Nor at the heads-up display.
+    // Nor at the heads-up display, the Go menu or the handler list.
+    EXPECT_EQ(SceneServices().hoverBoxStyle, nullptr);
     EXPECT_EQ(PluginsServices().runningHUDSettings, nullptr);
+    EXPECT_EQ(SceneServices().goMenu, nullptr);
+    EXPECT_EQ(SceneServices().handlerList, nullptr);
 }
 
 }  // namespace

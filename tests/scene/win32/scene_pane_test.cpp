@@ -28,6 +28,7 @@
 #include "tests/support/message_recorder.h"
 #include "tests/support/test_environment.h"
 #include "support/angle_units.h"
+#include "tests/support/scene_fields.h"
 
 namespace {
 
@@ -44,9 +45,9 @@ protected:
         auto handler = std::make_unique<FillLH>();
         fill = handler.get();
         handlers.AddHandler(std::move(handler), false);
-        SetHandlerList(&handlers);
+        PutSceneHandlerList(&handlers);
         situation = std::make_unique<TSituation>();
-        SetHandlerList(nullptr);
+        PutSceneHandlerList(nullptr);
     }
     void TearDown() override {
         SceneWindowTest::TearDown();
