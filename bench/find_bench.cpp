@@ -27,6 +27,7 @@
 #include "stars/layer/star_handler.h"
 #include "toolbox/resource_files.h"
 #include "tools/common/planet_handler_list.h"
+#include "tests/support/scene_fields.h"
 
 namespace {
 
@@ -63,9 +64,9 @@ struct FindSky {
             layers.push_back("galaxies");
         }
 #endif
-        SetHandlerList(&handlers);
+        PutSceneHandlerList(&handlers);
         situation = std::make_unique<TSituation>();
-        SetHandlerList(nullptr);
+        PutSceneHandlerList(nullptr);
     }
     std::string Label() const {
         std::string label;

@@ -22,6 +22,7 @@
 #include "scene/situation/situation.h"
 #include "solarsystem/planet_handler.h"
 #include "solarsystem/selection/planet_selection.h"
+#include "tests/support/scene_fields.h"
 
 namespace {
 
@@ -50,7 +51,7 @@ struct Graph {
     Graph() {
         if (!built_in_sky::LoadPlanetHandlers(list, bytes)) return;
         // The engine's own situation is made of the same handlers.
-        SetHandlerList(&list);
+        PutSceneHandlerList(&list);
         scene = std::make_unique<TSituation>();
         scene->SetLocation(std::make_unique<TPlanetLocation>(4));
         auto* place = dynamic_cast<TPlanetLocation*>(scene->GetLocation());
@@ -62,7 +63,7 @@ struct Graph {
         pane.appearance.quantity = kGraphAltitude;
         for (const char* name : kBodies)
             if (TDynamicPlanet* body = FindByName(name)) graphed += pane.engine->AddSelection(TPlanetSelection(body));
-        SetHandlerList(nullptr);
+        PutSceneHandlerList(nullptr);
     }
     TDynamicPlanet* FindByName(const char* name) {
         for (int32_t code = 1; code < 400; ++code) {

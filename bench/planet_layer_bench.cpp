@@ -21,6 +21,7 @@
 #include "solarsystem/planet_frame_painter.h"
 #include "solarsystem/planet_handler.h"
 #include "solarsystem/planet_layer.h"
+#include "tests/support/scene_fields.h"
 
 namespace {
 
@@ -42,9 +43,9 @@ public:
 struct Frame {
     Frame() {
         if (!built_in_sky::LoadPlanetHandlers(list, bytes)) return;
-        SetHandlerList(&list);
+        PutSceneHandlerList(&list);
         situation = std::make_unique<TSituation>();
-        SetHandlerList(nullptr);
+        PutSceneHandlerList(nullptr);
         layer = dynamic_cast<TPlanetLayer*>(situation->FindLayer(kPlanetKindId));
         situation->GetTime()->SetJulianDayTT(kStart, false);
         projector = MakeProjector(kProjectionFlat, VPoint{1024, 1280}, 0.0, 0.0, 700.0, situation->GetLocalizer());

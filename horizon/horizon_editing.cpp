@@ -3,12 +3,18 @@
 #include "foundation/time/scenery_switch.h"
 #include "horizon/horizon_drawer.h"
 #include "location/planet_location.h"
+#include "scene/scene_services.h"
 #include "scene/selection/hover_box_style.h"
 #include "scene/situation/situation.h"
+#include "toolbox/hook_list.h"
 
 namespace {
 
-int32_t gSavedHoverDelay = 0;
+std::optional<int32_t> gSavedHoverDelay;
+
+void PutHoverDelay(std::optional<int32_t> ticks) {
+    InstallServicesField(SceneServices, InstallSceneServices, &TSceneServices::hoverBoxDelay, ticks);
+}
 
 }  // namespace
 
@@ -17,10 +23,10 @@ int32_t gSavedHoverDelay = 0;
 void SetHorizonEditing(TSituation* situation, bool on) {
     if (on == IsHorizonEditing()) return;
     if (on) {
-        gSavedHoverDelay = GetHoverBoxDelay();
-        SetHoverBoxDelay(0);
+        gSavedHoverDelay = SceneServices().hoverBoxDelay;
+        PutHoverDelay(0);
     } else {
-        SetHoverBoxDelay(gSavedHoverDelay);
+        PutHoverDelay(gSavedHoverDelay);
     }
     if (!on && situation != nullptr) {
         situation->SetSelection(nullptr);

@@ -4,8 +4,10 @@
 
 namespace {
 
-const THookRecord<TPluginsServices> kPluginsFields("plugins", PluginsServices,
-                                                   HookField("hrMarkPoint", &TPluginsServices::hrMarkPoint));
+using TPlugins = TPluginsServices;
+const THookRecord<TPlugins> kPluginsFields("plugins", PluginsServices, HookField("hrMarkPoint", &TPlugins::hrMarkPoint),
+                                           HookField("pluginFailureListener", &TPlugins::pluginFailureListener),
+                                           HookField("runningHUDSettings", &TPlugins::runningHUDSettings));
 
 }  // namespace
 

@@ -1,5 +1,6 @@
 #include "scene/scene_services.h"
 
+#include "scene/situation/background_situation.h"
 #include "toolbox/hook_list.h"
 
 namespace {
@@ -36,9 +37,18 @@ const THookRecord<TScene_> kSceneFields("scene", SceneServices, HookField("optio
                                         HookField("positionAngleOffered", &TScene_::positionAngleOffered),
                                         HookField("pointerPoint", &TScene_::pointerPoint),
                                         HookField("finishedMovieOpener", &TScene_::finishedMovieOpener),
-                                        HookField("placeWriteFailure", &TScene_::placeWriteFailure));
+                                        HookField("placeWriteFailure", &TScene_::placeWriteFailure),
+                                        HookField("handlerList", &TScene_::handlerList),
+                                        HookField("goMenu", &TScene_::goMenu),
+                                        HookField("recentLocationsLimit", &TScene_::recentLocationsLimit),
+                                        HookField("hoverBoxStyle", &TScene_::hoverBoxStyle),
+                                        HookField("hoverBoxDelay", &TScene_::hoverBoxDelay));
 
 }  // namespace
 
-void InstallSceneServices(const TSceneServices& services) { StoredServices<TSceneServices>() = services; }
+void InstallSceneServices(const TSceneServices& services) {
+    TSceneServices& stored = StoredServices<TSceneServices>();
+    if (services.handlerList != stored.handlerList) ReleaseBackgroundSituation();
+    stored = services;
+}
 const TSceneServices& SceneServices() { return StoredServices<TSceneServices>(); }

@@ -2,10 +2,11 @@
 // What the scene asks of the floors above it, in one record. The program's start fills most
 // of it; some fields live as long as what they point into: the plug-in host's hooks, the
 // graphics' statistics window, the finder indicators' shapes (from the first finder handler),
-// the pointer monitor, the online services and the application's placements, tools and
-// preferences.
+// the pointer monitor, the online services, the heads-up display's look and the
+// application's handler list, Go menu, placements, tools and preferences.
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <string>
 
 #include "scene/options/font_pane_hooks.h"
@@ -17,7 +18,9 @@ class LString;
 class TCartesian;
 class TFinderShapeHooks;
 class TFrameStatistics;
+class TGoMenu;
 class TGoMenuDocument;
+class TLHList;
 class THorizonEditHooks;
 class TScene;
 class TOptions;
@@ -31,6 +34,7 @@ class TSelectionList;
 class TSituation;
 class TStartupReporter;
 struct FPoint;
+struct THoverBoxStyle;
 struct QDPoint;
 struct ToolboxEventRecord;
 struct TWindowPlacement;
@@ -68,7 +72,8 @@ struct TSceneServices {
     bool* scrollBarPreference = nullptr;
     // The edition's single-key shortcuts, offered every key first; true when one was used.
     bool (*sceneKey)(TScene& scene, const ToolboxEventRecord& event) = nullptr;
-    // The application's pan-to-objects preference; without it the selection keeps its own.
+    // The application's pan-to-objects preference (the go-to dialog's and the find panel's
+    // boxes change it); without it the go-to commands jump.
     bool* panToObjects = nullptr;
     // The image window an object's menu opens.
     TImageWindowHooks imageWindow;
@@ -103,6 +108,19 @@ struct TSceneServices {
     void (*finishedMovieOpener)(const std::string& path) = nullptr;
     // Shows a failed write of the user's places file; without it the platform's alert.
     void (*placeWriteFailure)(OSErr error) = nullptr;
+    // The program's handler list, while the application owns one. A change lets the
+    // background situation go, as it was made from the list before.
+    TLHList* handlerList = nullptr;
+    // The program's Go menu, once the application built it.
+    TGoMenu* goMenu = nullptr;
+    // How many recently left places are kept (the application's preference); without it 10.
+    std::optional<int32_t> recentLocationsLimit;
+    // What the heads-up box is drawn with, while the heads-up display runs; without it the
+    // defaults.
+    const THoverBoxStyle* hoverBoxStyle = nullptr;
+    // The ticks the pointer rests on one object before its box comes up, as the heads-up
+    // display sets it (the horizon editor makes it 0 while it edits); without it 8.
+    std::optional<int32_t> hoverBoxDelay;
 };
 
 void InstallSceneServices(const TSceneServices& services);

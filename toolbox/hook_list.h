@@ -46,6 +46,7 @@ template <class Record, class Field>
 struct THookField {
     const char* name;
     Field Record::*member;
+    bool setByStart = true;
 };
 
 template <class Record, class Field>
@@ -53,17 +54,25 @@ THookField<Record, Field> HookField(const char* name, Field Record::*member) {
     return {name, member};
 }
 
+// A field whose owner a whole run may lack (the telescope link without a telescope plug-in):
+// the check of the start passes it over.
+template <class Record, class Field>
+THookField<Record, Field> OptionalHookField(const char* name, Field Record::*member) {
+    return {name, member, false};
+}
+
 // The fields of a library's record by name. The list must name each field of the record
 // once: one left out fails to compile.
 template <class Record>
 class THookRecord {
 public:
-    // Lists the fields, as the record installed now holds them, for the life of the process.
+    // Lists the fields but the optional ones, as the record installed now holds them, for the
+    // life of the process.
     template <class... Fields>
     THookRecord(const char* library, const Record& (*current)(), THookField<Record, Fields>... fields)
         : THookRecord(library, fields...) {
         for (const Entry& field : mFields)
-            ListHook(field.name, [current, isSet = field.isSet] { return isSet(current()); });
+            if (field.setByStart) ListHook(field.name, [current, isSet = field.isSet] { return isSet(current()); });
     }
     // The fields alone, listed nowhere.
     template <class... Fields>
@@ -72,7 +81,8 @@ public:
         (mFields.push_back(Entry{std::string(library) + ": " + fields.name,
                                  [member = fields.member](const Record& record) {
                                      return static_cast<bool>(record.*member);
-                                 }}),
+                                 },
+                                 fields.setByStart}),
          ...);
     }
 
@@ -88,6 +98,7 @@ private:
     struct Entry {
         std::string name;
         std::function<bool(const Record&)> isSet;
+        bool setByStart;
     };
     std::vector<Entry> mFields;
 };

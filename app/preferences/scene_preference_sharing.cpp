@@ -7,8 +7,10 @@
 #include "scene/labels/label_port.h"
 #include "scene/pane/scene_frame_parts.h"
 #include "scene/situation/situation.h"
+#include "scene/scene_services.h"
 #include "scene/view/projector.h"
 #include "scene/view/travel_steps.h"
+#include "toolbox/hook_list.h"
 
 namespace {
 
@@ -86,7 +88,8 @@ void ShareScenePreferences(const TPreferences& p) {
     labels.labelMarkers = p.mLabelMarkers ? 1 : 0;
     labels.labelFading = p.mLabelFading;
     labels.showLabelPatches = p.mShowLabelPatches;
-    SetRecentLocationsLimit(p.mRecentLocationsLimit);
+    InstallServicesField(SceneServices, InstallSceneServices, &TSceneServices::recentLocationsLimit,
+                         p.mRecentLocationsLimit);
     TSceneFramePreferences& frame = GetSceneFramePreferences();
     frame.zenithNadirMarkers = p.mZenithNadirMarkers;
     frame.groundPictureLimit = p.mGroundPictureLimit;

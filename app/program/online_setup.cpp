@@ -16,6 +16,7 @@
 #include "plugins/online/ftp_credentials.h"
 #include "plugins/online/netscape.h"
 #include "plugins/online/online_string_lists.h"
+#include "plugins/online/plugins_online_services.h"
 #include "plugins/online/url_placeholders.h"
 #include "scene/scene_services.h"
 #include "toolbox/hook_list.h"
@@ -41,6 +42,15 @@ bool TellNothingOpened(int32_t command) {
 TStoredPasswordUploader& Uploader() {
     static TStoredPasswordUploader uploader(AskFtpPassword);
     return uploader;
+}
+
+// The uploader and the browser's connector serve while the online services run.
+void PutOnlineGates(TFileUploader* uploader, TConnectorMaker maker) {
+    TPluginsOnlineServices online = PluginsOnlineServices();
+    online.uploader = uploader;
+    online.connectorMaker = maker;
+    InstallPluginsOnlineServices(online);
+    UNetscape::ForgetConnector();   // the connector the previous maker made goes now
 }
 
 // The sky views' online commands run while the online services do.
@@ -70,17 +80,15 @@ bool ProgramURLValues(TProgramURLValues& values) {
 void InstallOnlineServices(const TValueList* preferences) {
     UNetscape::SetDefaults();
     UNetscape::ReadUpdatePreferences(preferences);
-    UNetscape::SetConnectorMaker(MakeBrowserConnector);
     UNetscape::SetOpenableFileNames(ToStdString(LStr255(kProgramAddressesListID, kGuideFileItem)),
                                     ToStdString(LStr255(kProgramAddressesListID, kBookFileItem)));
-    UNetscape::SetUploader(&Uploader());
+    PutOnlineGates(&Uploader(), MakeBrowserConnector);
     PutOnlineViewCommands(ObjectURLCommands());
 }
 
 void RemoveOnlineServices() {
     PutOnlineViewCommands({});
-    UNetscape::SetUploader(nullptr);
-    UNetscape::SetConnectorMaker(nullptr);
+    PutOnlineGates(nullptr, nullptr);
 }
 
 bool IsOnlineCommand(int32_t command) {

@@ -4,6 +4,7 @@
 #include "foundation/time/time_step.h"
 #include "foundation/values/translator.h"
 #include "framework/framework_string_lists.h"
+#include "toolbox/hook_list.h"
 #include "toolbox/sound.h"
 #include "panels/movies/win32/movies_panel.h"
 #include "app/media/messier_table.h"
@@ -49,6 +50,7 @@
 #include "scene/options/win32/options_dialog.h"
 #include "scene/pane/scene.h"
 #include "scene/situation/situation.h"
+#include "scene/scene_services.h"
 #include "location/home_location.h"
 #include "layers/constellations/win32/const_tool_options.h"
 #include "location/dialog/win32/location_dialog.h"
@@ -179,7 +181,8 @@ TXApplication::~TXApplication() {
     FollowScenePreferences(nullptr);
     mCursor.reset();
     mPlugins.reset();
-    SetGoMenu(nullptr);
+    if (SceneServices().goMenu == mGoMenu.get())
+        InstallServicesField(SceneServices, InstallSceneServices, &TSceneServices::goMenu, nullptr);
     mGoMenu.reset();
     ReleasePrintRecord();
     mMenuBar.reset();
@@ -187,7 +190,8 @@ TXApplication::~TXApplication() {
     StopBackgroundDownloads();
     DeleteMovieCache();
     RemoveOnlineServices();
-    if (::GetHandlerList() == mHandlerList.get()) SetHandlerList(nullptr);
+    if (::GetHandlerList() == mHandlerList.get())
+        InstallServicesField(SceneServices, InstallSceneServices, &TSceneServices::handlerList, nullptr);
     mHandlerList.reset();
     DisposeFontTable();
 }
@@ -404,7 +408,7 @@ void TXApplication::StartUp() {
     mOptionsManager->RebuildOptionFilesMenu();
     mGoMenu = std::make_unique<TGoMenu>();
     mGoMenu->BuildGoMenu();
-    SetGoMenu(mGoMenu.get());
+    InstallServicesField(SceneServices, InstallSceneServices, &TSceneServices::goMenu, mGoMenu.get());
     mPlugins = std::make_unique<UPlugins>(std::wstring(), std::move(builtIns));
     mCursor = std::make_unique<NCursor>();
     gCursor = mCursor.get();

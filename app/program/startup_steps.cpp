@@ -29,6 +29,8 @@
 #include "scene/layers/handler_list.h"
 #include "scene/options/options_manager.h"
 #include "scene/situation/situation.h"
+#include "scene/scene_services.h"
+#include "toolbox/hook_list.h"
 
 namespace {
 
@@ -122,7 +124,7 @@ void TXApplication::AskFirstStartQuestions() {
 
 void TXApplication::CreateHandlerList(const TValueList& preferences) {
     mHandlerList = std::make_unique<TLHList>();
-    SetHandlerList(mHandlerList.get());
+    InstallServicesField(SceneServices, InstallSceneServices, &TSceneServices::handlerList, mHandlerList.get());
     std::vector<std::string> folders;
     std::string data;
     int16_t status = 0;

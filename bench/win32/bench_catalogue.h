@@ -11,6 +11,7 @@
 #include "stars/catalogues/ht_stars_di.h"
 #include "stars/layer/star_handler.h"
 #include "stars/layer/star_layer.h"
+#include "tests/support/scene_fields.h"
 
 namespace bench_catalogue {
 
@@ -24,9 +25,9 @@ inline std::unique_ptr<TSituation> MakeSituation(TLHList& handlers, const char* 
         return nullptr;
     }
     handlers.AddHandler(std::move(stars), false);
-    SetHandlerList(&handlers);
+    PutSceneHandlerList(&handlers);
     auto situation = std::make_unique<TSituation>();
-    SetHandlerList(nullptr);
+    PutSceneHandlerList(nullptr);
     situation->GetTime()->SetJulianDay(2461041.5, false);
     layer = dynamic_cast<TStarLayer*>(situation->FindLayer(kStarLayerKind));
     layer->Options().magnitudeOffset = 600;   // every star of the catalogue

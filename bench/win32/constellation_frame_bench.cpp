@@ -31,6 +31,7 @@
 #include "scene/layers/handler_list.h"
 #include "scene/pane/scene.h"
 #include "scene/situation/situation.h"
+#include "tests/support/scene_fields.h"
 
 namespace {
 
@@ -89,9 +90,9 @@ int main(int argc, char** argv) {
     TLHList handlers;
     handlers.AddHandler(std::make_unique<scene_test::TestLH>(kStarKindId, kStarKindId, "Stars"), false);
     handlers.AddHandler(std::make_unique<TConstellationLH>(), false);
-    SetHandlerList(&handlers);
+    PutSceneHandlerList(&handlers);
     TSituation situation;
-    SetHandlerList(nullptr);
+    PutSceneHandlerList(nullptr);
     situation.SetLocation(std::make_unique<TPlanetLocation>(3));
     situation.GetTime()->SetJulianDay(2451545.0, false);
     situation.GetTime()->SetRunning(kStopped);

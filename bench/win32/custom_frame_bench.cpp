@@ -30,6 +30,7 @@
 #include "stars/catalogues/ht_stars_di.h"
 #include "stars/layer/star_handler.h"
 #include "stars/layer/star_layer.h"
+#include "tests/support/scene_fields.h"
 
 namespace {
 
@@ -84,7 +85,7 @@ int main(int argc, char** argv) {
         std::printf("no NGC/IC catalogue in %s\n", folder.c_str());
         return 1;
     }
-    SetHandlerList(&handlers);
+    PutSceneHandlerList(&handlers);
     TSituation situation;
     situation.SetLocation(std::make_unique<TPlanetLocation>(3));
     situation.GetTime()->SetJulianDay(2451545.0, false);
@@ -130,6 +131,6 @@ int main(int argc, char** argv) {
         }
     }
     delete scene;
-    SetHandlerList(nullptr);
+    PutSceneHandlerList(nullptr);
     return 0;
 }

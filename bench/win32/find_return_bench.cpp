@@ -137,7 +137,7 @@ protected:
         return Times{listed == Clock::time_point{} ? -1.0 : Ms(start, listed), Ms(start, end)};
     }
     Times Average(bool glide) {
-        SetPanToObjects(glide);
+        *SceneServices().panToObjects = glide;
         Times sum;
         for (int i = 0; i <= gRounds; ++i) {
             Prepare();

@@ -33,6 +33,7 @@
 #include "scene/situation/situation.h"
 #include "solarsystem/surface/win32/surface_features.h"
 #include "solarsystem/surface/win32/surface_images.h"
+#include "tests/support/scene_fields.h"
 
 namespace {
 
@@ -99,9 +100,9 @@ int main(int argc, char** argv) {
     drawing.surfacePainter = &SurfaceFeaturesPainter();
     InstallEphemerisDrawingServices(drawing);
 
-    SetHandlerList(&handlers);
+    PutSceneHandlerList(&handlers);
     TSituation situation;
-    SetHandlerList(nullptr);
+    PutSceneHandlerList(nullptr);
     situation.GetTime()->SetRunning(kStopped);
     pane_test::HostView host(kWidth, kHeight);
     TScene* scene = bench_scene::ShowScene(host, situation, kWidth, kHeight);

@@ -31,6 +31,7 @@
 #include "scene/pane/scene.h"
 #include "scene/situation/situation.h"
 #include "solarsystem/selection/planet_selection.h"
+#include "tests/support/scene_fields.h"
 
 namespace {
 
@@ -108,7 +109,7 @@ int main(int argc, char** argv) {
     TLHList handlers;
     if (!planet_handler_list::FillPlanetHandlersFromFile(handlers, bytes, folder + "Planets")) return 1;
     // The graph's own situation is made of the same handlers while it lives.
-    SetHandlerList(&handlers);
+    PutSceneHandlerList(&handlers);
     TSituation situation;
     situation.SetLocation(std::make_unique<TPlanetLocation>(4));
     auto* greenwich = dynamic_cast<TPlanetLocation*>(situation.GetLocation());
@@ -158,6 +159,6 @@ int main(int argc, char** argv) {
     std::printf("renderer: %s\n", renderer != nullptr ? renderer : "?");
     graph.reset();
     delete scene;
-    SetHandlerList(nullptr);
+    PutSceneHandlerList(nullptr);
     return 0;
 }

@@ -30,6 +30,7 @@
 #include "scene/pane/scene.h"
 #include "scene/situation/situation.h"
 #include "tools/common/planet_handler_list.h"
+#include "tests/support/scene_fields.h"
 
 namespace {
 
@@ -59,9 +60,9 @@ int main(int argc, char** argv) {
     std::vector<unsigned char> bytes;
     TLHList handlers;
     if (!planet_handler_list::FillPlanetHandlersFromFile(handlers, bytes, folder + "Planets")) return 1;
-    SetHandlerList(&handlers);
+    PutSceneHandlerList(&handlers);
     TSituation situation;
-    SetHandlerList(nullptr);
+    PutSceneHandlerList(nullptr);
     // Standing on the Earth's ground (code 4) at the default place, the view in the horizon frame.
     auto place = std::make_unique<TPlanetLocation>(4);
     place->SetRange(0.0);

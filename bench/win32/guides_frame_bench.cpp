@@ -24,6 +24,7 @@
 #include "scene/layers/handler_list.h"
 #include "scene/pane/scene.h"
 #include "scene/situation/situation.h"
+#include "tests/support/scene_fields.h"
 
 namespace {
 
@@ -51,9 +52,9 @@ int main(int argc, char** argv) {
     TLHList handlers;
     handlers.AddHandler(std::make_unique<scene_test::TestLH>(kStarKindId, kStarKindId, "Stars"), false);
     for (const TGuideFamily* f : kFamilies) handlers.AddHandler(std::make_unique<TGuidesLH>(*f), false);
-    SetHandlerList(&handlers);
+    PutSceneHandlerList(&handlers);
     TSituation situation;
-    SetHandlerList(nullptr);
+    PutSceneHandlerList(nullptr);
     situation.SetLocation(std::make_unique<TPlanetLocation>(3));
     situation.GetTime()->SetJulianDay(2461041.5, false);
     situation.GetTime()->SetRunning(kStopped);

@@ -31,6 +31,7 @@
 #include "scene/layers/handler_list.h"
 #include "scene/pane/scene.h"
 #include "scene/situation/situation.h"
+#include "tests/support/scene_fields.h"
 
 namespace {
 
@@ -74,9 +75,9 @@ int main(int argc, char** argv) {
         return 1;
     }
     handlers.AddHandler(std::move(milkyWay), false);
-    SetHandlerList(&handlers);
+    PutSceneHandlerList(&handlers);
     TSituation situation;
-    SetHandlerList(nullptr);
+    PutSceneHandlerList(nullptr);
     situation.SetLocation(std::make_unique<TPlanetLocation>(3));
     situation.GetTime()->SetJulianDay(2451545.5, false);
     situation.GetTime()->SetRunning(kStopped);

@@ -25,6 +25,7 @@
 #include "scene/layers/handler_list.h"
 #include "scene/pane/scene.h"
 #include "scene/situation/situation.h"
+#include "tests/support/scene_fields.h"
 
 namespace {
 
@@ -79,9 +80,9 @@ int main(int argc, char** argv) {
 
     TLHList handlers;
     handlers.AddHandler(std::make_unique<scene_test::TestLH>(kStarKindId, kStarKindId, "Stars"), false);
-    SetHandlerList(&handlers);
+    PutSceneHandlerList(&handlers);
     TSituation situation;
-    SetHandlerList(nullptr);
+    PutSceneHandlerList(nullptr);
     pane_test::HostView host(kWidth, kHeight);
     TScene* scene = bench_scene::ShowScene(host, situation, kWidth, kHeight);
     if (!scene->AttachOpenGLDrawer()) {

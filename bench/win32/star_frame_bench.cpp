@@ -47,6 +47,7 @@
 #include "stars/catalogues/ht_stars_di.h"
 #include "stars/layer/star_handler.h"
 #include "stars/layer/star_layer.h"
+#include "tests/support/scene_fields.h"
 
 namespace {
 
@@ -119,9 +120,9 @@ int main(int argc, char** argv) {
         return 1;
     }
     handlers.AddHandler(std::move(stars), false);
-    SetHandlerList(&handlers);
+    PutSceneHandlerList(&handlers);
     TSituation situation;
-    SetHandlerList(nullptr);
+    PutSceneHandlerList(nullptr);
     situation.GetTime()->SetJulianDay(2461041.5, false);   // 2026
     auto* layer = dynamic_cast<TStarLayer*>(situation.FindLayer(kStarLayerKind));
     layer->Options().magnitudeOffset = 600;   // every star of the catalogue (to 12.5)

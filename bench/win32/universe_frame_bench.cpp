@@ -36,6 +36,7 @@
 #include "scene/options/options.h"
 #include "scene/pane/scene.h"
 #include "scene/situation/situation.h"
+#include "tests/support/scene_fields.h"
 
 namespace {
 
@@ -144,7 +145,7 @@ int main(int argc, char** argv) {
     auto spiralMade = std::make_unique<SpiralLH>();
     SpiralLH* spiral = spiralMade.get();
     handlers.AddHandler(std::move(spiralMade), false);
-    SetHandlerList(&handlers);
+    PutSceneHandlerList(&handlers);
     {
         TSituation situation;
         situation.GetTime()->SetJulianDay(2461041.5, false);
@@ -206,6 +207,6 @@ int main(int argc, char** argv) {
                         times[0][p].layerMs / std::max(times[1][p].layerMs, 0.01));
         delete scene;
     }
-    SetHandlerList(nullptr);
+    PutSceneHandlerList(nullptr);
     return 0;
 }

@@ -20,6 +20,7 @@
 #include "scene/find/find_search.h"
 #include "scene/layers/layer.h"
 #include "scene/pane/scene.h"
+#include "scene/scene_services.h"
 #include "scene/situation/situation.h"
 #include "toolbox/clock.h"
 
@@ -178,7 +179,9 @@ void TFindPanel::OnShow() {
 void TFindPanel::ReceiveMessage(TMessage* message) {
     switch (message->GetNumber()) {
     case kFindFieldPaneID: mTrigger->Arm(); return;
-    case kFindAnimatePaneID: SetPanToObjects(message->GetFirstValue() == 1); return;
+    case kFindAnimatePaneID:
+        if (bool* pan = SceneServices().panToObjects) *pan = message->GetFirstValue() == 1;
+        return;
     case kFindZoomPaneID: SetZoomToFoundObjects(message->GetFirstValue() == 1); return;
     case kFindWebPaneID:
         mQuery.SetText(GetFieldText());

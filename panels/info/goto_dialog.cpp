@@ -12,6 +12,7 @@
 #include "framework/windows/dialog_handler.h"
 #include "panels/info/goto_panels.h"
 #include "scene/pane/scene.h"
+#include "scene/scene_services.h"
 #include "scene/selection/selection.h"
 #include "scene/selection/spot_selection.h"
 #include "toolbox/sound.h"
@@ -117,7 +118,9 @@ void TGotoDialog::ReceiveMessage(TMessage* message) {
         StoreLastTab();
         Close();
         return;
-    case kGotoAnimatePaneID: SetPanToObjects(message->GetFirstValue() == 1); return;
+    case kGotoAnimatePaneID:
+        if (bool* pan = SceneServices().panToObjects) *pan = message->GetFirstValue() == 1;
+        return;
     default: LDialogBox::ReceiveMessage(message); return;
     }
 }

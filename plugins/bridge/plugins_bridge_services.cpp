@@ -9,7 +9,8 @@ const THookRecord<TBridge> kPluginsBridgeFields("plugins/bridge", PluginsBridgeS
                                                 HookField("documentOf", &TBridge::documentOf),
                                                 HookField("refreshTelescopePanels", &TBridge::refreshTelescopePanels),
                                                 HookField("hookTables", &TBridge::hookTables),
-                                                HookField("eventReceiver", &TBridge::eventReceiver));
+                                                HookField("eventReceiver", &TBridge::eventReceiver),
+                                                OptionalHookField("telescopeLink", &TBridge::telescopeLink));
 
 }  // namespace
 

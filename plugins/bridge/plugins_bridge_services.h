@@ -1,9 +1,11 @@
 #pragma once
 // What the plug-in bridge asks of the program, in one record that the program's start fills
-// (the hook tables and the event receiver: the plug-in manager, for its life).
+// (the hook tables, the event receiver and the telescope link: the plug-in manager, for its
+// life).
 #include "plugins/bridge/plugin_events.h"
 
 class TPluginHookTables;
+class TTelescopeLink;
 class TSituation;
 
 struct TPluginsBridgeServices {
@@ -16,6 +18,9 @@ struct TPluginsBridgeServices {
     TPluginHookTables* hookTables = nullptr;
     // The running plug-in manager's ears for the events the lower floors send.
     TPluginEventReceiver eventReceiver;
+    // The telescope plug-in's link, while the plug-in manager holds one; without it the
+    // telescope panel and commands find no telescope.
+    TTelescopeLink* telescopeLink = nullptr;
 };
 
 void InstallPluginsBridgeServices(const TPluginsBridgeServices& services);

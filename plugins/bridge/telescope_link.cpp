@@ -1,12 +1,7 @@
 #include "plugins/bridge/telescope_link.h"
 #include "plugins/bridge/plugins_bridge_services.h"
 
-namespace {
-TTelescopeLink* gLink = nullptr;
-}
-
-TTelescopeLink* GetTelescopeLink() { return gLink; }
-void SetTelescopeLink(TTelescopeLink* link) { gLink = link; }
+TTelescopeLink* GetTelescopeLink() { return PluginsBridgeServices().telescopeLink; }
 
 PluginCommandStatusRecord AskTelescopeStatus(TTelescopeLink& link, int32_t command) {
     PluginCommandStatusRecord record{};

@@ -1,7 +1,7 @@
 #pragma once
 // What the telescope panel asks of the plug-in host: the telescope plug-in's operations and
 // the host's senders of the view, time and place. The host installs the link while a
-// telescope plug-in is loaded; null otherwise.
+// telescope plug-in is loaded (the bridge record's field); null otherwise.
 #include "plugins/sdk/caelix_plugin.h"
 #include <cstdint>
 
@@ -19,7 +19,6 @@ public:
 };
 
 TTelescopeLink* GetTelescopeLink();
-void SetTelescopeLink(TTelescopeLink* link);
 
 // Selector 22 for one command: the plug-in fills enabled and checked.
 PluginCommandStatusRecord AskTelescopeStatus(TTelescopeLink& link, int32_t command);

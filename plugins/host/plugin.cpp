@@ -16,6 +16,7 @@
 #include "framework/windows/window_layering.h"
 #include "plugins/host/plugin_records.h"
 #include "plugins/host/plugin_menus.h"
+#include "plugins/plugins_services.h"
 #include "foundation/time/timers.h"
 #include "scene/layers/handler_list.h"
 #include <cstring>
@@ -28,12 +29,9 @@ constexpr uint32_t kRegularAttributes = 0x18500000u;
 constexpr uint32_t kFloatingAttributes = 0x40080000u;
 
 constexpr int32_t kOldestInterfaceVersion = 1;
-TPluginFailureListener gFailureListener = nullptr;
 
 void CopyText(LStr255& out, const CxStr255 text) { out.AssignRaw(text + 1, text[0]); }
 }  // namespace
-
-void SetPluginFailureListener(TPluginFailureListener listener) { gFailureListener = listener; }
 
 TPlugin* GetTelescopePlugin() { return gTelescope; }
 
@@ -265,5 +263,5 @@ void TExternalPlugin::Fail(int32_t selector) {
     if (HasFailed()) return;
     mFailedSelector = selector;
     StopTimer();
-    if (gFailureListener != nullptr) gFailureListener(*this);
+    if (const auto listener = PluginsServices().pluginFailureListener) listener(*this);
 }

@@ -112,10 +112,6 @@ private:
     int32_t mFailedSelector = -1;
 };
 
-// Told of every plug-in that failed, once, at the call that failed.
-using TPluginFailureListener = void (*)(TExternalPlugin& plugin);
-void SetPluginFailureListener(TPluginFailureListener listener);
-
 // The telescope plug-in, once one has claimed it; null before.
 TPlugin* GetTelescopePlugin();
 // The front scene's document and everything the plug-ins get of a scene are ids.

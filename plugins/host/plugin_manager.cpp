@@ -11,6 +11,7 @@
 #include "plugins/host/plugin_menus.h"
 #include "plugins/host/plugin_records.h"
 #include "plugins/host/plugin_window.h"
+#include "plugins/plugins_services.h"
 #include "scene/pane/scene.h"
 #include "scene/scene_services.h"
 #include "scene/situation/situation.h"
@@ -72,9 +73,10 @@ TScene* UPlugins::GetSceneBeingFinished() { return gSceneBeingFinished; }
 UPlugins::UPlugins(const std::wstring& folder, BuiltIns builtIns, const std::wstring& offList) {
     gManager = this;
     mOffList = std::make_unique<TPluginOffList>(offList.empty() ? DefaultPluginOffListPath() : offList);
-    SetPluginFailureListener([](TExternalPlugin& plugin) {
-        if (gManager != nullptr) gManager->PluginFailed(plugin);
-    });
+    InstallServicesField(PluginsServices, InstallPluginsServices, &TPluginsServices::pluginFailureListener,
+                         [](TExternalPlugin& plugin) {
+                             if (gManager != nullptr) gManager->PluginFailed(plugin);
+                         });
     const int16_t goCount = PluginMenus::PrepareGoMenu();
     LoadExternalPlugins(folder.empty() ? DefaultPluginFolder() : folder);
     for (auto& [plugin, name] : builtIns) AddPlugin(std::move(plugin), name);
@@ -103,7 +105,7 @@ UPlugins::~UPlugins() {
     for (auto& plugin : mPlugins) plugin.reset();
     mPlugins.clear();
     if (gManager == this) {
-        SetPluginFailureListener(nullptr);
+        InstallServicesField(PluginsServices, InstallPluginsServices, &TPluginsServices::pluginFailureListener, nullptr);
         gManager = nullptr;
     }
 }

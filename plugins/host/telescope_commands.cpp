@@ -6,10 +6,12 @@
 #include "framework/commander/commander.h"
 #include "framework/windows/window_layering.h"
 #include "location/location.h"
+#include "plugins/bridge/plugins_bridge_services.h"
 #include "plugins/bridge/telescope_link.h"
 #include "plugins/host/plugin_records.h"
 #include "scene/pane/scene.h"
 #include "scene/situation/situation.h"
+#include "toolbox/hook_list.h"
 #include <algorithm>
 
 namespace {
@@ -68,11 +70,14 @@ void UPlugins::InstallTelescopeLink() {
     TPlugin* telescope = GetTelescopePlugin();
     if (telescope == nullptr) return;
     mTelescopeLink = std::make_unique<THostTelescopeLink>(*telescope);
-    SetTelescopeLink(mTelescopeLink.get());
+    InstallServicesField(PluginsBridgeServices, InstallPluginsBridgeServices, &TPluginsBridgeServices::telescopeLink,
+                         mTelescopeLink.get());
 }
 
 void UPlugins::RemoveTelescopeLink() {
-    if (GetTelescopeLink() == mTelescopeLink.get()) SetTelescopeLink(nullptr);
+    if (GetTelescopeLink() == mTelescopeLink.get())
+        InstallServicesField(PluginsBridgeServices, InstallPluginsBridgeServices, &TPluginsBridgeServices::telescopeLink,
+                             nullptr);
     mTelescopeLink.reset();
 }
 

@@ -3,6 +3,7 @@
 #include "foundation/core/lstring.h"
 #include "foundation/values/value_list.h"
 #include "foundation/values/value_list_numbers.h"
+#include "plugins/plugins_services.h"
 
 namespace {
 
@@ -22,12 +23,9 @@ void ReadColour(const TValueList& prefs, int16_t key, TRGBColor& value) {
     if (prefs.GetRGBColor(kHUDKeysID, key, read)) value = read;
 }
 
-THUDSettings* gRunningSettings = nullptr;
-
 }  // namespace
 
-THUDSettings* GetRunningHUDSettings() { return gRunningSettings; }
-void SetRunningHUDSettings(THUDSettings* settings) { gRunningSettings = settings; }
+THUDSettings* GetRunningHUDSettings() { return PluginsServices().runningHUDSettings; }
 
 // The titles' colour: each channel halved. The light companion: each channel halfway to white.
 void THUDSettings::SetValueColour(const TRGBColor& colour) {

@@ -40,10 +40,8 @@ struct THUDSettings {
 void ReadHUDSettings(const TValueList& prefs, THUDSettings& settings, LString& fontName, int32_t& fontSize);
 void WriteHUDSettings(TValueList& prefs, const THUDSettings& settings, const LString& fontName, int32_t fontSize);
 
-// The settings of the running display, null while none runs: the sky view's I key toggles
-// their show switch without reaching the display's window code.
+// The settings of the running display (the plug-ins' record's), null while none runs.
 THUDSettings* GetRunningHUDSettings();
-void SetRunningHUDSettings(THUDSettings* settings);
 
 // Key activation: on, at least one of Shift and Control required, and each required key held.
 bool AreActivationKeysDown(const THUDSettings& settings, bool shiftDown, bool controlDown);

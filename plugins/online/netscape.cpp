@@ -7,16 +7,16 @@
 #include "foundation/foundation_string_lists.h"
 #include "foundation/time/calendar.h"
 #include "foundation/values/value_list.h"
+#include "plugins/online/plugins_online_services.h"
 
 namespace {
 
 TInternetConnector* gInstalled = nullptr;          // the caller's
 std::unique_ptr<TInternetConnector> gMade;         // the maker's
-TConnectorMaker gMaker = nullptr;
+TConnectorMaker gMadeBy = nullptr;                 // the maker of gMade
 bool gMadeOnce = false;
 bool gRenewPending = false;
 int gConnectorUses = 0;
-TFileUploader* gUploader = nullptr;
 TUpdateSettings gSettings;
 std::string gOpenableNames[2];
 
@@ -44,38 +44,37 @@ std::string Lowered(std::string text) {
 
 }  // namespace
 
-TFileUploader* UNetscape::GetUploader() { return gUploader; }
-void UNetscape::SetUploader(TFileUploader* uploader) { gUploader = uploader; }
+TFileUploader* UNetscape::GetUploader() { return PluginsOnlineServices().uploader; }
 
 bool UNetscape::FtpUpload(const char* url, const FSSpec& file) {
-    if (gUploader == nullptr || url == nullptr || *url == 0) return false;
-    return gUploader->Upload(url, file);
+    TFileUploader* uploader = GetUploader();
+    if (uploader == nullptr || url == nullptr || *url == 0) return false;
+    return uploader->Upload(url, file);
 }
 
 void UNetscape::PrepareFtpUpload(const char* url) {
-    if (gUploader != nullptr && url != nullptr && *url != 0) gUploader->PrepareUpload(url);
+    TFileUploader* uploader = GetUploader();
+    if (uploader != nullptr && url != nullptr && *url != 0) uploader->PrepareUpload(url);
 }
 
 TInternetConnector* UNetscape::GetConnector() {
     if (gInstalled != nullptr) return gInstalled;
-    if (gRenewPending && gConnectorUses == 0) {
+    const TConnectorMaker maker = PluginsOnlineServices().connectorMaker;
+    // Another maker makes its own connector: the old maker's may belong to what is gone.
+    if ((gRenewPending || (gMadeOnce && gMadeBy != maker)) && gConnectorUses == 0) {
         gRenewPending = false;
         ForgetConnector();
     }
     // Made on first use, so that the browser mode read from the preferences counts.
-    if (!gMadeOnce && gMaker != nullptr) {
+    if (!gMadeOnce && maker != nullptr) {
         gMadeOnce = true;
-        gMade.reset(gMaker(gSettings.browserMode));
+        gMadeBy = maker;
+        gMade.reset(maker(gSettings.browserMode));
     }
     return gMade.get();
 }
 
 void UNetscape::SetConnector(TInternetConnector* connector) { gInstalled = connector; }
-
-void UNetscape::SetConnectorMaker(TConnectorMaker maker) {
-    gMaker = maker;
-    ForgetConnector();
-}
 
 void UNetscape::ForgetConnector() {
     gMade.reset();

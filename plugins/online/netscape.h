@@ -66,20 +66,19 @@ struct TUpdateSettings {
 
 class UNetscape {
 public:
-    // The program-wide uploader; null while there is none. The caller keeps it.
+    // The program-wide uploader (the online record's); null while there is none.
     static TFileUploader* GetUploader();
-    static void SetUploader(TFileUploader* uploader);
     // Hands the file to the uploader: false without one, or without an address.
     static bool FtpUpload(const char* url, const FSSpec& file);
     // Lets the uploader ask what uploads to the address need; nothing without one.
     static void PrepareFtpUpload(const char* url);
 
     // The program-wide connector. One installed with SetConnector is used as it is (the
-    // caller keeps it); otherwise the maker makes one on first use, for the browser mode
-    // then in force. Null while there is none.
+    // caller keeps it); otherwise the online record's maker makes one on first use, for the
+    // browser mode then in force, and a new one once the record holds another maker. Null
+    // while there is none.
     static TInternetConnector* GetConnector();
     static void SetConnector(TInternetConnector* connector);
-    static void SetConnectorMaker(TConnectorMaker maker);
     // Deletes a connector the maker made, so that the next use makes a new one.
     static void ForgetConnector();
     // The browser behind the made connector went away: the connector is replaced on the

@@ -7,7 +7,9 @@ namespace {
 using TOnline = TPluginsOnlineServices;
 const THookRecord<TOnline> kPluginsOnlineFields("plugins/online", PluginsOnlineServices,
                                                 HookField("redrawAfterDownload", &TOnline::redrawAfterDownload),
-                                                HookField("programURLValues", &TOnline::programURLValues));
+                                                HookField("programURLValues", &TOnline::programURLValues),
+                                                HookField("uploader", &TOnline::uploader),
+                                                HookField("connectorMaker", &TOnline::connectorMaker));
 
 }  // namespace
 

@@ -32,7 +32,6 @@ constexpr int kMaxFolderDepth = 8;
 const char kGoMenuTitle[] = "&Go";
 
 int32_t gCommandCounter = cmd_FirstGoEntry;
-TGoMenu* gGoMenu = nullptr;
 
 // Folder identity by its path, separators and letter case ignored, so that a shortcut
 // back to a folder being listed is recognised.
@@ -209,6 +208,5 @@ void ApplyGoEntry(const TTranslationItem& record, TGoMenuDocument& document) {
     document.PostDocumentUndo(std::move(snapshot), kDocumentUndoText);
 }
 
-TGoMenu* GetGoMenu() { return gGoMenu; }
-void SetGoMenu(TGoMenu* menu) { gGoMenu = menu; }
+TGoMenu* GetGoMenu() { return SceneServices().goMenu; }
 void ResetGoCommandCounter() { gCommandCounter = cmd_FirstGoEntry; }

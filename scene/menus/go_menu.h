@@ -98,9 +98,8 @@ private:
     std::vector<std::unique_ptr<LMenu>> mLooseMenus;
 };
 
-// The program's Go menu, once built.
+// The program's Go menu, once built (the scene record's).
 TGoMenu* GetGoMenu();
-void SetGoMenu(TGoMenu* menu);
 // The menu-bar menu titled like the Go menu, or null.
 LMenu* FindGoMenuInBar();
 // The command counter (for tests: it is never reset otherwise).

@@ -1,11 +1,5 @@
 #include "scene/selection/hover_box_style.h"
 
-namespace {
+#include "scene/scene_services.h"
 
-int32_t gDelay = 8;
-
-}  // namespace
-
-int32_t GetHoverBoxDelay() { return gDelay; }
-
-void SetHoverBoxDelay(int32_t ticks) { gDelay = ticks; }
+int32_t GetHoverBoxDelay() { return SceneServices().hoverBoxDelay.value_or(8); }

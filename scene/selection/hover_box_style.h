@@ -1,7 +1,7 @@
 #pragma once
 // What the heads-up box is drawn with: the heads-up display's font, its corner switch and
-// its two text colours. The heads-up display keeps its own record and installs it; until
-// then the defaults serve.
+// its two text colours. The heads-up display keeps its own record and puts it in the scene
+// record for its life; without it the defaults serve.
 #include "foundation/values/rgb_color.h"
 #include "render/port/font_face.h"
 
@@ -13,11 +13,8 @@ struct THoverBoxStyle {
     TRGBColor valueColour{0xFFFF, 0xFFFF, 0xFFFF};
 };
 
-// The installed record (null: the defaults again); the installer keeps it alive.
-void SetHoverBoxStyle(const THoverBoxStyle* style);
 const THoverBoxStyle& GetHoverBoxStyle();
 
 // The heads-up display's appearance delay: the ticks the pointer rests on one object before
-// its box comes up (8 until set).
+// its box comes up (the scene record's; 8 without it).
 int32_t GetHoverBoxDelay();
-void SetHoverBoxDelay(int32_t ticks);

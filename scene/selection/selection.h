@@ -70,10 +70,8 @@ constexpr int32_t kContextPlannerToggle = 1031;
 constexpr int32_t kContextFinderIndicator = 1040;
 constexpr int16_t kContextCheckMark = 18;
 
-// The application's pan-to-objects preference, which the go-to commands pass on. It lives
-// in the scene services' field (the preferences record, so that it is saved with it), else
-// in this module.
-void SetPanToObjects(bool on);
+// The application's pan-to-objects preference, which the go-to commands pass on: the scene
+// services' field (the preferences record, so that it is saved with it); off without it.
 bool GetPanToObjects();
 constexpr int32_t kContextDisplayMenu = 1041;
 constexpr int32_t kContextDisplayFirst = 1042;

@@ -7,20 +7,14 @@
 #include "scene/selection/selection_windows.h"
 #include "scene/situation/situation.h"
 
-namespace {
-bool gOwnPanToObjects = false;
-
-bool& PanToObjects() {
-    bool* kept = SceneServices().panToObjects;
-    return kept != nullptr ? *kept : gOwnPanToObjects;
-}
-}  // namespace
 
 const TImageWindowHooks& GetImageWindowHooks() { return SceneServices().imageWindow; }
 AddIndicatorOpener GetAddIndicatorOpener() { return SceneServices().addIndicator; }
 
-void SetPanToObjects(bool on) { PanToObjects() = on; }
-bool GetPanToObjects() { return PanToObjects(); }
+bool GetPanToObjects() {
+    const bool* kept = SceneServices().panToObjects;
+    return kept != nullptr && *kept;
+}
 
 void TSelection::SetLayerShown(TSituation* situation, bool shown) const {
     if (situation == nullptr) return;

@@ -1,6 +1,6 @@
 #include "scene/situation/situation.h"
 #include "scene/selection/spot_selection.h"
-#include "scene/situation/background_situation.h"
+#include "scene/scene_services.h"
 
 #include <algorithm>
 
@@ -30,8 +30,6 @@ std::vector<TSituation*>& SituationList() {
     return list;
 }
 
-TLHList* gHandlerList = nullptr;
-int32_t gRecentLimit = 10;
 
 std::vector<std::unique_ptr<TLocation>>& RecentLocations() {
     static std::vector<std::unique_ptr<TLocation>> list;
@@ -45,15 +43,10 @@ uint64_t TSituation::NextFamilySerial() {
     return ++next;
 }
 
-TLHList* GetHandlerList() { return gHandlerList; }
+TLHList* GetHandlerList() { return SceneServices().handlerList; }
 
 const std::vector<std::unique_ptr<TLocation>>& GetRecentLocations() { return RecentLocations(); }
-void SetRecentLocationsLimit(int32_t limit) { gRecentLimit = std::max(limit, 0); }
 void ClearRecentLocations() { RecentLocations().clear(); }
-void SetHandlerList(TLHList* list) {
-    if (list != gHandlerList) ReleaseBackgroundSituation();
-    gHandlerList = list;
-}
 
 TSituationOptions& GetGlobalSituationOptions(int32_t which) {
     static TSituationOptions sets[2];
@@ -61,7 +54,6 @@ TSituationOptions& GetGlobalSituationOptions(int32_t which) {
 }
 
 TSituation* GetCurrentSituation() { return dynamic_cast<TSituation*>(GetSituationBeingRead()); }
-void SetCurrentSituation(TSituation* situation) { SetSituationBeingRead(situation); }
 
 const std::vector<TSituation*>& TSituation::GetSituationList() { return SituationList(); }
 
@@ -237,7 +229,8 @@ void TSituation::RememberLocation() {
     for (const auto& entry : recent)
         if (entry->IsSameAs(*mLocation)) return;
     recent.insert(recent.begin(), mLocation->Clone());
-    while (recent.size() > size_t(gRecentLimit)) recent.pop_back();
+    const int32_t limit = std::max(SceneServices().recentLocationsLimit.value_or(10), 0);
+    while (recent.size() > size_t(limit)) recent.pop_back();
 }
 
 void TSituation::CopyFrom(TSituation& other) {

@@ -264,20 +264,16 @@ private:
     std::unique_ptr<TFastHandleStream> mFlightOptions;
 };
 
-// Copies of recently left places, newest first, at most the limit (the application's
-// preference; 10 until it sets one).
+// Copies of recently left places, newest first, at most the limit (the scene record's).
 const std::vector<std::unique_ptr<TLocation>>& GetRecentLocations();
-void SetRecentLocationsLimit(int32_t limit);
 void ClearRecentLocations();
 
-// The program's handler list (owned by the application; null before the start made it).
+// The program's handler list (the scene record's; null before the start made it).
 TLHList* GetHandlerList();
-void SetHandlerList(TLHList* list);
 
 // The two program-wide situation option sets of the options manager (current, scratch).
 TSituationOptions& GetGlobalSituationOptions(int32_t which);
 
 // The situation whose value list or stream is being transferred.
 TSituation* GetCurrentSituation();
-void SetCurrentSituation(TSituation* situation);
 

@@ -7,6 +7,7 @@
 #include "foundation/core/exceptions.h"
 #include "foundation/io/memory_streams.h"
 #include "foundation/io/strict_read_stream.h"
+#include "foundation/time/clock_owner.h"
 #include "foundation/time/flowing_time.h"
 #include "foundation/time/localizer.h"
 #include "foundation/values/value_list.h"
@@ -36,9 +37,9 @@ constexpr int16_t kSelectionCountKey = 4;
 int32_t CheckedMode(int32_t mode) { return mode >= cmd_OrientLocal && mode <= cmd_OrientSupergalactic ? mode : cmd_OrientLocal; }
 
 struct TransferScope {
-    explicit TransferScope(TSituation* s) : previous(GetCurrentSituation()) { SetCurrentSituation(s); }
-    ~TransferScope() { SetCurrentSituation(previous); }
-    TSituation* previous;
+    explicit TransferScope(TSituation* s) : previous(GetSituationBeingRead()) { SetSituationBeingRead(s); }
+    ~TransferScope() { SetSituationBeingRead(previous); }
+    TClockOwner* previous;
 };
 
 // The option sets go through the options manager when the program has one (capture, then

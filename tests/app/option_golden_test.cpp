@@ -284,7 +284,7 @@ protected:
         InstallPanoramaLayers();
         RegisterCustomOptionsClass();
         FillDataFolder();
-        SetHandlerList(mHandlers.get());
+        PutSceneHandlerList(mHandlers.get());
         Start({mFolders.data});
         // By class and kind: the universe handler's drawing order hangs on the tests run before.
         const TOptionsList& current = mOptions->GetCurrentList();
@@ -302,7 +302,7 @@ protected:
     }
     void TearDown() override {
         OptionGolden::TearDown();
-        SetHandlerList(mOldHandlers);
+        PutSceneHandlerList(mOldHandlers);
         SetHandlerCommandCounter(mOldCommands);
         SetDesignatedCustomCatalogue(nullptr);
         ResetMainImageListKindForTesting(mOldMainImages);

@@ -11,6 +11,7 @@
 #include "scene/situation/situation.h"
 #include "scene/view/projector.h"
 #include "scene/view/travel_steps.h"
+#include "tests/support/scene_fields.h"
 
 namespace {
 
@@ -27,7 +28,6 @@ protected:
         GetSceneFramePreferences() = mSavedFrame;
         GetFlightPreferences() = mSavedFlight;
         GetLabelPreferences() = mSavedLabels;
-        SetRecentLocationsLimit(10);
     }
     TPreferences preferences;
 
@@ -36,6 +36,8 @@ private:
     TSceneFramePreferences mSavedFrame = GetSceneFramePreferences();
     TFlightPreferences mSavedFlight = GetFlightPreferences();
     TLabelPreferences mSavedLabels = GetLabelPreferences();
+    TSceneField<std::optional<int32_t>> mSavedRecentLimit{&TSceneServices::recentLocationsLimit,
+                                                          SceneServices().recentLocationsLimit};
 };
 
 TEST_F(ScenePreferenceSharing, TheViewsTakeTheRecordsValuesAndFollowItsWholeSkySwitch) {

@@ -20,6 +20,7 @@
 #include "scene/view/scene_settings.h"
 #include "stars/layer/star_handler.h"
 #include "tests/fuzz/fuzz_support.h"
+#include "tests/support/scene_fields.h"
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
@@ -205,7 +206,7 @@ extern "C" int LLVMFuzzerInitialize(int*, char***) {
     fuzz_support::StartProgram();
     gFixture = new Fixture;
     gFixture->handlers.AddHandler(std::make_unique<TStarLH>(), false);
-    SetHandlerList(&gFixture->handlers);
+    PutSceneHandlerList(&gFixture->handlers);
     gFixture->opened.emplace();
     gFixture->reopened.emplace();
     gFixture->fresh = std::make_unique<TValueList>(nullptr);

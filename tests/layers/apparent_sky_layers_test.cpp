@@ -32,6 +32,7 @@
 #include "tests/layers/custom/custom_layer_support.h"
 #include "tests/scene/visibility_test_support.h"
 #include "tests/solarsystem/selection/planet_selection_support.h"
+#include "tests/support/scene_fields.h"
 
 namespace {
 
@@ -152,7 +153,7 @@ TEST_F(ApparentSkyLayers, EachKindStandsWhereAStarOfItsCatalogueDirectionIsSeen)
     TImageLH* imageHandler = images.get();
     catalogues.list.AddHandler(std::move(images), false);
     TLHList* solarSystem = GetHandlerList();
-    SetHandlerList(&catalogues.list);
+    PutSceneHandlerList(&catalogues.list);
 
     const TCartesian cluster = Direction(160.68, 41.27), star = Direction(160.69, 41.28);
     const std::vector<TKind> kinds = {
@@ -232,7 +233,7 @@ TEST_F(ApparentSkyLayers, EachKindStandsWhereAStarOfItsCatalogueDirectionIsSeen)
         // And the tilt is there: 20" here, 10" for Mars, which stands nearer the Earth's apex.
         EXPECT_GT(AngleApart(shown, catalogue), 5.0 * kArcsecond) << kind.name;
     }
-    SetHandlerList(solarSystem);
+    PutSceneHandlerList(solarSystem);
 }
 
 }  // namespace

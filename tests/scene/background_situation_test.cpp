@@ -6,7 +6,9 @@
 
 #include "foundation/time/edition_limits.h"
 #include "foundation/time/flowing_time.h"
+#include "scene/layers/handler_list.h"
 #include "scene/situation/situation.h"
+#include "tests/support/scene_fields.h"
 
 namespace {
 
@@ -26,6 +28,19 @@ TEST(BackgroundSituation, EveryMoveOfItsClockTakesAtOnce) {
     TScratchSituation scratch(GetBackgroundSituation());
     ASSERT_NE(scratch.Get(), &GetBackgroundSituation());
     ExpectEveryMoveTakes(*scratch.Get());
+    ReleaseBackgroundSituation();
+}
+
+// The background situation is made from the program's handler list: another list in the
+// scene record makes it anew, the same list installed again keeps it.
+TEST(BackgroundSituation, AnotherHandlerListInTheRecordMakesItAnew) {
+    constexpr double kMarked = 2440000.5;
+    GetBackgroundSituation().GetTime()->SetJulianDay(kMarked, false);
+    InstallSceneServices(SceneServices());
+    EXPECT_EQ(GetBackgroundSituation().GetTime()->GetJulianDay(), kMarked);
+    TLHList list;
+    { const TSceneField handlers(&TSceneServices::handlerList, &list); }
+    EXPECT_NE(GetBackgroundSituation().GetTime()->GetJulianDay(), kMarked);
     ReleaseBackgroundSituation();
 }
 

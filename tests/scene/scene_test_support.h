@@ -211,8 +211,8 @@ private:
 // A handler list made the program's for the length of a test.
 class ProgramHandlerList {
 public:
-    ProgramHandlerList() { SetHandlerList(&list); }
-    ~ProgramHandlerList() { SetHandlerList(nullptr); }
+    ProgramHandlerList() { PutSceneHandlerList(&list); }
+    ~ProgramHandlerList() { PutSceneHandlerList(nullptr); }
     TestLH* Add(int32_t kindId, int32_t order, const char* name = nullptr, int32_t command = 0, int32_t searchOrder = 0) {
         auto handler = std::make_unique<TestLH>(kindId, order, name, command, searchOrder);
         TestLH* raw = handler.get();

@@ -319,7 +319,7 @@ std::vector<double> RecentLongitudes() {
 
 TEST(SituationLocations, RecentLocationsKeepTheNewestDistinctPlaces) {
     ClearRecentLocations();
-    SetRecentLocationsLimit(3);
+    const TSceneField limit(&TSceneServices::recentLocationsLimit, std::optional<int32_t>(3));
     auto home = Place(0.0);
     SetHomeLocation(*home);
     TSituation situation;
@@ -336,7 +336,6 @@ TEST(SituationLocations, RecentLocationsKeepTheNewestDistinctPlaces) {
     situation.SetLocation(Place(1.0));
     EXPECT_EQ(RecentLongitudes(), (std::vector<double>{0.5, 0.4, 0.3}));
     ForgetHomeLocation();
-    SetRecentLocationsLimit(10);
     ClearRecentLocations();
 }
 

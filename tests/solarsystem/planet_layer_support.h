@@ -22,6 +22,7 @@
 #include "solarsystem/planet_handler.h"
 #include "solarsystem/planet_layer.h"
 #include "tests/support/test_environment.h"
+#include "tests/support/scene_fields.h"
 
 namespace planet_layer_test {
 
@@ -59,9 +60,9 @@ public:
     }
     // A situation of the program's kind at the instant (Julian day of dynamical time).
     std::unique_ptr<TSituation> MakeSituation(double jde) {
-        SetHandlerList(&list);
+        PutSceneHandlerList(&list);
         auto situation = std::make_unique<TSituation>();
-        SetHandlerList(nullptr);
+        PutSceneHandlerList(nullptr);
         situation->GetTime()->SetJulianDayTT(jde, false);
         return situation;
     }

@@ -24,6 +24,7 @@
 #include "stars/star_test_support.h"
 #include "support/test_environment.h"
 #include "foundation/core/lstring_test_support.h"
+#include "tests/support/scene_fields.h"
 
 namespace {
 
@@ -40,10 +41,10 @@ protected:
         made->AddDI(OpenCatalogue(caelix_test::ProgramFolder() + "Stars.dat", true));
         stars = made.get();
         list.AddHandler(std::move(made), false);
-        SetHandlerList(&list);
+        PutSceneHandlerList(&list);
     }
     void TearDown() override {
-        SetHandlerList(nullptr);
+        PutSceneHandlerList(nullptr);
         SetFolderKindLocation(kDataFolderKind, std::string());
     }
     void WriteList(const std::string& text) { std::ofstream(folder + "Planet Hosts.txt", std::ios::binary) << text; }
@@ -122,7 +123,7 @@ TEST_F(PlanetHosts, AHostInADocumentFindsItsPlanetByTheStarsDesignation) {
     EXPECT_FLOAT_EQ(host->GetPlanetValue(1), 0.05f);
     EXPECT_TRUE(host->IsSameObject(vega));
     // Without the list's entry the star comes back without a planet.
-    SetHandlerList(nullptr);
+    PutSceneHandlerList(nullptr);
     std::unique_ptr<TSelection> alone = ReadRegisteredObjectFromValueList(values, 1);
     auto* star = dynamic_cast<TExtraSolarPlanetSelection*>(alone.get());
     ASSERT_NE(star, nullptr);

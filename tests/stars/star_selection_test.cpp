@@ -33,6 +33,7 @@
 #include "foundation/core/lstring_test_support.h"
 #include "scene/scene_services.h"
 #include "toolbox/hook_list.h"
+#include "tests/support/scene_fields.h"
 
 namespace {
 
@@ -52,7 +53,7 @@ protected:
         ASSERT_EQ(handler->CountCatalogues(), 1u);
         di = static_cast<THTStarsDI*>(handler->GetCatalogue(0));
         list.AddHandler(std::move(handler), false);
-        SetHandlerList(&list);
+        PutSceneHandlerList(&list);
         situation = std::make_unique<TSituation>();
         auto place = std::make_unique<TPlanetLocation>(3);
         place->SetLatitude(0.9, false);
@@ -61,7 +62,7 @@ protected:
     }
     void TearDown() override {
         situation.reset();
-        SetHandlerList(nullptr);
+        PutSceneHandlerList(nullptr);
     }
     std::unique_ptr<THTSelection> Star(int32_t hip) {
         TSearchQuery query(LStr255(), kMatchContains, kAllCategories, 1);

@@ -13,3 +13,8 @@ public:
 
 template <class Field, class Value>
 TSceneField(Field TSceneServices::*, Value) -> TSceneField<Field>;
+
+// Makes a handler list the program's (null: none), as the application does for its life.
+inline void PutSceneHandlerList(TLHList* list) {
+    InstallServicesField(SceneServices, InstallSceneServices, &TSceneServices::handlerList, list);
+}

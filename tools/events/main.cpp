@@ -22,10 +22,12 @@
 #include "foundation/time/calendar.h"
 #include "planner/events/event_search.h"
 #include "scene/layers/handler_list.h"
+#include "scene/scene_services.h"
 #include "scene/situation/situation.h"
 #include "solarsystem/planet_handler.h"
 #include "tools/common/planet_handler_list.h"
 #include "tools/common/tool_support.h"
+#include "toolbox/hook_list.h"
 
 namespace {
 
@@ -130,9 +132,9 @@ int main(int argc, char** argv) {
     try {
         TLHList handlers;
         planet_handler_list::FillPlanetHandlers(handlers, planets);
-        SetHandlerList(&handlers);
+        InstallServicesField(SceneServices, InstallSceneServices, &TSceneServices::handlerList, &handlers);
         auto situation = std::make_unique<TSituation>();
-        SetHandlerList(nullptr);
+        InstallServicesField(SceneServices, InstallSceneServices, &TSceneServices::handlerList, nullptr);
         TEventSearch search(*situation);
         std::error_code error;
         std::filesystem::create_directories(folder, error);

@@ -63,17 +63,10 @@ void TProduct::AddSidePanels(TSceneAssociationHost* scene, TSceneTabs* strip, LC
     const char letter = GetEditionLetter();
     if (letter == 't') {
         // Its panels hold the scene's option sets: their options views take the published scene.
-        TScene* const previous = GetPublishedOptionsScene();
-        SetPublishedOptionsScene(dynamic_cast<TScene*>(scene));
-        try {
-            for (const NamedPanel& panel : kNembraPanels)
-                strip->AddPanel(scene, superCommander, panel.layout, nullptr, LStr255(panel.title), kNoHelp,
-                                kOwnWidth, false, kOwnWidth, kOwnWidth, kNoHelp, kNoHelp);
-        } catch (...) {
-            SetPublishedOptionsScene(previous);
-            throw;
-        }
-        SetPublishedOptionsScene(previous);
+        const StPublishedOptionsScene published(dynamic_cast<TScene*>(scene));
+        for (const NamedPanel& panel : kNembraPanels)
+            strip->AddPanel(scene, superCommander, panel.layout, nullptr, LStr255(panel.title), kNoHelp, kOwnWidth,
+                            false, kOwnWidth, kOwnWidth, kNoHelp, kNoHelp);
         return;
     }
     if (letter == 'j' || letter == 'd') return;   // these editions have no side panels

@@ -9,10 +9,13 @@
 #include "plugins/bridge/plugin_ids.h"
 #include "plugins/host/plugin_records.h"
 #include "plugins/host/plugin_window.h"
+#include "plugins/plugins_services.h"
 #include "render/port/tavrin_gdi.h"
 #include "scene/pane/scene.h"
+#include "scene/scene_services.h"
 #include "scene/selection/selection.h"
 #include "toolbox/clock.h"
+#include "toolbox/hook_list.h"
 
 THUDPlugin* gHUDPlugin = nullptr;
 
@@ -59,7 +62,7 @@ bool PointerInScene(TScene* scene, FPoint& point) {
 
 THUDPlugin::THUDPlugin(const TValueList* prefs, THUDEdition edition) : mEdition(edition) {
     gHUDPlugin = this;
-    SetRunningHUDSettings(&mSettings);
+    InstallServicesField(PluginsServices, InstallPluginsServices, &TPluginsServices::runningHUDSettings, &mSettings);
     RestoreDefaults();
     if (prefs != nullptr) {
         LStr255 name(mStyle.font.GetName());
@@ -70,22 +73,24 @@ THUDPlugin::THUDPlugin(const TValueList* prefs, THUDEdition edition) : mEdition(
         ReadChooserFlags(*prefs, mChoosers);
     }
     ApplySettings();
-    SetHoverBoxStyle(&mStyle);
+    InstallServicesField(SceneServices, InstallSceneServices, &TSceneServices::hoverBoxStyle, &mStyle);
 }
 
 THUDPlugin::~THUDPlugin() {
     mSaveUnder.Release();
-    if (&GetHoverBoxStyle() == &mStyle) SetHoverBoxStyle(nullptr);
+    if (SceneServices().hoverBoxStyle == &mStyle)
+        InstallServicesField(SceneServices, InstallSceneServices, &TSceneServices::hoverBoxStyle, nullptr);
     DoOperation(kSelUnload, nullptr);
     if (gHUDPlugin == this) gHUDPlugin = nullptr;
-    if (GetRunningHUDSettings() == &mSettings) SetRunningHUDSettings(nullptr);
+    if (GetRunningHUDSettings() == &mSettings)
+        InstallServicesField(PluginsServices, InstallPluginsServices, &TPluginsServices::runningHUDSettings, nullptr);
 }
 
 void THUDPlugin::ApplySettings() {
     mStyle.corner = mSettings.corner;
     mStyle.titleColour = mSettings.titleColour;
     mStyle.valueColour = mSettings.valueColour;
-    SetHoverBoxDelay(mSettings.delay);
+    InstallServicesField(SceneServices, InstallSceneServices, &TSceneServices::hoverBoxDelay, mSettings.delay);
 }
 
 void THUDPlugin::RestoreDefaults() {

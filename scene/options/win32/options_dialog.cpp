@@ -18,19 +18,12 @@ constexpr int16_t kOptionsUndoText = 49;
 
 TScene* gPublishedScene = nullptr;
 
-// Withdraws the published scene on every way out of the dialog's creation.
-class StPublishedScene {
-public:
-    explicit StPublishedScene(TScene* scene) { gPublishedScene = scene; }
-    ~StPublishedScene() { gPublishedScene = nullptr; }
-    StPublishedScene(const StPublishedScene&) = delete;
-    StPublishedScene& operator=(const StPublishedScene&) = delete;
-};
-
 }  // namespace
 
 TScene* GetPublishedOptionsScene() { return gPublishedScene; }
-void SetPublishedOptionsScene(TScene* scene) { gPublishedScene = scene; }
+
+StPublishedOptionsScene::StPublishedOptionsScene(TScene* scene) : mPrevious(gPublishedScene) { gPublishedScene = scene; }
+StPublishedOptionsScene::~StPublishedOptionsScene() { gPublishedScene = mPrevious; }
 
 bool ShowOptionsDialog(int16_t layoutID, TSituation* situation) {
     TOptionsDialog* dialog = TOptionsDialog::Run(layoutID, situation);
@@ -63,7 +56,7 @@ TOptionsDialog* TOptionsDialog::Run(int16_t layoutID, TSituation* situation) {
     TScene* scene = situation != nullptr ? TScene::FindSceneOf(situation) : nullptr;
     TOptionsDialog* dialog = nullptr;
     {
-        StPublishedScene published(scene);
+        StPublishedOptionsScene published(scene);
         LWindow* window = LWindow::CreateFromLayout(layoutID, gApplication);
         dialog = dynamic_cast<TOptionsDialog*>(window);
         if (dialog == nullptr) {

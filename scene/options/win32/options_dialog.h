@@ -67,7 +67,17 @@ private:
 
 // The scene whose options views are being built, or null.
 TScene* GetPublishedOptionsScene();
-void SetPublishedOptionsScene(TScene* scene);
+// Publishes a scene to the options views built while it lives, on every way out.
+class StPublishedOptionsScene {
+public:
+    explicit StPublishedOptionsScene(TScene* scene);
+    ~StPublishedOptionsScene();
+    StPublishedOptionsScene(const StPublishedOptionsScene&) = delete;
+    StPublishedOptionsScene& operator=(const StPublishedOptionsScene&) = delete;
+
+private:
+    TScene* mPrevious;
+};
 // Opens the options dialog of the layout for the situation and shows it.
 bool ShowOptionsDialog(int16_t layoutID, TSituation* situation);
 // Registers both classes with the layout registry (ShowOptionsDialog is the program's way of

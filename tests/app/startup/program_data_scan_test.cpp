@@ -27,6 +27,7 @@
 #include "tests/stars/star_test_support.h"
 #include "tests/support/scratch_folder_kinds.h"
 #include "tests/support/test_environment.h"
+#include "tests/support/scene_fields.h"
 
 namespace {
 
@@ -62,7 +63,7 @@ protected:
     }
     void TearDown() override {
         list.reset();
-        SetHandlerList(oldList);
+        PutSceneHandlerList(oldList);
         SetHandlerCommandCounter(oldCommands);
         SetDesignatedCustomCatalogue(nullptr);
         ResetMainImageListKindForTesting(oldMain);
@@ -90,7 +91,7 @@ protected:
 
     void Start() {
         list = std::make_unique<TLHList>();
-        SetHandlerList(list.get());
+        PutSceneHandlerList(list.get());
         TValueList preferences(nullptr);
         list->Initialize(preferences, ProgramHandlerRegistry(), {data});
     }
@@ -165,7 +166,7 @@ TEST_F(ProgramDataScan, ConstellationArtworkWithoutConstellationsIsClosedQuietly
     fs::copy_file(caelix_test::BuiltInPlanetsPath(), data + "Planets.dat");
     fs::copy_file(caelix_test::ProgramFolder() + "Constellation Verrow.dat", data + "Constellation Verrow.dat");
     list = std::make_unique<TLHList>();
-    SetHandlerList(list.get());
+    PutSceneHandlerList(list.get());
     // Only the data kinds, no built-in constellation layer.
     const THandlerRegistry& program = ProgramHandlerRegistry();
     list->LoadDataFolder(THandlerRegistry{{}, program.dataKinds, program.descriptions}, data);

@@ -20,6 +20,7 @@
 #include "scene/situation/situation.h"
 #include "tests/app/win32/program_run_support.h"
 #include "toolbox/clock.h"
+#include "scene/scene_services.h"
 
 namespace find_test {
 
@@ -54,10 +55,10 @@ protected:
         gMicroseconds = MicrosecondCount();
         SetMicrosecondSource(&FakeMicroseconds);
         mSavedPan = GetPanToObjects();
-        SetPanToObjects(false);
+        *SceneServices().panToObjects = false;
     }
     void TearDown() override {
-        SetPanToObjects(mSavedPan);
+        *SceneServices().panToObjects = mSavedPan;
         SetMicrosecondSource(nullptr);
         ProgramRun::TearDown();
     }

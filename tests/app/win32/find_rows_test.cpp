@@ -26,6 +26,7 @@
 #include "tests/support/test_environment.h"
 #include "tests/support/win32/window_pixels.h"
 #include "support/angle_units.h"
+#include "scene/scene_services.h"
 
 namespace {
 
@@ -214,7 +215,7 @@ TEST_F(FindRowsRun, ADoubleClickGoesToTheObjectAndGivesTheFocusBack) {
     Pause();
     auto* row = dynamic_cast<TSelectionItem*>(browser->RowAt(1));
     ASSERT_NE(row, nullptr);
-    SetPanToObjects(true);
+    *SceneServices().panToObjects = true;
     FitWindowOnScreen();
     ASSERT_TRUE(browser->EstablishFocus(nullptr));
     ASSERT_EQ(LView::GetFocusedView(), browser);

@@ -23,6 +23,7 @@
 #include "scene/situation/situation.h"
 #include "tests/app/win32/program_run_support.h"
 #include "support/angle_units.h"
+#include "scene/scene_services.h"
 
 namespace {
 
@@ -52,12 +53,12 @@ protected:
         up.SetFromSpherical(TSpherical(1.0, 30 * kDegree, 1.0));
         scene->CentreOnLocalDirection(up, false, false, 0.0);
         mSavedPan = GetPanToObjects();
-        SetPanToObjects(false);
+        *SceneServices().panToObjects = false;
         TGotoDialog::Placement() = TWindowPlacement{};
     }
     void TearDown() override {
         for (TGotoDialog* open = Dialog(); open != nullptr; open = Dialog()) delete open;
-        SetPanToObjects(mSavedPan);
+        *SceneServices().panToObjects = mSavedPan;
         TGotoDialog::Placement() = TWindowPlacement{};
         ProgramRun::TearDown();
     }
@@ -278,7 +279,7 @@ TEST_F(GotoDialogRun, EmptyFieldsGoToTheCentreWithoutAnAlert) {
 }
 
 TEST_F(GotoDialogRun, TheAnimationBoxAndThePlaceAreKeptForTheNextDialog) {
-    SetPanToObjects(true);
+    *SceneServices().panToObjects = true;
     ASSERT_NE(Open(1), nullptr);
     auto* box = dynamic_cast<LControl*>(Dialog()->FindPaneWithId(kGotoAnimatePaneID));
     ASSERT_NE(box, nullptr);
@@ -301,7 +302,7 @@ TEST_F(GotoDialogRun, TheAnimationBoxAndThePlaceAreKeptForTheNextDialog) {
 
 // The box and the place are kept in the preferences file: a new start reads them back.
 TEST_F(GotoDialogRun, TheAnimationBoxAndThePlaceOutliveAQuitAndANewStart) {
-    SetPanToObjects(true);   // the factory value: the box turned off must come back off
+    *SceneServices().panToObjects = true;   // the factory value: the box turned off must come back off
     ASSERT_NE(Open(1), nullptr);
     auto* box = dynamic_cast<LControl*>(Dialog()->FindPaneWithId(kGotoAnimatePaneID));
     ASSERT_NE(box, nullptr);

@@ -18,6 +18,7 @@
 #include "planner/graphs/graph_appearance.h"
 #include "planner/graphs/win32/graph_view.h"
 #include "plugins/bridge/plugins_bridge_services.h"
+#include "plugins/online/plugins_online_services.h"
 #include "plugins/plugins_services.h"
 #include "scene/pane/finder_shape_hooks.h"
 #include "scene/pane/horizon_edit_hooks.h"
@@ -70,7 +71,8 @@ TEST_F(ProgramHooks, TheStartInstallsEveryHook) {
 
 // Every hook a lower floor names for itself and every field of every library's record of
 // services, as the program's graphics, its registrations and the application's start leave
-// them: a field added to a record and forgotten at the start is named here.
+// them: a field added to a record and forgotten at the start is named here. A field whose
+// owner a run may lack (the telescope link) is checked where its owner comes and goes.
 TEST_F(ProgramHooks, TheStartSetsEveryNamedHook) {
     StartWithGraphics();
     ASSERT_FALSE(ListedHooks().empty());
@@ -115,8 +117,17 @@ TEST_F(ProgramHooks, TheEndRemovesTheProgramsOwnHooks) {
     // Nor at the pointer monitor, the online services or the plug-in manager, which go with it.
     EXPECT_EQ(SceneServices().pointerPoint, nullptr);
     EXPECT_FALSE(SceneServices().onlineViewCommands);
+    EXPECT_EQ(PluginsOnlineServices().uploader, nullptr);
+    EXPECT_EQ(PluginsOnlineServices().connectorMaker, nullptr);
     EXPECT_FALSE(PluginsBridgeServices().eventReceiver);
     EXPECT_EQ(SceneServices().pluginHooks, nullptr);
+    EXPECT_EQ(PluginsServices().pluginFailureListener, nullptr);
+    EXPECT_EQ(PluginsBridgeServices().telescopeLink, nullptr);
+    // Nor at the heads-up display, the Go menu or the handler list.
+    EXPECT_EQ(SceneServices().hoverBoxStyle, nullptr);
+    EXPECT_EQ(PluginsServices().runningHUDSettings, nullptr);
+    EXPECT_EQ(SceneServices().goMenu, nullptr);
+    EXPECT_EQ(SceneServices().handlerList, nullptr);
 }
 
 }  // namespace

@@ -9,11 +9,13 @@
 #include "foundation/time/long_date.h"
 #include "location/location.h"
 #include "plugins/hud/hud_settings.h"
+#include "plugins/plugins_services.h"
 #include "scene/pane/scene.h"
 #include "scene/selection/selection.h"
 #include "scene/situation/situation.h"
 #include "scene/view/projector.h"
 #include "tests/app/win32/program_run_support.h"
+#include "toolbox/hook_list.h"
 
 namespace {
 
@@ -141,13 +143,12 @@ TEST_F(SceneKeys, TabMovesTheClockToTheSunsNextRisingOrSettingAndGoesOn) {
 
 TEST_F(SceneKeys, TheHeadsUpDisplayKeyTogglesItsSwitch) {
     THUDSettings settings;
-    THUDSettings* saved = GetRunningHUDSettings();
-    SetRunningHUDSettings(&settings);
+    const TScopedField<TPluginsServices, THUDSettings*> running(PluginsServices, InstallPluginsServices,
+                                                                 &TPluginsServices::runningHUDSettings, &settings);
     EXPECT_TRUE(scene->HandleKey(Key('i')));
     EXPECT_FALSE(settings.show);
     EXPECT_TRUE(scene->HandleKey(Key('I')));
     EXPECT_TRUE(settings.show);
-    SetRunningHUDSettings(saved);
 }
 
 // A letter with Alt opens a menu and one with Ctrl is a menu's shortcut: neither turns,

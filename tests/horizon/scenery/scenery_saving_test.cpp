@@ -17,6 +17,7 @@
 #include "horizon/scenery/scenery_manager.h"
 #include "horizon/scenery/scenery_text.h"
 #include "scene/selection/hover_box_style.h"
+#include "tests/support/scene_fields.h"
 #include "tests/app/preference_test_folders.h"
 #ifdef _WIN32
 #include "framework/windows/alert.h"
@@ -176,14 +177,10 @@ TEST_F(ScenerySaving, QuittingAsksAboutEachEditedScenery) {
 
 // While the horizon is edited the heads-up box comes up at once; leaving restores the delay.
 TEST(HorizonEditingDelay, EditingShowsTheBoxAtOnceAndLeavingRestoresTheDelay) {
+    const TSceneField delay(&TSceneServices::hoverBoxDelay, std::optional<int32_t>(8));
     struct Restore {
-        int32_t delay = GetHoverBoxDelay();
-        ~Restore() {
-            SetHorizonEditing(nullptr, false);
-            SetHoverBoxDelay(delay);
-        }
+        ~Restore() { SetHorizonEditing(nullptr, false); }
     } restore;
-    SetHoverBoxDelay(8);
     SetHorizonEditing(nullptr, true);
     EXPECT_EQ(GetHoverBoxDelay(), 0);
     SetHorizonEditing(nullptr, true);   // already on: the saved delay stays 8

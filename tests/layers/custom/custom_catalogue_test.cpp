@@ -26,6 +26,7 @@
 #include "tests/layers/custom/custom_layer_support.h"
 #include "tests/stars/custom_catalogue_support.h"
 #include "foundation/core/lstring_test_support.h"
+#include "tests/support/scene_fields.h"
 
 namespace {
 
@@ -151,11 +152,11 @@ TEST_F(CustomCatalogue, StoredObjectOfAMissingCatalogueIsDropped) {
     results.GetItem(0)->WriteToStream(stream);
     // The catalogue is no longer installed.
     TLHList empty;
-    SetHandlerList(&empty);
+    PutSceneHandlerList(&empty);
     EXPECT_EQ(ReadRegisteredObjectFromValueList(list, 1), nullptr);
     stream.Seek(4, kStreamFromStart);   // past the class id
     EXPECT_THROW(CreateSelectionFromStream(kCustomSelectionClassId, stream), LException);
-    SetHandlerList(&catalogues.list);
+    PutSceneHandlerList(&catalogues.list);
     // So does an entry that lacks a field of its record, or a record cut short.
     for (int16_t item : {2, 13, 4, 5, 6, 7, 8, 9, 10, 12}) {   // entry 2 without the type (11)
         LStr255 from, to, value;

@@ -5,6 +5,7 @@
 #include "foundation/io/file_stream.h"
 #include "scene/situation/situation.h"
 #include "stars/converters/custom_converter.h"
+#include "tests/support/scene_fields.h"
 
 namespace custom_layer_test {
 
@@ -46,12 +47,12 @@ std::string Build(const std::string& folder, const std::string& source, const ch
 
 // Other tests may have taken command numbers up to the ceiling: these lists start afresh.
 CatalogueList::CatalogueList() : mPrevious(GetHandlerList()), mCommands(GetHandlerCommandCounter()) {
-    SetHandlerList(&list);
+    PutSceneHandlerList(&list);
     SetHandlerCommandCounter(kFirstHandlerCommand);
 }
 
 CatalogueList::~CatalogueList() {
-    SetHandlerList(mPrevious);
+    PutSceneHandlerList(mPrevious);
     SetHandlerCommandCounter(mCommands);
     SetDesignatedCustomCatalogue(nullptr);
 }

@@ -18,6 +18,7 @@
 #include "scene/selection/selection_list.h"
 #include "scene/situation/situation.h"
 #include "foundation/core/lstring_test_support.h"
+#include "tests/support/scene_fields.h"
 
 namespace {
 
@@ -56,13 +57,13 @@ protected:
     }
     void SetUp() override {
         mSaved = GetHandlerList();
-        SetHandlerList(&mHandlers);
+        PutSceneHandlerList(&mHandlers);
         SetImageListNotice(RecordNotice);
         gNotices.clear();
     }
     void TearDown() override {
         SetImageListNotice(nullptr);
-        SetHandlerList(mSaved);
+        PutSceneHandlerList(mSaved);
     }
 
     TLHList mHandlers;

@@ -17,6 +17,7 @@
 #include "tests/layers/universe3d/catalogue_rows.h"
 #include "tests/solarsystem/planet_layer_support.h"
 #include "tests/support/test_environment.h"
+#include "tests/support/scene_fields.h"
 
 namespace universe_world {
 
@@ -60,10 +61,10 @@ public:
         list->LoadDataFolder(kRegistry, mData);
         handler = dynamic_cast<T3dLayerHandler*>(list->FindHandler(kUniverseLayerKind));
         mPreviousList = GetHandlerList();
-        SetHandlerList(list.get());
+        PutSceneHandlerList(list.get());
     }
     void Stop() {
-        SetHandlerList(mPreviousList);
+        PutSceneHandlerList(mPreviousList);
         list.reset();
         ClearAttributeLists();
         SetFolderKindLocation(kDataFolderKind, mOldData, mOldDataStatus);

@@ -20,6 +20,7 @@
 #include "tests/scene/win32/scene_window_support.h"
 #include "tests/solarsystem/planet_layer_support.h"
 #include "support/angle_units.h"
+#include "tests/support/scene_fields.h"
 
 namespace {
 
@@ -57,9 +58,9 @@ protected:
         auto probe = std::make_unique<scene_test::ReadBackProbeLH>(VRect(0, 0, kSide, kSide));
         probeHandler = probe.get();
         list.AddHandler(std::move(probe), false);
-        SetHandlerList(&list);
+        PutSceneHandlerList(&list);
         situation = std::make_unique<TSituation>();
-        SetHandlerList(nullptr);
+        PutSceneHandlerList(nullptr);
         scene = ShowSquareScene(situation.get(), kSide, GetParam(), services);
         ASSERT_NE(scene, nullptr) << "OpenGL is needed (llvmpipe under Xvfb)";
     }

@@ -18,6 +18,7 @@
 #include "tests/render/win32/opengl_fixture.h"
 #include "tests/scene/win32/scene_window_support.h"
 #include "tests/solarsystem/planet_layer_support.h"
+#include "tests/support/scene_fields.h"
 
 namespace {
 
@@ -43,9 +44,9 @@ protected:
         auto probe = std::make_unique<scene_test::ReadBackProbeLH>(VRect(0, 0, kSide, kSide));
         probeHandler = probe.get();
         list.AddHandler(std::move(probe), false);
-        SetHandlerList(&list);
+        PutSceneHandlerList(&list);
         situation = std::make_unique<TSituation>();
-        SetHandlerList(nullptr);
+        PutSceneHandlerList(nullptr);
         auto place = std::make_unique<TStationaryLocation>();
         location = place.get();
         situation->SetLocation(std::move(place));

@@ -7,6 +7,8 @@
 #include "foundation/values/value_list.h"
 #include "plugins/online/browser_connectors.h"
 #include "plugins/online/netscape.h"
+#include "toolbox/hook_list.h"
+#include "plugins/online/plugins_online_services.h"
 
 namespace {
 
@@ -22,9 +24,11 @@ public:
 
 struct RestoreOnline {
     TUpdateSettings settings = UNetscape::Settings();
+    TScopedField<TPluginsOnlineServices, TConnectorMaker> maker{PluginsOnlineServices, InstallPluginsOnlineServices,
+                                                                 &TPluginsOnlineServices::connectorMaker, nullptr};
     ~RestoreOnline() {
         UNetscape::SetConnector(nullptr);
-        UNetscape::SetConnectorMaker(nullptr);
+        UNetscape::ForgetConnector();
         UNetscape::Settings() = settings;
     }
 };
@@ -46,7 +50,7 @@ TEST(OnlineServices, TheConnectorIsMadeOnFirstUseForTheStoredBrowserMode) {
     RestoreOnline restore;
     static std::vector<int32_t> modes;
     modes.clear();
-    UNetscape::SetConnectorMaker([](int32_t mode) -> TInternetConnector* {
+    restore.maker.Set([](int32_t mode) -> TInternetConnector* {
         modes.push_back(mode);
         return mode == 2 ? nullptr : new RecordingConnector;
     });
@@ -62,6 +66,23 @@ TEST(OnlineServices, TheConnectorIsMadeOnFirstUseForTheStoredBrowserMode) {
     UNetscape::ForgetConnector();
     EXPECT_EQ(UNetscape::GetConnector(), nullptr);
     EXPECT_FALSE(UNetscape::OpenURL(std::string("https://x.example/")));
+}
+
+// A connector made by a maker that left the record (the online services ended) is not
+// used again: the next maker makes its own, and without one there is none.
+TEST(OnlineServices, AMakerLeavingTheRecordTakesItsConnectorAlong) {
+    RestoreOnline restore;
+    static int firstMade = 0, secondMade = 0;
+    firstMade = secondMade = 0;
+    restore.maker.Set([](int32_t) -> TInternetConnector* { return ++firstMade, new RecordingConnector; });
+    ASSERT_NE(UNetscape::GetConnector(), nullptr);
+    restore.maker.Set(nullptr);
+    EXPECT_EQ(UNetscape::GetConnector(), nullptr);
+    restore.maker.Set([](int32_t) -> TInternetConnector* { return ++secondMade, new RecordingConnector; });
+    EXPECT_NE(UNetscape::GetConnector(), nullptr);
+    EXPECT_EQ(UNetscape::GetConnector(), UNetscape::GetConnector());
+    EXPECT_EQ(firstMade, 1);
+    EXPECT_EQ(secondMade, 1);
 }
 
 TEST(OnlineServices, ATextThatLooksLikeAnAddressIsNotedByTheConnector) {

@@ -8,6 +8,7 @@
 #include <string>
 
 #include "foundation/values/value_list.h"
+#include "tests/support/scene_fields.h"
 
 namespace {
 
@@ -15,9 +16,9 @@ std::string Name(const TFontFace& face) {
     return std::string(reinterpret_cast<const char*>(face.GetName().TextPtr()), face.GetName().Length());
 }
 
+// Puts back the delay the display set.
 struct DelayGuard {
-    int32_t saved = GetHoverBoxDelay();
-    ~DelayGuard() { SetHoverBoxDelay(saved); }
+    TSceneField<std::optional<int32_t>> saved{&TSceneServices::hoverBoxDelay, SceneServices().hoverBoxDelay};
 };
 
 TEST(HUDPlugin, ItsSettingsServeTheBoxesWhileItLivesAndReturnToThePreferences) {

@@ -11,6 +11,7 @@
 #include "scene/pane/scene.h"
 #include "scene/situation/situation.h"
 #include "tests/scene/win32/scene_window_support.h"
+#include "tests/support/scene_fields.h"
 
 namespace scene_test {
 
@@ -38,7 +39,7 @@ protected:
         if (HasFatalFailure()) return;
         RegisterProgramClasses();
         AddHandlers();
-        SetHandlerList(&handlers);
+        PutSceneHandlerList(&handlers);
         situation = std::make_unique<TSituation>();
         PrepareSituation(*situation);
         manager = std::make_unique<UOptions>(&handlers);
@@ -54,7 +55,7 @@ protected:
         SceneWindowTest::TearDown();
         manager.reset();
         situation.reset();
-        SetHandlerList(nullptr);
+        PutSceneHandlerList(nullptr);
     }
 
     static TOptionsDialog* OpenDialog() { return FindOpenOptionsDialog(); }

@@ -18,6 +18,7 @@
 #include "tests/scene/scene_test_support.h"
 #include "tests/scene/win32/scene_window_support.h"
 #include "tests/support/test_environment.h"
+#include "tests/support/scene_fields.h"
 
 namespace {
 
@@ -66,9 +67,9 @@ protected:
         auto handler = std::make_unique<CornerLH>();
         layers = handler.get();
         handlerList.AddHandler(std::move(handler), false);
-        SetHandlerList(&handlerList);
+        PutSceneHandlerList(&handlerList);
         situation = std::make_unique<TSituation>();
-        SetHandlerList(nullptr);
+        PutSceneHandlerList(nullptr);
         LPane::SetDefaultSuperView(host.get());
         scene = new TScene(pane_test::MakePaneRecord(0, 0, 0, GetParam().width, GetParam().height), ViewRecord{},
                            situation.get(), -1.0, true);

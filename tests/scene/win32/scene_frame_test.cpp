@@ -25,6 +25,7 @@
 #include "toolbox/clock.h"
 #include "scene/scene_services.h"
 #include "toolbox/hook_list.h"
+#include "tests/support/scene_fields.h"
 
 namespace {
 
@@ -111,9 +112,9 @@ protected:
         handlers.AddHandler(std::make_unique<PaintLH>(9000, kBlue, FRect{}), false);   // the star kind
         handlers.AddHandler(std::move(sky), false);
         handlers.AddHandler(std::move(solar), false);
-        SetHandlerList(&handlers);
+        PutSceneHandlerList(&handlers);
         situation = std::make_unique<TSituation>();
-        SetHandlerList(nullptr);
+        PutSceneHandlerList(nullptr);
         // Only the two painting layers draw anything that matters: the star layer is hidden.
         situation->FindLayer(9000)->GetOptions()->SetEnabled(false);
         LPane::SetDefaultSuperView(host.get());

@@ -11,6 +11,7 @@
 #include "tests/scene/scene_test_support.h"
 #include "tests/scene/win32/scene_window_support.h"
 #include "foundation/core/lstring_test_support.h"
+#include "tests/support/scene_fields.h"
 
 namespace {
 
@@ -49,9 +50,9 @@ protected:
         SceneWindowTest::SetUp();
         if (HasFatalFailure()) return;
         handlers.AddHandler(std::make_unique<LimitLH>(), false);
-        SetHandlerList(&handlers);
+        PutSceneHandlerList(&handlers);
         situation = std::make_unique<TSituation>();
-        SetHandlerList(nullptr);
+        PutSceneHandlerList(nullptr);
         LPane::SetDefaultSuperView(host.get());
         scene = new TScene(pane_test::MakePaneRecord(0, 0, 0, 200, 120), ViewRecord{}, situation.get(), -1.0, true);
         scene->CompleteCreation();

@@ -33,6 +33,7 @@
 #include "tests/support/win32/pointer_moves.h"
 #include "toolbox/win32/system_events.h"
 #include "support/angle_units.h"
+#include "tests/support/scene_fields.h"
 
 namespace scene_input {
 
@@ -169,10 +170,10 @@ protected:
         auto objectHandler = std::make_unique<ObjectLH>();
         objectLayers = objectHandler.get();
         handlerList.AddHandler(std::move(objectHandler), false);
-        SetHandlerList(&handlerList);
+        PutSceneHandlerList(&handlerList);
         // The situation keeps its own undo history: a second undoer would own its actions too.
         situation = std::make_unique<TSituation>();
-        SetHandlerList(nullptr);
+        PutSceneHandlerList(nullptr);
         SetCurrentSceneTool(kToolSelect);
         LPane::SetDefaultSuperView(host.get());
         scene = new TScene(pane_test::MakePaneRecord(0, 0, 0, kWidth, kHeight), ViewRecord{}, situation.get(), -1.0, true);

@@ -19,6 +19,7 @@
 #include "scene/situation/situation.h"
 #include "tests/scene/scene_test_support.h"
 #include "tests/scene/win32/scene_window_support.h"
+#include "tests/support/scene_fields.h"
 
 namespace {
 
@@ -99,9 +100,9 @@ protected:
         handlers.AddHandler(std::move(labelled), false);
         handlers.AddHandler(std::make_unique<PaintLH>(9000, kBlackRGB, FRect{}), false);   // the star kind
         handlers.AddHandler(std::make_unique<PaintLH>(12000, kBlue, FRect{30, 0, 50, 200}), false);
-        SetHandlerList(&handlers);
+        PutSceneHandlerList(&handlers);
         situation = std::make_unique<TSituation>();
-        SetHandlerList(nullptr);
+        PutSceneHandlerList(nullptr);
         LPane::SetDefaultSuperView(host.get());
         scene = new TScene(pane_test::MakePaneRecord(0, 0, 0, 200, 120), ViewRecord{}, situation.get(), -1.0, true);
         scene->CompleteCreation();

@@ -15,6 +15,7 @@
 #include "tests/render/win32/opengl_fixture.h"
 #include "tests/scene/scene_test_support.h"
 #include "tests/scene/win32/scene_window_support.h"
+#include "tests/support/scene_fields.h"
 
 namespace {
 
@@ -115,9 +116,9 @@ protected:
         handlers.AddHandler(std::move(sky), false);
         handlers.AddHandler(std::move(solar), false);
         handlers.AddHandler(std::move(probe), false);
-        SetHandlerList(&handlers);
+        PutSceneHandlerList(&handlers);
         situation = std::make_unique<TSituation>();
-        SetHandlerList(nullptr);
+        PutSceneHandlerList(nullptr);
         LPane::SetDefaultSuperView(host.get());
         scene = new TScene(pane_test::MakePaneRecord(0, 0, 0, 120, 80), ViewRecord{}, situation.get(), -1.0, true);
         scene->CompleteCreation();

@@ -16,9 +16,11 @@
 #include "render/port/tavrin_gdi.h"
 #include "foundation/io/file_stream.h"
 #include "plugins/links/web_links.h"
+#include "plugins/online/plugins_online_services.h"
 #include "scene/pane/scene.h"
 #include "toolbox/clock.h"
 #include "toolbox/file_spec.h"
+#include "toolbox/hook_list.h"
 #include "tests/framework/win32/pane_test_support.h"
 #include "tests/framework/win32/window_test_support.h"
 #include "tests/scene/scene_test_support.h"
@@ -26,6 +28,7 @@
 #include "tests/support/message_recorder.h"
 #include "tests/support/test_environment.h"
 #include "support/angle_units.h"
+#include "tests/support/scene_fields.h"
 
 namespace {
 
@@ -42,9 +45,9 @@ protected:
         auto handler = std::make_unique<FillLH>();
         fill = handler.get();
         handlers.AddHandler(std::move(handler), false);
-        SetHandlerList(&handlers);
+        PutSceneHandlerList(&handlers);
         situation = std::make_unique<TSituation>();
-        SetHandlerList(nullptr);
+        PutSceneHandlerList(nullptr);
     }
     void TearDown() override {
         SceneWindowTest::TearDown();
@@ -312,10 +315,8 @@ std::vector<uint8_t> FirstBytes(const std::string& path) {
 
 TEST_F(ScenePane, TheTickWritesTheSnapshotEveryPeriodAndUploadsTheFileItWrote) {
     RecordingUploader uploader;
-    UNetscape::SetUploader(&uploader);
-    struct Restore {
-        ~Restore() { UNetscape::SetUploader(nullptr); }
-    } restore;
+    const TScopedField<TPluginsOnlineServices, TFileUploader*> upload(
+        PluginsOnlineServices, InstallPluginsOnlineServices, &TPluginsOnlineServices::uploader, &uploader);
     const std::string folder = caelix_test::MakeScratchFolder("snapshots");
     TSituationOptions& options = situation->GetOptions();
     options.imageToFile = true;

@@ -12,6 +12,7 @@
 #include "scene/selection/selection.h"
 #include "tests/scene/scene_test_support.h"
 #include "tests/scene/win32/scene_window_support.h"
+#include "tests/support/scene_fields.h"
 
 using namespace scene_test;
 
@@ -37,9 +38,9 @@ protected:
         SceneWindowTest::SetUp();
         if (HasFatalFailure()) return;
         handlers.AddHandler(std::make_unique<FillLH>(), false);
-        SetHandlerList(&handlers);
+        PutSceneHandlerList(&handlers);
         situation = std::make_unique<TSituation>();
-        SetHandlerList(nullptr);
+        PutSceneHandlerList(nullptr);
         LPane::SetDefaultSuperView(host.get());
         scene = new TScene(pane_test::MakePaneRecord(0, 0, 0, kWidth, kHeight), ViewRecord{}, situation.get(), -1.0,
                            true);

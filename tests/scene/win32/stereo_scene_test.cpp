@@ -14,6 +14,7 @@
 #include "tests/scene/win32/scene_window_support.h"
 #include "scene/scene_services.h"
 #include "toolbox/hook_list.h"
+#include "tests/support/scene_fields.h"
 
 namespace {
 
@@ -79,9 +80,9 @@ protected:
         auto handler = std::make_unique<SquaresLH>();
         layers = handler.get();
         handlerList.AddHandler(std::move(handler), false);
-        SetHandlerList(&handlerList);
+        PutSceneHandlerList(&handlerList);
         situation = std::make_unique<TSituation>();
-        SetHandlerList(nullptr);
+        PutSceneHandlerList(nullptr);
         ForgetOpenGLFailure();
         services.openGL = GetParam();
         UseOpenGLServices(services);

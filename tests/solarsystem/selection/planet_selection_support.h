@@ -11,6 +11,7 @@
 #include "foundation/time/clock_owner.h"
 #include "tests/foundation/core/lstring_test_support.h"
 #include "tests/solarsystem/planet_layer_support.h"
+#include "tests/support/scene_fields.h"
 
 namespace planet_selection_test {
 
@@ -32,11 +33,11 @@ public:
         mHandlers = std::make_unique<planet_layer_test::SolarSystemHandlers>();
         ASSERT_NE(Root(), nullptr);
         mPreviousList = GetHandlerList();
-        SetHandlerList(&mHandlers->list);
+        PutSceneHandlerList(&mHandlers->list);
         mPreviousVersion = GetDocumentFileVersion();
     }
     void Stop() {
-        SetHandlerList(mPreviousList);
+        PutSceneHandlerList(mPreviousList);
         SetDocumentFileVersion(mPreviousVersion);
     }
 

@@ -17,6 +17,7 @@
 #include "toolbox/file_spec.h"
 #include "tests/solarsystem/selection/planet_selection_support.h"
 #include "support/angle_units.h"
+#include "tests/support/scene_fields.h"
 
 using namespace planet_selection_test;
 using caelix_test::Bytes;
@@ -60,7 +61,7 @@ TEST_F(PlanetSelectionLookups, TheSituationKeepsSelectionsOfItsRootAndMoon) {
     EXPECT_EQ(moon->GetObjectSlot(&situation), situation.GetFamilyChild(kMoon)->GetStaticBody());
 
     // Without a family there is nothing to select.
-    SetHandlerList(nullptr);
+    PutSceneHandlerList(nullptr);
     TSituation bare;
     EXPECT_EQ(bare.GetRootSelection(), nullptr);
     EXPECT_EQ(bare.GetMoonSelection(), nullptr);
@@ -88,7 +89,7 @@ TEST_F(PlanetSelectionLookups, TheCacheForgetsFamiliesThatAreGone) {
 // Without the body, a situation's questions get the answers for an unknown object.
 TEST_F(PlanetSelectionLookups, ASituationWithoutTheBodyAnswersUnknown) {
     TPlanetSelection mars(kMars);
-    SetHandlerList(nullptr);
+    PutSceneHandlerList(nullptr);
     TSituation bare;
     ASSERT_EQ(bare.GetRoot(), nullptr);
     EXPECT_EQ(mars.GetCachedObject(&bare), nullptr);

@@ -21,6 +21,7 @@
 #include "stars/star_test_support.h"
 #include "stars/usno_test_support.h"
 #include "tests/scene/win32/scene_window_support.h"
+#include "tests/support/scene_fields.h"
 
 namespace {
 
@@ -46,9 +47,9 @@ protected:
         dataSet = di.get();
         stars->AddDI(std::move(di));
         handlers.AddHandler(std::move(stars), false);
-        SetHandlerList(&handlers);
+        PutSceneHandlerList(&handlers);
         situation = std::make_unique<TSituation>();
-        SetHandlerList(nullptr);
+        PutSceneHandlerList(nullptr);
         LPane::SetDefaultSuperView(host.get());
         scene = new TScene(pane_test::MakePaneRecord(0, 0, 0, kWidth, kHeight), ViewRecord{}, situation.get(), -1.0,
                            true);

@@ -40,6 +40,7 @@
 #include "tests/support/win32/window_pixels.h"
 #include "foundation/core/lstring_test_support.h"
 #include "support/angle_units.h"
+#include "tests/support/scene_fields.h"
 
 namespace {
 
@@ -101,7 +102,7 @@ protected:
         ResetMainImageListKindForTesting(kEditKind);
         previousList = GetHandlerList();
         situation = handlers.MakeSituation(2451545.0);
-        SetHandlerList(&handlers.list);   // the editor's preview and the selections find the lists there
+        PutSceneHandlerList(&handlers.list);   // the editor's preview and the selections find the lists there
         situation->GetTime()->SetRunning(kStopped);
         scene = ShowSquareScene(situation.get(), 200, false, services);
         ASSERT_NE(scene, nullptr);
@@ -120,7 +121,7 @@ protected:
         delete scene;
         SceneWindowTest::TearDown();
         situation.reset();
-        SetHandlerList(previousList);
+        PutSceneHandlerList(previousList);
         ResetMainImageListKindForTesting(savedMain);
         SetFolderKindLocation(kPreferencesFolderKind, savedUser, savedStatus);
     }

@@ -21,6 +21,7 @@
 #include "tests/support/win32/window_pixels.h"
 #include "scene/scene_services.h"
 #include "toolbox/hook_list.h"
+#include "tests/support/scene_fields.h"
 
 namespace {
 
@@ -70,9 +71,9 @@ protected:
         ASSERT_TRUE(WritePicture(folder + "corner.png", 40, 20));
         SetMovieClock(TestClock);
         handlers.AddHandler(std::make_unique<GreyLH>(), false);
-        SetHandlerList(&handlers);
+        PutSceneHandlerList(&handlers);
         situation = std::make_unique<TSituation>();
-        SetHandlerList(nullptr);
+        PutSceneHandlerList(nullptr);
         scene = ShowSquareScene(situation.get(), 200, false, services);
         ASSERT_NE(scene, nullptr);
         media = std::make_unique<TSceneMedia>(*scene);

@@ -28,6 +28,7 @@
 #include "tests/scene/scene_test_support.h"
 #include "tests/scene/win32/scene_window_support.h"
 #include "tests/support/test_environment.h"
+#include "tests/support/scene_fields.h"
 
 namespace body_scene_test {
 
@@ -132,9 +133,9 @@ protected:
         bodyHandler = handler.get();
         handlers.AddHandler(std::make_unique<NoStarsLH>(), false);
         handlers.AddHandler(std::move(handler), false);
-        SetHandlerList(&handlers);
+        PutSceneHandlerList(&handlers);
         situation = std::make_unique<TSituation>();
-        SetHandlerList(nullptr);
+        PutSceneHandlerList(nullptr);
         system = std::make_unique<TBuiltInSolarSystem>();
         ASSERT_TRUE(system->Load(*situation, PlanetsFile()));
         bodyHandler->last->system = system.get();

@@ -29,6 +29,7 @@
 #include "tests/scene/win32/scene_window_support.h"
 #include "tests/solarsystem/planet_layer_support.h"
 #include "support/angle_units.h"
+#include "tests/support/scene_fields.h"
 
 namespace {
 
@@ -94,7 +95,7 @@ protected:
         ASSERT_NE(handler, nullptr);
         situation = handlers.MakeSituation(kJ2000);
         mPreviousList = GetHandlerList();
-        SetHandlerList(&handlers.list);
+        PutSceneHandlerList(&handlers.list);
         situation->GetTime()->SetRunning(kStopped);
         SolarSystemHandlers::LayerOf(*situation)->GetOptions()->SetEnabled(false);
         dynamic_cast<TBackgroundLayer*>(situation->FindLayer(kBackgroundLayerKind))->Options().SetDaylight(false);
@@ -112,7 +113,7 @@ protected:
         }
         SceneWindowTest::TearDown();
         situation.reset();
-        SetHandlerList(mPreviousList);
+        PutSceneHandlerList(mPreviousList);
         SetHandlerCommandCounter(mCommands);
         SetDesignatedCustomCatalogue(nullptr);
         SetFolderKindLocation(kDataFolderKind, mDataPath, mDataStatus);

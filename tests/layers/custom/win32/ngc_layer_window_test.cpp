@@ -23,6 +23,7 @@
 #include "tests/render/win32/opengl_fixture.h"
 #include "tests/scene/win32/scene_window_support.h"
 #include "tests/solarsystem/planet_layer_support.h"
+#include "tests/support/scene_fields.h"
 
 namespace {
 
@@ -57,7 +58,7 @@ protected:
         situation = handlers.MakeSituation(kJ2000);
         // Selections and option sets find the catalogue's handler in the program's list.
         mPreviousList = GetHandlerList();
-        SetHandlerList(&handlers.list);
+        PutSceneHandlerList(&handlers.list);
         situation->GetTime()->SetRunning(kStopped);
         SolarSystemHandlers::LayerOf(*situation)->GetOptions()->SetEnabled(false);
         dynamic_cast<TBackgroundLayer*>(situation->FindLayer(kBackgroundLayerKind))->Options().SetDaylight(false);
@@ -76,7 +77,7 @@ protected:
         }
         SceneWindowTest::TearDown();
         situation.reset();
-        SetHandlerList(mPreviousList);
+        PutSceneHandlerList(mPreviousList);
         SetHandlerCommandCounter(mCommands);
         SetDesignatedCustomCatalogue(nullptr);
     }

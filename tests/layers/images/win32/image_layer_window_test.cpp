@@ -37,6 +37,7 @@
 #include "tests/scene/win32/scene_window_support.h"
 #include "tests/solarsystem/planet_layer_support.h"
 #include "support/angle_units.h"
+#include "tests/support/scene_fields.h"
 
 namespace {
 
@@ -114,7 +115,7 @@ protected:
         SetImagePlaceholderPicture(folder + "/" + PictureFolderNameFor(LStr255("Window Fixture")) + "/placeholder.jpg");
         situation = handlers.MakeSituation(kJ2000);
         mPreviousList = GetHandlerList();
-        SetHandlerList(&handlers.list);   // selections find their list there
+        PutSceneHandlerList(&handlers.list);   // selections find their list there
         situation->GetTime()->SetRunning(kStopped);
         SolarSystemHandlers::LayerOf(*situation)->GetOptions()->SetEnabled(false);
         dynamic_cast<TBackgroundLayer*>(situation->FindLayer(kBackgroundLayerKind))->Options().SetDaylight(false);
@@ -133,7 +134,7 @@ protected:
         }
         SceneWindowTest::TearDown();
         situation.reset();
-        SetHandlerList(mPreviousList);
+        PutSceneHandlerList(mPreviousList);
         SetImagePlaceholderPicture(mPlaceholder);
         std::error_code ec;
         std::filesystem::remove_all(folder, ec);

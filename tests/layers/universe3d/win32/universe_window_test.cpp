@@ -33,6 +33,7 @@
 #include "tests/render/win32/opengl_fixture.h"
 #include "tests/scene/win32/scene_window_support.h"
 #include "tests/solarsystem/planet_layer_support.h"
+#include "tests/support/scene_fields.h"
 
 namespace universe_window_test {
 
@@ -104,7 +105,7 @@ protected:
         handlers.list.AddHandler(std::move(probe), false);
         situation = handlers.MakeSituation(kJ2000);
         situation->GetTime()->SetRunning(kStopped);
-        SetHandlerList(&handlers.list);
+        PutSceneHandlerList(&handlers.list);
         SolarSystemHandlers::LayerOf(*situation)->GetOptions()->SetEnabled(false);
         dynamic_cast<TBackgroundLayer*>(situation->FindLayer(kBackgroundLayerKind))->Options().SetDaylight(false);
         layer = dynamic_cast<T3dLayer*>(situation->FindLayer(kUniverseLayerKind));
@@ -121,7 +122,7 @@ protected:
         }
         SceneWindowTest::TearDown();
         situation.reset();
-        SetHandlerList(nullptr);
+        PutSceneHandlerList(nullptr);
         SetFolderKindLocation(kDataFolderKind, mOldData, mOldStatus);
         SetFolderKindLocation(kPreferencesFolderKind, mOldUser, mOldUserStatus);
     }

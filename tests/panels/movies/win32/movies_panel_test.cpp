@@ -20,6 +20,7 @@
 #include "tests/support/win32/window_pixels.h"
 #include "toolbox/hook_list.h"
 #include "foundation/core/lstring_test_support.h"
+#include "tests/support/scene_fields.h"
 
 namespace {
 
@@ -69,9 +70,9 @@ protected:
         gInMedia.clear();
 
         handlers.AddHandler(std::make_unique<BlankLH>(), false);
-        SetHandlerList(&handlers);
+        PutSceneHandlerList(&handlers);
         situation = std::make_unique<TSituation>();
-        SetHandlerList(nullptr);
+        PutSceneHandlerList(nullptr);
         scene = ShowSquareScene(situation.get(), 200, GetParam(), services);
         ASSERT_NE(scene, nullptr) << "OpenGL is needed (llvmpipe under Xvfb)";
 

@@ -13,6 +13,7 @@
 #include "tests/panels/movies/win32/test_movies.h"
 #include "tests/render/win32/opengl_fixture.h"
 #include "tests/scene/win32/scene_window_support.h"
+#include "tests/support/scene_fields.h"
 
 namespace {
 
@@ -60,9 +61,9 @@ protected:
         SetMovieClock(TestClock);
         gNow = 1000;
         handlers.AddHandler(std::make_unique<BlankLH>(), false);
-        SetHandlerList(&handlers);
+        PutSceneHandlerList(&handlers);
         situation = std::make_unique<TSituation>();
-        SetHandlerList(nullptr);
+        PutSceneHandlerList(nullptr);
         scene = ShowSquareScene(situation.get(), kSide, true, services);
         ASSERT_NE(scene, nullptr) << "OpenGL is needed (llvmpipe under Xvfb)";
     }

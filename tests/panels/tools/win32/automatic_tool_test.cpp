@@ -22,6 +22,7 @@
 #include "tests/support/foundation_swaps.h"
 #include "scene/scene_services.h"
 #include "toolbox/hook_list.h"
+#include "tests/support/scene_fields.h"
 
 namespace {
 
@@ -82,9 +83,9 @@ protected:
         auto handler = std::make_unique<StarLikeLH>();
         stars = handler.get();
         handlerList.AddHandler(std::move(handler), false);
-        SetHandlerList(&handlerList);
+        PutSceneHandlerList(&handlerList);
         situation = std::make_unique<TSituation>();
-        SetHandlerList(nullptr);
+        PutSceneHandlerList(nullptr);
         LPane::SetDefaultSuperView(host.get());
         scene = new TScene(pane_test::MakePaneRecord(0, 0, 0, kSide, kSide), ViewRecord{}, situation.get(), -1.0, true);
         scene->CompleteCreation();

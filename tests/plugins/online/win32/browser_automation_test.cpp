@@ -11,6 +11,8 @@
 #include <vector>
 
 #include "plugins/online/win32/browser_automation_win32.h"
+#include "toolbox/hook_list.h"
+#include "plugins/online/plugins_online_services.h"
 
 namespace {
 
@@ -241,7 +243,9 @@ TEST(BrowserAutomationRenewal, ABrowserThatQuitsInsideAConnectorCallIsReplacedOn
     TQuittingConnector::made = TQuittingConnector::deleted = TQuittingConnector::retitled = 0;
     TQuittingConnector::deletedInsideCall = false;
     UNetscape::SetConnector(nullptr);
-    UNetscape::SetConnectorMaker([](int32_t) -> TInternetConnector* { return new TQuittingConnector; });
+    TScopedField<TPluginsOnlineServices, TConnectorMaker> maker(
+        PluginsOnlineServices, InstallPluginsOnlineServices, &TPluginsOnlineServices::connectorMaker,
+        [](int32_t) -> TInternetConnector* { return new TQuittingConnector; });
     UNetscape::ActivateBrowser();
     EXPECT_EQ(TQuittingConnector::made, 1);
     EXPECT_EQ(TQuittingConnector::deleted, 0);
@@ -251,7 +255,8 @@ TEST(BrowserAutomationRenewal, ABrowserThatQuitsInsideAConnectorCallIsReplacedOn
     EXPECT_EQ(TQuittingConnector::deleted, 1);
     EXPECT_FALSE(TQuittingConnector::deletedInsideCall);
     EXPECT_EQ(UNetscape::GetConnector(), renewed) << "renewed once";
-    UNetscape::SetConnectorMaker(nullptr);
+    maker.Set(nullptr);
+    EXPECT_EQ(UNetscape::GetConnector(), nullptr);
     EXPECT_EQ(TQuittingConnector::deleted, 2);
 }
 

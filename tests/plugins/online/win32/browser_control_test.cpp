@@ -17,7 +17,9 @@
 
 #include "plugins/online/browser_connectors.h"
 #include "plugins/online/netscape.h"
+#include "plugins/online/plugins_online_services.h"
 #include "tests/plugins/online/win32/loopback_support.h"
+#include "toolbox/hook_list.h"
 
 namespace {
 
@@ -66,7 +68,7 @@ protected:
         if (hadBrowsers) oldBrowsers.assign(old, size > 0 ? size - 1 : 0);
         RegSetValueExA(key, "Browsers", 0, REG_SZ, reinterpret_cast<const BYTE*>(script.c_str()), DWORD(script.size() + 1));
         UNetscape::SetConnector(nullptr);
-        UNetscape::SetConnectorMaker(MakeBrowserConnector);
+        maker.Set(MakeBrowserConnector);
     }
     void TearDown() override {
         if (key == nullptr) return;
@@ -76,9 +78,12 @@ protected:
         else
             RegDeleteValueA(key, "Browsers");
         RegCloseKey(key);
-        UNetscape::SetConnectorMaker(nullptr);
+        maker.Set(nullptr);
+        UNetscape::ForgetConnector();
         DeleteFileA(record.c_str());
     }
+    TScopedField<TPluginsOnlineServices, TConnectorMaker> maker{PluginsOnlineServices, InstallPluginsOnlineServices,
+                                                                 &TPluginsOnlineServices::connectorMaker, nullptr};
     HKEY key = nullptr;
     bool hadBrowsers = false;
     std::string oldBrowsers, record;
