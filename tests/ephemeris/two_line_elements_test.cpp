@@ -188,7 +188,10 @@ TEST(TwoLineElements, ASetReadAndWrittenAgainKeepsEveryDigit) {
         std::string one, two, why;
         ASSERT_TRUE(ComposeTwoLines(*set, one, two, &why)) << why;
         const std::string original1(one0), original2(two0);
-        EXPECT_EQ(one.substr(18, 14), original1.substr(18, 14)) << one;   // the epoch, all 8 decimals
+        // The epoch, all 8 decimals (the writer pads the day with blanks where a file may have zeros).
+        EXPECT_EQ(one.substr(18, 2), original1.substr(18, 2)) << one;
+        EXPECT_EQ(std::stod(one.substr(20, 12)), std::stod(original1.substr(20, 12))) << one;
+        EXPECT_EQ(one.substr(23, 9), original1.substr(23, 9)) << one;
         EXPECT_EQ(std::stod(one.substr(33, 10)), std::stod(original1.substr(33, 10))) << one;
         EXPECT_EQ(two.substr(8, 55), original2.substr(8, 55)) << two;   // angles, eccentricity, mean motion
     }
