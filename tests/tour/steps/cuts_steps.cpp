@@ -1,6 +1,7 @@
 // Texts a person reads whole where the program fills them in: a greyed button of Upcoming
 // Events, the Info panel's rise, transit and set rows, and the toolbar's date and time.
 #include "tour/steps/side_panels.h"
+#include "tour/steps/typed_fields.h"
 #include "tour/tour_driver.h"
 
 #include <shlobj.h>
@@ -73,6 +74,8 @@ TOUR_STEP("K2", "cuts_info_rows_show_whole") {
     tour.Click(field, POINT{20, 5});
     tour.Type("Sun");
     tour.Key(VK_RETURN);
+    // At the tour's hour the Sun is below the horizon: going to its rise selects it.
+    if (HWND question = typed_fields::WaitForAlert(tour, 5000)) typed_fields::Dismiss(tour, question);
     tour.Settle();
     strip = ChooseTab(tour, sky, kInfo);
     tour.Settle();

@@ -9,6 +9,7 @@
 #include <utility>
 #include <vector>
 
+#include "tour/steps/document_windows.h"
 #include "tour/tour_driver.h"
 
 namespace typed_fields {
@@ -40,19 +41,7 @@ inline HWND WaitForHomeQuestion(tour::Driver& tour) {
     return home;
 }
 
-// The program's alert: a top-level window titled with the program's name alone.
-inline HWND WaitForAlert(tour::Driver& tour, int milliseconds = 15000) {
-    HWND found = nullptr;
-    tour.WaitUntil(
-        [&] {
-            for (HWND window : tour.TopWindows())
-                if (tour.Text(window) == "Caelix") found = window;
-            return found != nullptr;
-        },
-        milliseconds);
-    if (found != nullptr) tour.Settle();
-    return found;
-}
+using document_windows::WaitForAlert;
 
 // The first letter of an alert's message, its top line of dark ink, read as one of the
 // candidates (0 when no line shows). A mark smaller than a letter (a quote, a dot, a line of the
