@@ -21,6 +21,8 @@ inline constexpr uint32_t kLiveFieldClassID = 0x4C697665;      // 'Live'
 void TellFieldRefusalLater(const LString& message, const LString& explanation);
 // An item of the field refusals with its marks "^0", "^1", ... replaced by the values.
 LStr255 FieldRefusalText(int16_t item, std::initializer_list<std::string> values);
+// The message of a date outside the edition's range, naming its first and last date.
+LStr255 EditionDateRefusal();
 // Makes the number fields answer RefuseFieldsBeforeOK; done where their classes register.
 void InstallNumberFieldRefusals();
 // The message of a whole number outside its range: "... from low to high", naming the
