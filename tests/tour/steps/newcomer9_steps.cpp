@@ -1,5 +1,7 @@
-// What a newcomer met in the editions: a date past the Tavisk edition's years is refused with
-// a message that names the dates the edition takes.
+// What a newcomer met: a date past the Tavisk edition's years is refused with a message that
+// names the dates the edition takes; on high ground the OpenGL daylight sky keeps its band.
+#include "tour/steps/drawing_preference.h"
+#include "tour/steps/scenario_documents.h"
 #include "tour/steps/typed_fields.h"
 #include "tour/tour_driver.h"
 
@@ -71,4 +73,36 @@ TOUR_STEP("NE1", "newcomer9_tavisk_date_past_its_years_names_its_range") {
     CheckNamesARange(tour, alert, "the refused date");
     Dismiss(tour, alert);
     tour.Restart();
+}
+
+namespace {
+
+std::string Rgb(COLORREF c) {
+    return std::to_string(GetRValue(c)) + "," + std::to_string(GetGValue(c)) + "," + std::to_string(GetBValue(c));
+}
+
+}  // namespace
+
+// 1500 m up at 30 degrees N, 120 degrees E, 03:00 UTC (late morning there), looking north at
+// the horizon through OpenGL: the sky runs from the day's blue near the top of the window to
+// the paler band over the horizon (it came out all in the band's palest colour, from the
+// second frame on).
+TOUR_STEP("NE2", "newcomer9_daylight_band_on_high_ground_in_opengl") {
+    const scenario::Surface hill{"High ground", 4, 30.0, 120.0, 1500.0, 8 * 3600};
+    const double morning = scenario::JulianDay(2027, 3, 20, 3.0);
+    HWND window = scenario::OpenScenario(tour, "HighGroundDay",
+                                                   scenario::Place(morning, hill, {0.0, 0.0, 60.0}));
+    TOUR_CHECK(drawing_preference::SceneOpenGLWindow(window) != nullptr, "the window does not draw through OpenGL");
+    tour.Settle();
+    const tour::Picture picture = tour.Grab(window);
+    tour.SavePicture(picture, "high_ground_day");
+    const RECT sky = scenario::SkyArea(picture);
+    const int x = (sky.left + sky.right) / 2;
+    const COLORREF top = picture.At(x, sky.top + 25);
+    const COLORREF low = picture.At(x, (sky.top + sky.bottom) / 2 - 8);
+    tour.Note("the sky at the top " + Rgb(top) + ", over the horizon " + Rgb(low));
+    // The colour model's sky there is (153,204,255), the band's palest (215,248,255).
+    TOUR_CHECK(GetBValue(top) > 200 && GetRValue(top) < 195, "the sky at the top is " + Rgb(top));
+    TOUR_CHECK(GetRValue(low) > GetRValue(top) + 20, "no band: the top " + Rgb(top) + ", the horizon " + Rgb(low));
+    scenario::CloseWithoutSaving(tour, window);
 }
