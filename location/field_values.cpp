@@ -2,6 +2,7 @@
 
 #include <cmath>
 #include <cstdlib>
+#include <limits>
 #include <numbers>
 
 #include "foundation/core/lstring.h"
@@ -142,6 +143,12 @@ std::optional<double> ReadElevationField(const LString& text, TLocation& locatio
     location.ClampRange(clamped);
     if (clamped != *metres) return std::nullopt;
     return metres;
+}
+
+TElevationRange ElevationRangeOf(TLocation& location) {
+    double highest = std::numeric_limits<double>::max();
+    location.ClampRange(highest);
+    return TElevationRange{location.GetMinimumRange(), highest};
 }
 
 double ClampSpaceRadius(double au) { return au > 0.0 ? au : kSmallestSpaceRadius; }

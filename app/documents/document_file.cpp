@@ -33,6 +33,7 @@
 #include "location/location.h"
 #include "foundation/values/refused_values.h"
 #include "panels/panel_string_lists.h"
+#include "panels/widgets/validated_fields.h"
 #include "layers/info/info_options.h"
 #include "scene/layers/handler_list.h"
 #include "scene/pane/scene.h"
@@ -224,7 +225,7 @@ bool TCaelixDoc::OpenFile(const FSSpec& spec, bool applyPlacement) {
 }
 
 void TCaelixDoc::MoveDateIntoEdition() {
-    enum : int16_t { kOutsideEditionItem = 7, kDocumentDateMovedItem = 19 };
+    enum : int16_t { kDocumentDateMovedItem = 19 };
     const double read = std::exchange(mDayAsRead, std::numeric_limits<double>::quiet_NaN());
     TFlowingTime* time = mSituation != nullptr ? mSituation->GetTime() : nullptr;
     TLocation* location = mSituation != nullptr ? mSituation->GetLocation() : nullptr;
@@ -241,7 +242,7 @@ void TCaelixDoc::MoveDateIntoEdition() {
     std::string explanation = ToStdString(LStr255(kFieldRefusalsListID, kDocumentDateMovedItem));
     if (const size_t at = explanation.find("^0"); at != std::string::npos)
         explanation.replace(at, 2, ToStdString(dateText) + " " + ToStdString(timeText));
-    const LStr255 message(kFieldRefusalsListID, kOutsideEditionItem), told(explanation.c_str());
+    const LStr255 message = EditionDateRefusal(), told(explanation.c_str());
     PostMainLoopWork([message, told] {
         ShowAlertDialog(0, kFieldRefusalsListID, message, told, kAlertKeepTitle, kAlertHideButton, kAlertHideButton);
     });

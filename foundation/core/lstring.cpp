@@ -530,3 +530,7 @@ void LoadCharTranslationTables() {
 
 const unsigned char* IncomingCharTable() { return gIncomingTable.map; }
 const unsigned char* OutgoingCharTable() { return gOutgoingTable.map; }
+
+bool SameTextIgnoringCase(const LString& first, const LString& second) {
+    return CompareBytesIgnoringCase(first.TextPtr(), second.TextPtr(), first.Length(), second.Length()) == 0;
+}

@@ -16,6 +16,11 @@ int16_t CompareBytesIgnoringCase(const void* first, const void* second, uint8_t 
 int16_t CompareTextProc(const void* first, const void* second, uint8_t firstLength, uint8_t secondLength);
 
 class LStr255;
+class LString;
+
+// Whether two texts read the same, letter case aside (a name and an alias that would show
+// as "Milky Way (Milky Way)").
+bool SameTextIgnoringCase(const LString& first, const LString& second);
 
 class LString {
 public:

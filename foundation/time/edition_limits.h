@@ -1,6 +1,8 @@
 #pragma once
 // The date range the running edition lets the clock reach: the edition object's, or the
 // standard edition's while no edition object exists (tools, tests).
+#include <string>
+
 #include "foundation/time/calendar.h"
 
 // Noon of -4713 January 1 (Julian day 0).
@@ -10,3 +12,11 @@ inline constexpr JulianDay kStandardLatestJulianDay = 5373484.5;
 
 JulianDay GetEarliestJulianDay();
 JulianDay GetLatestJulianDay();
+
+// The first and the last date the clock reaches, written as the program writes dates (the
+// date alone, in universal time): what a refused date's message names.
+struct TEditionDateTexts {
+    std::string first;
+    std::string last;
+};
+TEditionDateTexts GetEditionDateTexts();

@@ -128,7 +128,7 @@ void TNembraAttribute::FormatFamilyName(LString& out, uint16_t& style, bool useT
     style = 16384;
     const LString* first = useTemplate ? mName.get() : mSecondName.get();
     const LString* second = useTemplate ? mSecondName.get() : mName.get();
-    if (useTemplate && mName != nullptr && mSecondName != nullptr) {
+    if (useTemplate && mName != nullptr && mSecondName != nullptr && !SameTextIgnoringCase(*mName, *mSecondName)) {
         style = 0;
         out.Assign(LStr255(templateList, templateItem));
         ReplaceMarker(out, "@1", *mName);

@@ -138,7 +138,9 @@ void TranslateCommonName(const LString& imageName, LString& text) {
 // ---- texts ----
 
 void TImageObject::GetLabelText(LString& out, bool withName, bool withCommonName, bool commonNameFirst) const {
-    const bool both = withName && withCommonName && name.Length() > 0 && commonName.Length() > 0;
+    // A common name that is the name itself is shown once.
+    const bool both = withName && withCommonName && name.Length() > 0 && commonName.Length() > 0 &&
+                      !SameTextIgnoringCase(name, commonName);
     if (both) {
         const LString& first = commonNameFirst ? commonName : name;
         const LString& second = commonNameFirst ? name : commonName;

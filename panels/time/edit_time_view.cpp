@@ -466,9 +466,11 @@ void TEditTimeView::Tick(ToolboxEventRecord*) {
         ShowAlertDialog(0, kFieldRefusalsListID, FieldRefusalText(kNoSuchDateItem, {mRefusedDate}),
                         LStr255(kFieldRefusalsListID, kWentBackItem), kAlertKeepTitle, kAlertHideButton,
                         kAlertHideButton);
+    else if (refusal == kOutsideEditionItem)
+        ShowAlertDialog(0, kFieldRefusalsListID, EditionDateRefusal(), LStr255(kFieldRefusalsListID, kNearestTakenItem),
+                        kAlertKeepTitle, kAlertHideButton, kAlertHideButton);
     else if (refusal != 0)
-        ShowListNoteAlert(kFieldRefusalsListID, refusal,
-                          refusal == kOutsideEditionItem ? kNearestTakenItem : kWentBackItem);
+        ShowListNoteAlert(kFieldRefusalsListID, refusal, kWentBackItem);
 }
 
 void TEditTimeView::TellPulledIn(TypedRange range) {

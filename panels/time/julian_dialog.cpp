@@ -21,7 +21,7 @@ namespace {
 
 constexpr PaneIDT kJulianFieldID = 0x4A756C44;   // 'JulD'
 constexpr int16_t kTypedDayUndoItem = 19;
-constexpr int16_t kOutsideEditionItem = 7, kNearestDateTakenItem = 11;
+constexpr int16_t kNearestDateTakenItem = 11;
 
 QDPoint gRememberedPlace{-999, -999};
 
@@ -83,7 +83,8 @@ void TJulianDialog::ReceiveMessage(TMessage* message) {
         if (taken != typed) {
             // The nearest day the edition shows is taken: the field shows it while the user is told.
             mField->SetValue(taken);
-            ShowListNoteAlert(kFieldRefusalsListID, kOutsideEditionItem, kNearestDateTakenItem);
+            ShowAlertDialog(0, kFieldRefusalsListID, EditionDateRefusal(), LStr255(kFieldRefusalsListID, kNearestDateTakenItem),
+                            kAlertKeepTitle, kAlertHideButton, kAlertHideButton);
         }
         time->SetJulianDay(taken, false);
         mSituation->SubmitUndoableAction(

@@ -2,6 +2,7 @@
 
 #include "foundation/io/stream.h"
 #include "foundation/messaging/periodical.h"
+#include "foundation/time/edition_limits.h"
 #include "framework/app/main_loop_work.h"
 #include "framework/windows/alert.h"
 #include "framework/controls/key_filters.h"
@@ -30,6 +31,7 @@ uint8_t RealNumberKeys(const ToolboxEventRecord& event) {
 }
 
 enum : int16_t {
+    kOutsideEditionItem = 7,   // a date from ^0 to ^1
     kNoNumberItem = 8,         // the field must hold a number
     kWholeNumberItem = 9,      // a whole number from ^0 to ^1
     kWentBackItem = 10,        // the field shows its former value again
@@ -313,6 +315,11 @@ LStr255 ListTextWithValues(int16_t listID, int16_t item, std::initializer_list<s
         ++mark[1];
     }
     return LStr255(message.c_str());
+}
+
+LStr255 EditionDateRefusal() {
+    const TEditionDateTexts range = GetEditionDateTexts();
+    return FieldRefusalText(kOutsideEditionItem, {range.first, range.last});
 }
 
 LStr255 WholeNumberRefusal(int32_t low, int32_t high, const std::string& label) {

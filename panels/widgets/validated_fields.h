@@ -23,6 +23,8 @@ void TellFieldRefusalLater(const LString& message, const LString& explanation);
 LStr255 FieldRefusalText(int16_t item, std::initializer_list<std::string> values);
 // The same for an item of any string list.
 LStr255 ListTextWithValues(int16_t listID, int16_t item, std::initializer_list<std::string> values);
+// The message of a date outside the edition's range, naming its first and last date.
+LStr255 EditionDateRefusal();
 // Makes the number fields answer RefuseFieldsBeforeOK; done where their classes register.
 void InstallNumberFieldRefusals();
 // The message of a whole number outside its range: "... from low to high", naming the

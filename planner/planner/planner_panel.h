@@ -43,6 +43,9 @@ public:
     // Asks for a file and writes the night's report into it: aligned text (format 1, and
     // any format but 2) or tab-delimited (2). False when nothing was written.
     bool ExportReport(int32_t format);
+    // Whether there is a report to write (the observer stands on a surface); the user is told
+    // when there is none.
+    bool CanReport() const;
     // The report swapped in whole; on any failure the old file stays and an alert says so.
     bool WriteReportFile(const FSSpec& file, int32_t format);
     // The report of the list as it stands; empty unless the observer stands on a surface.

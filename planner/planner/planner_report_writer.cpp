@@ -169,6 +169,9 @@ void TPlannerPanel::FillObjectRow(const TPlannerSelectionItem& object, TSituatio
 }
 
 bool TPlannerPanel::ExportReport(int32_t format) {
+    // With no place on a body's surface there is no report: the user is told before naming
+    // a file that would only be told so after.
+    if (!CanReport()) return false;
     FileDialogRecord dialog;
     dialog.SetFilterForType(kReportType);
     FSSpec spec{};
@@ -178,11 +181,14 @@ bool TPlannerPanel::ExportReport(int32_t format) {
     return WriteReportFile(spec, format);
 }
 
+bool TPlannerPanel::CanReport() const {
+    if (SurfaceOf(mSituation) != nullptr) return true;
+    ShowListNoteAlert(kPlannerRowTextsListID, kNoSurfaceMessage, kNoSurfaceExplanation);
+    return false;
+}
+
 bool TPlannerPanel::WriteReportFile(const FSSpec& file, int32_t format) {
-    if (SurfaceOf(mSituation) == nullptr) {
-        ShowListNoteAlert(kPlannerRowTextsListID, kNoSurfaceMessage, kNoSurfaceExplanation);
-        return false;
-    }
+    if (!CanReport()) return false;
     // Any format but the tab-delimited one writes the plain form.
     const std::string report = MakeReport(format == kPlannerExportTabs);
     // Written beside the target and swapped in: a failed write leaves the old file whole. Its

@@ -60,7 +60,11 @@ void TOpenGLDrawer::ApplyReset() {
     glDisable(GL_POLYGON_SMOOTH);
     glHint(GL_POLYGON_SMOOTH_HINT, GL_DONT_CARE);
     glDisable(GL_LIGHTING);
-    glShadeModel(GL_FLAT);
+    // Smooth even here: the one-colour fills of the plain presets look the same either way,
+    // and once a primitive is drawn flat, Mesa's llvmpipe (22.x) keeps taking the last
+    // vertex's colour for later smooth primitives, so every gradient after it (the daylight
+    // band of the next frame, the glows) would come out in one colour.
+    glShadeModel(GL_SMOOTH);
     glHint(GL_PERSPECTIVE_CORRECTION_HINT, GL_NICEST);
     glDisable(GL_DEPTH_TEST);
     glDepthMask(GL_FALSE);

@@ -103,6 +103,24 @@ TEST(Edition, FeatureTablePerLetter) {
     EXPECT_EQ(GetLatestJulianDay(), kStandardLatestJulianDay);   // no edition object again
 }
 
+// A refused date's message names the first and the last date the edition's clock takes, as
+// dates are written (the day of the last instant, not the day before it).
+TEST(Edition, DateRangeTextsAreTheEditionsFirstAndLastDates) {
+    struct Case {
+        char letter;
+        const char* first;
+        const char* last;
+    };
+    for (const Case& c : {Case{'j', "1/2/200 BC", "1/2/3000"}, Case{'y', "1/1/4713 BC", "1/1/10000"},
+                          Case{'p', "1/1/99998 BC", "1/1/100000"}}) {
+        SCOPED_TRACE(c.letter);
+        auto e = MakeEdition(c.letter);
+        const TEditionDateTexts texts = GetEditionDateTexts();
+        EXPECT_EQ(texts.first, c.first);
+        EXPECT_EQ(texts.last, c.last);
+    }
+}
+
 TEST(Edition, ListColoursDarkTextOnBeigeOrWhiteOnBlue) {
     auto standard = std::make_unique<TFerrowProduct>(false);
     auto nembra = std::make_unique<TNembraProduct>(false);

@@ -88,9 +88,11 @@ void TLDFields::LeaveField(uint32_t id) {
         SettleField(id);
         return;
     }
-    TellFieldRefusalLater(LStr255(kFieldRefusalsListID, refusal), LStr255(kFieldRefusalsListID, kFieldWentBackItem));
+    TellFieldRefusalLater(RefusalMessage(refusal), LStr255(kFieldRefusalsListID, kFieldWentBackItem));
     RestoreField(id);
 }
+
+LStr255 TLDFields::RefusalMessage(int16_t item) { return LStr255(kFieldRefusalsListID, item); }
 
 void TLDFields::SetLocation(TLocation* location) {
     if (mLocation != nullptr) mLocation->DetachListener(this);
@@ -270,6 +272,16 @@ int16_t TLDPlanetFields::RefusalOf(uint32_t id) {
     }
 }
 
+LStr255 TLDPlanetFields::RefusalMessage(int16_t item) {
+    TPlanetLocation* place = Place();
+    if (item != kElevationRefusedItem || place == nullptr) return TLDFields::RefusalMessage(item);
+    const TElevationRange range = ElevationRangeOf(*place);
+    LStr255 lowest, highest;
+    FormatMetres(range.lowest, lowest);
+    FormatMetres(range.highest, highest);
+    return FieldRefusalText(item, {ToStdString(lowest), ToStdString(highest)});
+}
+
 void TLDPlanetFields::PutBack(uint32_t id, TPlanetLocation& place) {
     StListeningOff off(*this);
     if (id == kLatitudeID) place.SetLatitude(mShownLatitude, false);
@@ -314,7 +326,8 @@ bool TLDPlanetFields::RefuseUnreadableField() {
         if (told == 0) told = refusal;
     }
     if (told == 0) return false;
-    ShowListNoteAlert(kFieldRefusalsListID, told, kFieldWentBackItem);
+    ShowAlertDialog(0, kFieldRefusalsListID, RefusalMessage(told), LStr255(kFieldRefusalsListID, kFieldWentBackItem),
+                    kAlertKeepTitle, kAlertHideButton, kAlertHideButton);
     return true;
 }
 

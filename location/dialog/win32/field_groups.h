@@ -37,6 +37,8 @@ protected:
     void CheckFieldsWhenLeft(const uint32_t* ids, size_t count);
     // The refusal item of a field's text, 0 when it reads (or the field is not there).
     virtual int16_t RefusalOf(uint32_t id) = 0;
+    // The message of a refusal item, with the range it names filled in.
+    virtual LStr255 RefusalMessage(int16_t item);
     // The field goes back to the value the location holds, or held before it was typed.
     virtual void RestoreField(uint32_t id) = 0;
     // A field whose text reads has settled: its value is the one to go back to from now on.
@@ -60,6 +62,7 @@ public:
 
 protected:
     int16_t RefusalOf(uint32_t id) override;
+    LStr255 RefusalMessage(int16_t item) override;
     void RestoreField(uint32_t id) override;
     void SettleField(uint32_t id) override;
 

@@ -1,6 +1,7 @@
 // The heads-up box of an object: the rows the user chose, titles right-aligned against
 // their values, drawn over the scene's window near the mouse and off the object's disc.
 #include <algorithm>
+#include <cstddef>
 #include <memory>
 #include <vector>
 
@@ -51,6 +52,10 @@ THoverDisc DiscOf(const TSelection& object, TScene& scene) {
     return THoverDisc{at.v, at.h, float(0.5 * diameter * projector.GetScale())};
 }
 
+bool HasVisibleText(const char* text, size_t length) {
+    return std::any_of(text, text + length, [](char c) { return static_cast<unsigned char>(c) > ' '; });
+}
+
 }  // namespace
 
 bool TSelection::DrawHoverInfo(TScene* scene, const std::vector<TChooserAtom*>& choices, float v, float h,
@@ -82,22 +87,30 @@ bool TSelection::DrawHoverInfo(TScene* scene, const std::vector<TChooserAtom*>& 
     std::vector<TMeasuredRow> rows;
     int32_t widestTitle = 0, widestValue = 0, lineRows = 0, descriptionHeight = 0;
     for (const auto& atom : atoms) {
-        TMeasuredRow& row = rows.emplace_back(TMeasuredRow{atom.get(), {}, {}});
+        TMeasuredRow row{atom.get(), {}, {}};
+        auto* description = dynamic_cast<TDescriptionAtom*>(atom.get());
+        if (description != nullptr) {
+            if (description->GetSource() == nullptr) continue;
+            row.description = &description->GetSource()->GetDescriptionText(situation);
+            if (!HasVisibleText(row.description->data(), row.description->size())) continue;
+        } else {
+            atom->GetValueText(row.value, scene);
+            if (!HasVisibleText(reinterpret_cast<const char*>(row.value.TextPtr()), row.value.Length())) continue;
+        }
+        // A title alone, with nothing after it, tells the user nothing: such rows are left out.
         atom->GetTitle(row.title);
         row.titleWidth = measurer.Width(reinterpret_cast<const char*>(row.title.TextPtr()), row.title.Length());
         widestTitle = std::max(widestTitle, row.titleWidth);
-        auto* description = dynamic_cast<TDescriptionAtom*>(atom.get());
-        if (description != nullptr && description->GetSource() != nullptr) {
-            row.description = &description->GetSource()->GetDescriptionText(situation);
+        if (row.description != nullptr) {
             descriptionHeight = MeasureTextHeight(row.description->data(), int32_t(row.description->size()),
                                                   kDescriptionWidth);
             widestValue = std::max<int32_t>(widestValue, kDescriptionWidth);
         } else {
-            atom->GetValueText(row.value, scene);
             widestValue = std::max(widestValue, measurer.Width(reinterpret_cast<const char*>(row.value.TextPtr()),
                                                                row.value.Length()));
             ++lineRows;
         }
+        rows.push_back(row);
     }
     const THoverBoxSize size = MeasureHoverBox(lineHeight, widestTitle, widestValue, lineRows, descriptionHeight);
     const FRect bounds = scene->GetViewRectF();

@@ -138,7 +138,7 @@ TEST_F(SkyDrop, ADocumentDatedPastTheEditionsYearsIsMovedIntoThemAndToldOnce) {
     for (int pass = 0; pass < 3; ++pass) RunMainLoopWork();
     EXPECT_NEAR(clock->GetJulianDay(), GetLatestJulianDay(), 1e-6);
     ASSERT_EQ(gSeams.alerts.size(), 1u);
-    EXPECT_EQ(gSeams.alerts[0], "The date must lie within the years this edition shows.");
+    EXPECT_EQ(gSeams.alerts[0], "The date must lie from 1/1/4713 BC to 1/1/10000, the dates this edition shows.");
     LStr255 date, time;
     DateTimeRecord shown;
     situation->GetLocation()->GetLocalDate(shown);

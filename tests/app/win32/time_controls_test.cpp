@@ -324,9 +324,10 @@ TEST_F(TimeControlsRun, ATypedYearBeyondTheEditionIsPulledIn) {
     EXPECT_LE(clock->GetJulianDay(), GetLatestJulianDay());
     EXPECT_EQ(Shown().month, 6);
     EXPECT_EQ(Shown().day, 15);
-    // The user hears of it once the entry ends.
+    // The user hears of it once the entry ends, with the first and the last date taken.
     LPeriodical::RunIdlers(nullptr);
-    EXPECT_EQ(gSeams.alerts, (std::vector<std::string>{Text(LStr255(10186, 7))}));
+    EXPECT_EQ(gSeams.alerts,
+              (std::vector<std::string>{"The date must lie from 1/1/4713 BC to 1/1/10000, the dates this edition shows."}));
     LPeriodical::RunIdlers(nullptr);
     EXPECT_EQ(gSeams.alerts.size(), 1u);
 }

@@ -96,6 +96,8 @@ TEST(NembraAttribute, FamilyNamesFillTheTemplateOrShowOneName) {
     both.SetSecondName(LStr255("Pisces chain"));
     TNembraAttribute nameOnly(2, LStr255("F3"));
     TNembraAttribute none;
+    TNembraAttribute same(3, LStr255("Milky Way"));
+    same.SetSecondName(LStr255("Milky Way"));
     struct Case {
         const TNembraAttribute* attribute;
         bool useTemplate;
@@ -106,7 +108,8 @@ TEST(NembraAttribute, FamilyNamesFillTheTemplateOrShowOneName) {
                           {&nameOnly, true, "F3", 16384},
                           {&both, false, "Pisces chain", 16384},
                           {&nameOnly, false, "F3", 16384},
-                          {&none, true, "unchanged", 16384}};
+                          {&none, true, "unchanged", 16384},
+                          {&same, true, "Milky Way", 16384}};
     for (const Case& c : cases) {
         LStr255 out("unchanged");
         uint16_t style = 1;

@@ -117,6 +117,18 @@ TEST(ImageRecord, LabelTextJoinsNamesThroughTheTemplate) {
     LStr255 out;
     nameless.GetLabelText(out, true, true, true);
     EXPECT_EQ(out.Length(), 3);
+    // A common name that is the name itself, in any case, leaves the name alone, in either order.
+    TImageObject milky = MakeNebula();
+    milky.name.Assign(LStr255("Milky Way"));
+    for (const char* common : {"Milky Way", "milky way"})
+        for (bool commonFirst : {true, false}) {
+            milky.commonName.Assign(LStr255(common));
+            LStr255 once;
+            milky.GetLabelText(once, true, true, commonFirst);
+            char text[256];
+            once.ToCString(text);
+            EXPECT_STREQ(text, "Milky Way") << common << commonFirst;
+        }
 }
 
 TEST(ImageRecord, CopyKeepsItsOwnLastKey) {

@@ -288,6 +288,31 @@ TEST_P(BackgroundWindow, DaylightOnAMountain) {
     EXPECT_FALSE(background->IsDaylightDrawn());
 }
 
+// With the bodies drawn the Earth below is a globe seen from above once the place is high
+// enough; the sky over it stays the colour model's at every height it gives daylight.
+TEST_P(BackgroundWindow, DaylightAtHeightOverTheGlobeBelow) {
+    SolarSystemHandlers::LayerOf(*situation)->GetOptions()->SetEnabled(true);
+    SunAt(60.0);
+    if (HasFatalFailure()) return;
+    for (double metres : {300.0, 1500.0, 8000.0, 30000.0}) {
+        situation->GetLocation()->SetRange(metres);
+        scene->DrawNow();
+        SCOPED_TRACE(metres);
+        EXPECT_TRUE(background->IsDaylightDrawn());
+        TRGBColor sky, horizon;
+        int16_t magnitude = 0;
+        situation->GetLocation()->GetSkyColours(sky, horizon, magnitude);
+        const Rgb top = Row(0), want = EightBit(sky);
+        EXPECT_GT(want.b, 40);
+        EXPECT_NEAR(top.b, want.b, 24);
+        EXPECT_NEAR(top.r, want.r, 24);
+    }
+    situation->GetLocation()->SetRange(100000.0);
+    scene->DrawNow();
+    EXPECT_FALSE(background->IsDaylightDrawn());
+    EXPECT_LT(Row(0).b, 40);
+}
+
 INSTANTIATE_TEST_SUITE_P(Paths, BackgroundWindow, testing::Values(false, true),
                          [](const testing::TestParamInfo<bool>& info) { return info.param ? "OpenGL" : "GDI"; });
 

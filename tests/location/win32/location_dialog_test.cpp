@@ -82,6 +82,14 @@ TEST_F(LocationDialogRun, FieldsEditAWorkingCopyAndOKAppliesItAsOneUndoableChang
 // Text that is no whole latitude or longitude, or one out of range, moves nothing while it
 // is typed; OK then says which field and what it takes, puts back what the field showed and
 // keeps the dialog open.
+// A refused elevation is told with the distances the place takes, from the lowest to the
+// highest, each written whole (the message named no range).
+void ExpectElevationRangeNamed(const std::string& message) {
+    EXPECT_EQ(message.rfind("The elevation must be a distance from 1 m to ", 0), 0u) << message;
+    EXPECT_EQ(message.find('^'), std::string::npos) << message;
+    EXPECT_NE(message.find(", such as 120 m or 2.5 km."), std::string::npos) << message;
+}
+
 TEST_F(LocationDialogRun, OKRefusesAFieldThatDoesNotReadAndPutsItBack) {
     const double latitude = Place(situation)->GetLatitude();
     const double longitude = Place(situation)->GetLongitude();
@@ -120,6 +128,7 @@ TEST_F(LocationDialogRun, OKRefusesAFieldThatDoesNotReadAndPutsItBack) {
         Click(*dialog, msg_OK);
         ASSERT_EQ(gSeams.alerts.size(), 1u) << c.typed.back();
         EXPECT_NE(gSeams.alerts[0].find(c.named), std::string::npos) << gSeams.alerts[0];
+        if (c.field == 'Elev') ExpectElevationRangeNamed(gSeams.alerts[0]);
         ASSERT_EQ(FindDialog(), dialog) << "the dialog stays open";
         LStr255 now;
         dialog->FindPaneWithId(c.field)->GetCaption(now);
@@ -225,6 +234,7 @@ TEST_F(LocationDialogRun, AFieldLeftWithATextThatDoesNotReadIsToldAndPutBack) {
         LPeriodical::RunIdlers(nullptr);
         ASSERT_EQ(gSeams.alerts.size(), 1u) << c.typed.back();
         EXPECT_NE(gSeams.alerts[0].find(c.named), std::string::npos) << gSeams.alerts[0];
+        if (c.field == 'Elev') ExpectElevationRangeNamed(gSeams.alerts[0]);
         LStr255 now;
         EXPECT_EQ(Text(field->GetCaption(now)), Text(shown)) << c.typed.back();
         EXPECT_DOUBLE_EQ(working->GetLatitude(), latitude) << c.typed.back();

@@ -242,4 +242,18 @@ TEST_F(PlannerListExport, AnObserverOffTheSurfaceWritesNothing) {
     EXPECT_TRUE(panel->MakeReport(false).empty());
 }
 
+// With no report to make the user is told at once: no file is asked for that could only be
+// told so after it was named.
+TEST_F(PlannerListExport, AnObserverOffTheSurfaceIsToldBeforeAnyFileIsAsked) {
+    situation->SetLocation(std::make_unique<TStationaryLocation>());
+    const std::string path = folder + "Planner.txt";
+    gSeams.chosenPaths.push_back(path);
+    const size_t alerts = gSeams.alerts.size();
+    EXPECT_FALSE(panel->ExportReport(kPlannerExportText));
+    EXPECT_EQ(gSeams.alerts.size(), alerts + 1);
+    EXPECT_EQ(gSeams.chosenPaths.size(), 1u) << "a file was asked for";
+    EXPECT_FALSE(std::filesystem::exists(path));
+    gSeams.chosenPaths.clear();
+}
+
 }  // namespace

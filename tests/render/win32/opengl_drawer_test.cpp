@@ -159,23 +159,23 @@ TEST_F(OpenGLDrawerTest, PresetsSetTheirStates) {
     drawer->BeginFrame();
     const bool alpha = drawer->HasAlphaBuffer();
     const PresetState table[] = {
-        {1, true, GL_SRC_ALPHA, GL_ONE, false, GL_FLAT, false, false},
-        {2, true, GL_SRC_ALPHA, GL_ONE, false, GL_FLAT, false, false},   // no sprite loaded
+        {1, true, GL_SRC_ALPHA, GL_ONE, false, GL_SMOOTH, false, false},
+        {2, true, GL_SRC_ALPHA, GL_ONE, false, GL_SMOOTH, false, false},   // no sprite loaded
         {3, true, GL_SRC_ALPHA, GL_ONE, true, GL_SMOOTH, false, true},
         {4, true, GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, false, GL_SMOOTH, false, false},
-        {5, false, GL_SRC_ALPHA, GL_ONE, false, GL_FLAT, false, false},
+        {5, false, GL_SRC_ALPHA, GL_ONE, false, GL_SMOOTH, false, false},
         {6, false, GL_SRC_ALPHA, GL_ONE, false, GL_SMOOTH, false, false},
         {7, false, GL_SRC_ALPHA, GL_ONE, false, GL_SMOOTH, true, false},
         {8, true, GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, false, GL_SMOOTH, false, false},
-        {9, false, GL_SRC_ALPHA, GL_ONE, true, GL_FLAT, false, false},
+        {9, false, GL_SRC_ALPHA, GL_ONE, true, GL_SMOOTH, false, false},
         {10, true, GL_SRC_ALPHA, GL_ONE, false, GL_SMOOTH, true, false},
         {11, true, GL_SRC_ALPHA, GL_ONE, false, GL_SMOOTH, false, false},
         {12, true, drawer->HasBlendColour() ? GL_ONE : GL_SRC_ALPHA, GL_ONE, false, GL_SMOOTH, false, false},
         {13, true, alpha ? GL_SRC_ALPHA_SATURATE : GL_SRC_ALPHA, alpha ? GL_ONE : GL_ONE_MINUS_SRC_ALPHA, false,
          GL_SMOOTH, false, true},
         {14, alpha, alpha ? GL_SRC_ALPHA_SATURATE : GL_SRC_ALPHA, GL_ONE, false, GL_SMOOTH, true, alpha},
-        {15, true, GL_ONE, GL_ONE_MINUS_SRC_ALPHA, false, GL_FLAT, false, false},
-        {16, true, GL_SRC_ALPHA, GL_ONE, false, GL_FLAT, false, false},
+        {15, true, GL_ONE, GL_ONE_MINUS_SRC_ALPHA, false, GL_SMOOTH, false, false},
+        {16, true, GL_SRC_ALPHA, GL_ONE, false, GL_SMOOTH, false, false},
     };
     for (const PresetState& s : table) {
         drawer->SetMode(s.preset);

@@ -10,6 +10,7 @@
 #include "foundation/values/info_atoms.h"
 #include "render/surface/blitter.h"
 #include "scene/selection/selection.h"
+#include "scene/selection/selection_atoms.h"
 #include "tests/scene/scene_test_support.h"
 #include "tests/scene/win32/scene_window_support.h"
 #include "tests/support/scene_fields.h"
@@ -155,6 +156,30 @@ TEST_F(SelectionHover, NothingIsDrawnForAnEmptyChoiceOrAPointThatIsNoPixel) {
     EXPECT_FALSE(object.DrawHoverInfo(scene, choices, 10.0f, 3e9f, nullptr));
     EXPECT_EQ(NonSky().count, 0);
     EXPECT_FALSE(object.DrawHoverInfo(nullptr, choices, 10.0f, 100.0f, nullptr));
+}
+
+// An object that says it has a description whose text is blank: its row ("Description:"
+// and nothing after it) is left out, as the rows of an empty name or designation are.
+class BlankDescription : public BrightObject {
+public:
+    bool HasDescription(TSituation*) override { return true; }
+};
+
+TEST_F(SelectionHover, ARowWithNoValueIsLeftOut) {
+    BlankDescription described;
+    TChooserAtom description(kInfoDescription, 0, LStr255("Description"), true, false, 0, nullptr);
+    DrawSky();
+    ASSERT_TRUE(described.DrawHoverInfo(scene, choices, 10.0f, 100.0f, nullptr));
+    const Extent without = NonSky();
+    ASSERT_GT(without.count, 0);
+    std::vector<TChooserAtom*> withDescription = choices;
+    withDescription.push_back(&description);
+    DrawSky();
+    ASSERT_TRUE(described.DrawHoverInfo(scene, withDescription, 10.0f, 100.0f, nullptr));
+    const Extent with = NonSky();
+    EXPECT_EQ(with.count, without.count);
+    EXPECT_EQ(with.left, without.left);
+    EXPECT_EQ(with.bottom, without.bottom);
 }
 
 TEST_F(SelectionHover, WhileTheHorizonIsEditedAnObjectDrawsNoBox) {

@@ -198,3 +198,20 @@ TEST_F(PlanetRows, MarsAndJupiterAgreeWithAnIndependentEphemeris) {
 }
 
 }  // namespace
+
+namespace {
+
+// A moon's distance is the observer's from the moon itself, not from its planet or in the
+// units of its planet's frame: Io is as far as Jupiter give or take its orbit, far more
+// than its own radius.
+TEST_F(PlanetRows, AMoonsDistanceIsTheObserversFromTheMoon) {
+    TPlanetSelection jupiter(kJupiter), io(10);
+    RowIds(jupiter);
+    const double jupiterAU = std::atof(Value(1300).c_str());
+    RowIds(io);
+    const std::string distance = Value(1300), radius = Value(2505);
+    ASSERT_NE(distance.find("AU"), std::string::npos) << distance;
+    EXPECT_NEAR(std::atof(distance.c_str()), jupiterAU, 0.003) << distance;
+}
+
+}  // namespace

@@ -184,14 +184,6 @@ TOUR_STEP("E3", "fit_orlin_controls_beside_the_sky_and_in_the_window_menu") {
 
 namespace {
 
-POINT YearField(tour::Driver& tour, HWND sky) {
-    const std::vector<RECT> groups = DateParts(tour, sky);
-    const RECT year = *std::max_element(groups.begin(), groups.end(), [](const RECT& a, const RECT& b) {
-        return a.right - a.left < b.right - b.left;
-    });
-    return POINT{year.left + 6, (year.top + year.bottom) / 2};
-}
-
 // Types a year into the toolbar's year field and waits for the alert that tells of it once
 // the typing pauses.
 HWND TypeYear(tour::Driver& tour, HWND sky, const std::string& year) {

@@ -155,6 +155,16 @@ inline void ClickPart(tour::Driver& tour, HWND sky, const RECT& part) {
     tour.Click(sky, POINT{(part.left + part.right) / 2, (part.top + part.bottom) / 2});
 }
 
+// A point inside the date's year (the widest of its three parts), sky window client
+// coordinates.
+inline POINT YearField(tour::Driver& tour, HWND sky) {
+    const std::vector<RECT> groups = DateParts(tour, sky);
+    const RECT year = *std::max_element(groups.begin(), groups.end(), [](const RECT& a, const RECT& b) {
+        return a.right - a.left < b.right - b.left;
+    });
+    return POINT{year.left + 6, (year.top + year.bottom) / 2};
+}
+
 // The arrow of the date and time field's menu, at its right end.
 constexpr int kDateTimeMenuArrow = 230 + 270 - 3 - 9;
 
