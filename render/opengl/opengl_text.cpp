@@ -123,9 +123,17 @@ void ResetTextTextureCaches() {
 
 namespace {
 
+// One past the last column with any coverage: where the drawn text really ends.
+int32_t InkedWidth(const std::vector<uint8_t>& rgba, int w, int h) {
+    for (int x = w - 1; x >= 0; --x)
+        for (int y = 0; y < h; ++y)
+            if (rgba[(size_t(y) * w + x) * 4 + 3] != 0) return x + 1;
+    return 0;
+}
+
 // The text rendered white on black by GDI, as RGBA whose alpha is the glyph coverage.
 bool RenderText(const std::string& font, int32_t size, const std::string& text, int w, int h,
-                std::vector<uint8_t>& rgba) {
+                std::vector<uint8_t>& rgba, int32_t& drawnWidth) {
     BITMAPINFO info{};
     info.bmiHeader.biSize = 40;
     info.bmiHeader.biWidth = w;
@@ -166,6 +174,7 @@ bool RenderText(const std::string& font, int32_t size, const std::string& text, 
             out[2] = px[2];
             out[3] = uint8_t((uint32_t(px[0]) + px[1] + px[2]) / 3);
         }
+    drawnWidth = InkedWidth(rgba, w, h);
     SelectObject(dc, oldFont);
     SelectObject(dc, oldBitmap);
     DeleteObject(hfont);
@@ -199,7 +208,8 @@ TTextTextureEntry* GetTextTexture(const std::string& font, int32_t size, int32_t
     entry.valid = false;
     std::vector<uint8_t> rgba;
     const int w = int(entry.texWidth), h = int(entry.texHeight);
-    if (!RenderText(font, size, text, w, h, rgba)) return nullptr;
+    int32_t drawnWidth = 0;
+    if (!RenderText(font, size, text, w, h, rgba, drawnWidth)) return nullptr;
     const bool isNew = entry.texture == 0;
     if (isNew) {
         GLuint name = 0;
@@ -221,6 +231,7 @@ TTextTextureEntry* GetTextTexture(const std::string& font, int32_t size, int32_t
     entry.style = style;
     entry.size = size;
     entry.width = width;
+    entry.drawnWidth = drawnWidth;
     entry.lastUsed = frame;
     entry.valid = true;
     return &entry;
@@ -238,7 +249,7 @@ bool DrawTextWithTextureFont(const std::string& font, int32_t size, int32_t asce
     TTextTextureEntry* entry = GetTextTexture(font, size, ascent, descent, style, text, width);
     if (entry == nullptr) return false;
     const float top = -float(ascent - ascent / 3), bottom = float(ascent / 3 + descent);
-    const float right = float(entry->width);
+    const float right = std::min(float(std::max(entry->width, entry->drawnWidth)), entry->texWidth);
     // Corners (x, y): top-left, bottom-left, bottom-right, top-right.
     float corners[4][2] = {{0, top}, {0, bottom}, {right, bottom}, {right, top}};
     const double c = std::cos(-angle), s = std::sin(-angle);
@@ -251,7 +262,7 @@ bool DrawTextWithTextureFont(const std::string& font, int32_t size, int32_t asce
         p[0] += anchor.h;
         p[1] += anchor.v;
     }
-    const float sMax = std::clamp(float(entry->width) / entry->texWidth, 0.0f, 1.0f);
+    const float sMax = std::clamp(right / entry->texWidth, 0.0f, 1.0f);
     const float tMax = std::clamp(float(ascent + descent) / entry->texHeight, 0.0f, 1.0f);
     drawer->BindTexture(entry->texture);
     drawer->SetMode(15);

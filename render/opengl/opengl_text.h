@@ -31,6 +31,9 @@ struct TTextTextureEntry {
     int32_t style = 0;
     int32_t size = 0;
     int32_t width = 0;
+    // Where the text's ink ends in the texture: the quad spans it, since the drawing ran
+    // past the caller's measure under Wine and its last glyph was cut to a dot.
+    int32_t drawnWidth = 0;
     float texHeight = 0.0f;
     float texWidth = 0.0f;
     uint32_t texture = 0;

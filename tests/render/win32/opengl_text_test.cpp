@@ -83,6 +83,16 @@ TEST_F(OpenGLTextTest, TextureTextIsDrawnAtItsAnchorAndRoundedToWholePixels) {
     EXPECT_FALSE(DrawTextWithTextureFont(font, 20, 18, 5, 0, "Test", 60, FPoint{50, 20}, TFloatColour(1, 1, 1, 1), 0));
 }
 
+// A measure shorter than the face draws (as Wine's ran for the movie strip's status text):
+// the glyphs past it are still drawn, not cut at the measured width.
+TEST_F(OpenGLTextTest, TextureTextIsDrawnToItsInkNotCutAtTheMeasure) {
+    BeginBlackFrame();
+    ASSERT_TRUE(DrawTextWithTextureFont("Arial", 20, 18, 5, 0, "Test", 12, FPoint{50, 20}, TFloatColour(1, 1, 1, 1), 0.0));
+    EXPECT_GT(LitIn(36, 38, 80, 58), 20) << "the glyphs right of the measured 12 pixels";
+    EXPECT_EQ(LitIn(100, 0, 200, 100), 0);
+    drawer->EndFrame();
+}
+
 TEST_F(OpenGLTextTest, TurnedTextTurnsAboutItsAnchor) {
     BeginBlackFrame();
     ASSERT_TRUE(DrawTextWithTextureFont("Arial", 20, 18, 5, 0, "IIIIIIII", 70, FPoint{90, 100},

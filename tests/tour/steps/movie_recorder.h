@@ -64,6 +64,22 @@ inline std::string CountPixels(const tour::Picture& p, const RECT& strip) {
     return pixels;
 }
 
+// The ink of the strip's last written glyph: the light pixels of the run of inked columns
+// that ends the text (the "s" of the seconds), counted.
+inline int LastGlyphInk(const tour::Picture& p, const RECT& strip) {
+    const auto inked = [&](int x, int y) { return GetGValue(p.At(x, y)) >= 0x90; };
+    const auto columnInk = [&](int x) {
+        int ink = 0;
+        for (int y = strip.top + 1; y + 1 < strip.bottom; ++y) ink += inked(x, y) ? 1 : 0;
+        return ink;
+    };
+    int x = strip.right - 2;
+    while (x > strip.left + 70 && columnInk(x) == 0) --x;
+    int ink = 0;
+    for (; x > strip.left + 70 && columnInk(x) > 0; --x) ink += columnInk(x);
+    return ink;
+}
+
 struct Seen {
     tour::Picture picture;
     RECT strip{};
