@@ -91,6 +91,8 @@ bool TSelection::DrawHoverInfo(TScene* scene, const std::vector<TChooserAtom*>& 
             row.description = &description->GetSource()->GetDescriptionText(situation);
             descriptionHeight = MeasureTextHeight(row.description->data(), int32_t(row.description->size()),
                                                   kDescriptionWidth);
+            // Beside the titles an empty description still shows its title: a line of the box.
+            if (!style.corner) descriptionHeight = std::max(descriptionHeight, lineHeight);
             widestValue = std::max<int32_t>(widestValue, kDescriptionWidth);
         } else {
             atom->GetValueText(row.value, scene);
