@@ -210,20 +210,31 @@ void FormatTime(const DateTimeRecord& date, LString& out, bool full, uint8_t sty
 
 // ---- Yesterday, today, tomorrow ---------------------------------------------------------------
 
-bool DescribeRelativeDay(JulianDay day, LString& out, bool withPartOfDay, bool fallBackToDate) {
+namespace {
+
+// 0 yesterday, 1 today, 2 tomorrow, -2 any other day.
+int RelativeDayIndex(JulianDay day) {
     DateTimeRecord now;
     GetNowDateTime(&now);
     // Whole parts in doubles: a day from anywhere converts without overflow.
     const double today = std::trunc(DateToJulianDay(now) + 0.5);
+    const double offset = day + 0.5 - today;
+    if (offset >= -1.0 && offset < 0.0) return 0;
+    if (offset >= 0.0 && offset < 1.0) return 1;
+    if (offset >= 1.0 && offset < 2.0) return 2;
+    return -2;
+}
+
+}  // namespace
+
+bool IsNamedRelativeDay(JulianDay day) {
+    return RelativeDayIndex(day) >= 0;
+}
+
+bool DescribeRelativeDay(JulianDay day, LString& out, bool withPartOfDay, bool fallBackToDate) {
+    const int relative = RelativeDayIndex(day);
     const double t = day + 0.5;
     const double fraction = t - std::trunc(t);
-    const double offset = t - today;
-
-    int relative = -2;   // none of the three days
-    if (offset >= -1.0 && offset < 0.0) relative = 0;
-    else if (offset >= 0.0 && offset < 1.0) relative = 1;
-    else if (offset >= 1.0 && offset < 2.0) relative = 2;
-
     if (relative >= 0) {
         int16_t item = int16_t(kRelativeDayFirstItem + relative);
         if (withPartOfDay) {

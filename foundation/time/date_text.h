@@ -92,3 +92,6 @@ void FormatTime(const DateTimeRecord& date, LString& out, bool full, uint8_t sty
 // Julian day; other days give the locale date when fallBackToDate is set, else leave out
 // alone. True exactly when the day is today.
 bool DescribeRelativeDay(JulianDay day, LString& out, bool withPartOfDay, bool fallBackToDate);
+// True when DescribeRelativeDay names the day (yesterday, today or tomorrow) rather than
+// giving a date.
+bool IsNamedRelativeDay(JulianDay day);

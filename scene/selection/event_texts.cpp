@@ -2,6 +2,8 @@
 // information text's event placeholders. Civil time is written only on the Earth; every
 // other place gets universal time, marked as such.
 #include <array>
+#include <cctype>
+#include <cstring>
 
 #include "foundation/time/calendar.h"
 #include "foundation/time/date_text.h"
@@ -30,13 +32,26 @@ TSolvedEvents Solve(const TSelection& object, TSituation* situation) {
     return events;
 }
 
-// The date and time texts of an event; yesterday, today and tomorrow by name.
-void FormatEvent(TSituation* situation, double julianDay, bool civil, bool partOfDay, LStr255& date, LStr255& time) {
+// The date and time texts of an event; yesterday, today and tomorrow by name. True when the
+// date is such a name.
+bool FormatEvent(TSituation* situation, double julianDay, bool civil, bool partOfDay, LStr255& date, LStr255& time) {
     if (civil) situation->GetLocation()->AddUTCOffset(julianDay);
     DateTimeRecord record;
     JulianDayToDate(julianDay, &record);
     FormatDateTime(record, date, time, true, civil ? 0 : 1);
     DescribeRelativeDay(julianDay, date, partOfDay, true);
+    return IsNamedRelativeDay(julianDay);
+}
+
+// Whether the text at the one-based index begins a sentence: nothing but blanks before it,
+// back to the start or to a full stop, question or exclamation mark.
+bool BeginsSentence(const LString& text, uint8_t at) {
+    for (uint8_t i = uint8_t(at - 1); i >= 1; --i) {
+        const unsigned char c = text[i];
+        if (c == ' ') continue;
+        return c == '.' || c == '?' || c == '!';
+    }
+    return true;
 }
 
 // Which of the three events each status writes, and the fixed text of the others.
@@ -60,9 +75,20 @@ TStatusTexts TextsOfStatus(uint8_t status) {
 
 }  // namespace
 
-void FormatEventTexts(TSituation* situation, double julianDay, bool partOfDay, LStr255& date, LStr255& time) {
+bool FormatEventTexts(TSituation* situation, double julianDay, bool partOfDay, LStr255& date, LStr255& time) {
     TLocation* location = situation->GetLocation();
-    FormatEvent(situation, julianDay, location != nullptr && location->UsesCivilTime(nullptr), partOfDay, date, time);
+    return FormatEvent(situation, julianDay, location != nullptr && location->UsesCivilTime(nullptr), partOfDay, date,
+                       time);
+}
+
+void ReplaceDayToken(LString& text, const char* token, const LStr255& day, bool named) {
+    const auto length = uint8_t(std::strlen(token));
+    const uint8_t at = text.FindBytes(token, length, 1);
+    if (at == 0) return;
+    LStr255 word(day);
+    // "Today" heads a caption; inside a sentence it reads "today".
+    if (named && word.Length() > 0 && !BeginsSentence(text, at)) word[1] = uint8_t(std::tolower(word[1]));
+    text.ReplaceRange(at, length, word.TextPtr(), word.Length());
 }
 
 bool TSelection::FormatRiseTransitSet(TSituation* situation, LStr255& rise, LStr255& transit, LStr255& set) const {
@@ -76,9 +102,9 @@ bool TSelection::FormatRiseTransitSet(TSituation* situation, LStr255& rise, LStr
             continue;
         }
         LStr255 date, time;
-        FormatEvent(situation, events.days[size_t(i)], events.civil, false, date, time);
+        const bool named = FormatEvent(situation, events.days[size_t(i)], events.civil, false, date, time);
         out.AssignResource(kContextMenuListID, int16_t(kRiseTextItem + i));
-        ReplaceFirstToken(out, "@1", date);
+        ReplaceDayToken(out, "@1", date, named);
         ReplaceFirstToken(out, "@2", time);
     }
     return texts.result;
@@ -93,8 +119,8 @@ bool TSelection::ExpandInfoTemplate(TSituation* situation, LStr255& text) const 
     static constexpr const char* kTokens[3][2] = {{"@1", "@2"}, {"@3", "@4"}, {"@5", "@6"}};
     for (size_t i = 0; i < 3; ++i) {
         LStr255 date, time;
-        FormatEvent(situation, events.days[i], events.civil, true, date, time);
-        ReplaceFirstToken(text, kTokens[i][0], date);
+        const bool named = FormatEvent(situation, events.days[i], events.civil, true, date, time);
+        ReplaceDayToken(text, kTokens[i][0], date, named);
         ReplaceFirstToken(text, kTokens[i][1], time);
     }
     return true;

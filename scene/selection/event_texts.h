@@ -2,6 +2,7 @@
 // The string lists of the rise, transit and set texts (TSelection::FormatRiseTransitSet).
 #include <cstdint>
 
+class LString;
 class LStr255;
 class TSituation;
 
@@ -18,4 +19,9 @@ constexpr int16_t kEventNotFoundItem = 28;
 
 // The date (yesterday, today or tomorrow by name, with the part of the day when asked) and
 // the time of an event, in the place's civil time on the Earth, else universal time.
-void FormatEventTexts(TSituation* situation, double julianDay, bool partOfDay, LStr255& date, LStr255& time);
+// True when the date is a day's name.
+bool FormatEventTexts(TSituation* situation, double julianDay, bool partOfDay, LStr255& date, LStr255& time);
+
+// Puts the day text in place of the first token; a day's name (named) inside a sentence
+// starts in lower case.
+void ReplaceDayToken(LString& text, const char* token, const LStr255& day, bool named);

@@ -43,8 +43,8 @@ void PutObjectName(TSituation& situation, const TSelection& object, LStr255& tit
 
 void ReplaceEvent(TSituation& situation, double julianDay, const char* dayToken, const char* timeToken, LStr255& text) {
     LStr255 day, time;
-    FormatEventTexts(&situation, julianDay, true, day, time);
-    ReplaceFirstToken(text, dayToken, day);
+    const bool named = FormatEventTexts(&situation, julianDay, true, day, time);
+    ReplaceDayToken(text, dayToken, day, named);
     ReplaceFirstToken(text, timeToken, time);
 }
 

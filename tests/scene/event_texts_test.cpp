@@ -1,6 +1,7 @@
 // The rise, transit and set texts of an object's information: which text each solver
 // status gives, civil time on the Earth only, yesterday/today/tomorrow against a fixed
 // "now", and the placeholders of an information text.
+#include <cctype>
 #include "scene/selection/event_texts.h"
 
 #include <gtest/gtest.h>
@@ -59,6 +60,12 @@ std::string TimeText(int year, int month, int day, int hour, int minute, int sec
     return Bytes(time);
 }
 
+// A day's name as it reads inside a sentence.
+std::string InSentence(std::string word) {
+    if (!word.empty()) word[0] = char(std::tolower(static_cast<unsigned char>(word[0])));
+    return word;
+}
+
 // An event text with its placeholders filled.
 std::string EventText(int16_t item, const std::string& date, const std::string& time) {
     std::string text = Item(kContextMenuListID, item);
@@ -88,7 +95,7 @@ protected:
 };
 
 TEST_F(EventTexts, EachStatusGivesItsTextsAndResult) {
-    const std::string today = Item(kDateTimeWordsListID, 21);
+    const std::string today = InSentence(Item(kDateTimeWordsListID, 21));
     const std::string rise = EventText(kRiseTextItem, today, TimeText(2024, 3, 1, 5, 0, 20, false));
     const std::string transit = EventText(kTransitTextItem, today, TimeText(2024, 3, 1, 13, 0, 20, false));
     const std::string set = EventText(kSetTextItem, today, TimeText(2024, 3, 1, 21, 0, 20, false));
@@ -127,14 +134,14 @@ TEST_F(EventTexts, CivilTimeAppliesOnTheEarthOnly) {
     TScriptedStar star(kVisibilityAllFound, 5.0, 12.0, 23.5 + 20.0 / 3600.0);
     LStr255 rise, transit, set;
     ASSERT_TRUE(star.FormatRiseTransitSet(&situation(), rise, transit, set));
-    const std::string tomorrow = Item(kDateTimeWordsListID, 22);
+    const std::string tomorrow = InSentence(Item(kDateTimeWordsListID, 22));
     EXPECT_EQ(Bytes(set), EventText(kSetTextItem, tomorrow, TimeText(2024, 3, 2, 0, 30, 20, false)));
     EXPECT_EQ(Bytes(set).find(Item(kDateTimeWordsListID, 3)), std::string::npos);
 
     TPlanetLocation& mars = StandOn(situation(), kMars, 52.0, 0.0);
     mars.SetTimeZoneOffset(3600);
     ASSERT_TRUE(star.FormatRiseTransitSet(&situation(), rise, transit, set));
-    const std::string today = Item(kDateTimeWordsListID, 21);
+    const std::string today = InSentence(Item(kDateTimeWordsListID, 21));
     EXPECT_EQ(Bytes(set), EventText(kSetTextItem, today, TimeText(2024, 3, 1, 23, 30, 20, true)));
     EXPECT_NE(Bytes(set).find("23:30:20 " + Item(kDateTimeWordsListID, 3)), std::string::npos);
 }
@@ -156,11 +163,25 @@ TEST_F(EventTexts, AnInformationTextGetsTheNameAndTheThreeEvents) {
     LStr255 text("* @1 @2 | @3 @4 | @5 @6 | @1 *");
     ASSERT_TRUE(star.ExpandInfoTemplate(&situation(), text));
     // Local times 6:00 this morning, 13:00 this afternoon, 0:30 tomorrow (before noon).
-    const std::string expected = "Test Star " + Item(kDateTimeWordsListID, 24) + " " +
-                                 TimeText(2024, 3, 1, 6, 0, 20, false) + " | " + Item(kDateTimeWordsListID, 27) +
-                                 " " + TimeText(2024, 3, 1, 13, 0, 20, false) + " | " +
-                                 Item(kDateTimeWordsListID, 25) + " " + TimeText(2024, 3, 2, 0, 30, 20, false) +
-                                 " | @1 *";
+    const std::string expected = "Test Star " + InSentence(Item(kDateTimeWordsListID, 24)) + " " +
+                                 TimeText(2024, 3, 1, 6, 0, 20, false) + " | " +
+                                 InSentence(Item(kDateTimeWordsListID, 27)) + " " +
+                                 TimeText(2024, 3, 1, 13, 0, 20, false) + " | " +
+                                 InSentence(Item(kDateTimeWordsListID, 25)) + " " +
+                                 TimeText(2024, 3, 2, 0, 30, 20, false) + " | @1 *";
+    EXPECT_EQ(Bytes(text), expected);
+}
+
+// A day's name keeps its capital where it begins the text or a sentence, and only there.
+TEST_F(EventTexts, ADayNameIsCapitalisedOnlyWhereASentenceBegins) {
+    const double second20 = 20.0 / 3600.0;
+    TScriptedStar star(kVisibilityAllFound, 5.0 + second20, 12.0 + second20, 23.5 + second20);
+    LStr255 text("@1 at @2.  @3 at @4, and @5");
+    ASSERT_TRUE(star.ExpandInfoTemplate(&situation(), text));
+    const std::string expected = Item(kDateTimeWordsListID, 24) + " at " + TimeText(2024, 3, 1, 6, 0, 20, false) +
+                                 ".  " + Item(kDateTimeWordsListID, 27) + " at " +
+                                 TimeText(2024, 3, 1, 13, 0, 20, false) + ", and " +
+                                 InSentence(Item(kDateTimeWordsListID, 25));
     EXPECT_EQ(Bytes(text), expected);
 }
 

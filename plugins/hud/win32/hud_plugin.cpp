@@ -50,10 +50,21 @@ TSelection* SelectionOf(CxObjectId id) {
 
 // The pointer in the scene's own coordinates (the window may hold bars beside the scene);
 // false when it lies outside the scene.
+// Whether the window under the pointer is the scene's own: a dialog or another window
+// over the sky hides what lies under it.
+bool PointerOverSceneWindow(TScene* scene) {
+    POINT screen{};
+    if (!GetCursorPos(&screen)) return false;
+    HWND own = scene->GetParentNativeWindow();
+    if (own == nullptr) return true;   // nothing to tell it by
+    HWND under = WindowFromPoint(screen);
+    return under != nullptr && GetAncestor(under, GA_ROOT) == GetAncestor(own, GA_ROOT);
+}
+
 bool PointerInScene(TScene* scene, FPoint& point) {
     QDPoint local;
     GetGlobalMousePoint(local);
-    const bool inside = scene->ScreenPointHits(local);
+    const bool inside = scene->ScreenPointHits(local) && PointerOverSceneWindow(scene);
     point = FPoint{float(local.v), float(local.h)};
     return inside;
 }
@@ -163,6 +174,7 @@ void THUDPlugin::OnObjectUnderMouse(const PluginMouseObjectRecord* record) {
     if (!action.draw) return;
     mScene = scene;
     FPoint pointer;
+    if (!PointerOverSceneWindow(scene)) return;
     PointerInScene(scene, pointer);
     if (!object->WantsHoverInfo(scene)) return;
     std::vector<TChooserAtom*> atoms = ChosenAtoms(mChoosers);
