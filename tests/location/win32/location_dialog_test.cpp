@@ -693,6 +693,28 @@ TEST_F(LocationDialogRun, ALatitudeRefusedOnLeavingItsFieldIsToldBeforeTheQuesti
     EXPECT_LT(std::fabs(GetHomeLocation()->GetLatitude()), 90.0 * kDegree);
 }
 
+// An elevation below the lowest one the place takes, left by Tab: the question tells it at
+// once, naming that lowest elevation, and the field goes back; Set Home then goes through (the
+// refusal waited for Set Home and refused it, stale, with every field showing a good value).
+TEST_F(LocationDialogRun, AnElevationRefusedOnLeavingIsToldAtOnceAndSetHomeThenTakes) {
+    SetHomeDialogDriver([](TLocationDialog& dialog) {
+        gSeams.alerts.clear();
+        HWND elevation = dialog.FindPaneWithId('Elev')->GetOwnNativeWindow();
+        SetFocus(elevation);
+        Type(dialog, 'Elev', "-200 m");
+        PostMessageA(elevation, WM_KEYDOWN, VK_TAB, 1);
+        PostClick(dialog, msg_MakeHome);
+        PostClick(dialog, msg_Cancel);
+    });
+    const double before = CopyHomeLocation()->GetRange();
+    // Before, the refusal waited for Set Home, which it refused; Cancel then ended the question.
+    EXPECT_TRUE(AskHomeLocation()) << "Set Home was refused";
+    ASSERT_EQ(gSeams.alerts.size(), 1u) << "leaving the elevation with -200 m was not told once";
+    EXPECT_NE(gSeams.alerts[0].find("from 1 m upward"), std::string::npos) << gSeams.alerts[0];
+    ASSERT_NE(GetHomeLocation(), nullptr);
+    EXPECT_DOUBLE_EQ(GetHomeLocation()->GetRange(), before);
+}
+
 // The question grows by the panes of its place before it shows: it is centred at the size it
 // shows at, not at its template's (which left it at the bottom of the screen).
 TEST_F(LocationDialogRun, TheFirstStartsQuestionIsCentredOnTheScreen) {
