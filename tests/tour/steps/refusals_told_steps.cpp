@@ -41,6 +41,7 @@ TOUR_STEP("UB1", "refusals_told_home_elevation_left_is_told_and_set_home_takes")
     tour.Type("-200 m");
     tour.Key(VK_TAB);
     HWND alert = WaitForAlertInQuestion(tour);
+    Sleep(500);   // the alert's words painted for the picture, nothing waited on
     tour.Screenshot("left");
     TOUR_CHECK(alert != nullptr, "leaving the elevation with -200 m said nothing");
     Dismiss(tour, alert);
