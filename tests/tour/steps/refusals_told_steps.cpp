@@ -10,21 +10,6 @@
 
 using namespace typed_fields;
 
-namespace {
-
-// The program's alert over the question: no sky stands yet to settle.
-HWND WaitForAlertInQuestion(tour::Driver& tour) {
-    HWND found = nullptr;
-    tour.WaitUntil([&] {
-        for (HWND window : tour.TopWindows())
-            if (tour.Text(window) == "Caelix") found = window;
-        return found != nullptr;
-    }, 8000);
-    return found;
-}
-
-}  // namespace
-
 // "-200 m" typed in the question's elevation and left by Tab: an alert says so while the
 // question stands and the field goes back; Set Home then closes the question (the refusal
 // waited for Set Home and refused it, every field showing a good value by then).
