@@ -145,12 +145,6 @@ std::optional<double> ReadElevationField(const LString& text, TLocation& locatio
     return metres;
 }
 
-TElevationRange ElevationRangeOf(TLocation& location) {
-    double highest = std::numeric_limits<double>::max();
-    location.ClampRange(highest);
-    return TElevationRange{location.GetMinimumRange(), highest};
-}
-
 double ClampSpaceRadius(double au) { return au > 0.0 ? au : kSmallestSpaceRadius; }
 
 int32_t ComparePlaceRows(const PlaceRowKey& a, const PlaceRowKey& b, uint32_t column, bool descending) {

@@ -25,13 +25,6 @@ std::optional<double> ReadDirectionAngleField(const LString& text);
 
 // An elevation typed whole (a distance, metres when no unit is typed) that the location
 // takes as it stands; none for a text that does not read whole or a value it would change.
-// The lowest and the highest elevation the place takes, metres: what a refused elevation's
-// message names.
-struct TElevationRange {
-    double lowest;
-    double highest;
-};
-TElevationRange ElevationRangeOf(TLocation& location);
 std::optional<double> ReadElevationField(const LString& text, TLocation& location);
 
 // The distance from the origin a fixed point in space may take, AU: zero or less becomes

@@ -63,12 +63,16 @@ public:
                 ToStdString(waitingExplanation) == ToStdString(explanation))
                 return;
         waiting.emplace_back(LStr255(message), LStr255(explanation));
+        // The repeat list runs in the modal loops too (the first start's home place): a
+        // refusal told only when idle would wait there until a later button, stale by then.
         JoinIdlers();
+        JoinRepeaters();
     }
     void Tick(ToolboxEventRecord*) override { TellNow(); }
     // What waits is told now; true when there was anything.
     bool TellNow() {
         LeaveIdlers();
+        LeaveRepeaters();
         auto& waiting = RefusalNoticeWaiting();
         const bool any = !waiting.empty();
         const bool wasTelling = sTelling;

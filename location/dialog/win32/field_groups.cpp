@@ -88,11 +88,16 @@ void TLDFields::LeaveField(uint32_t id) {
         SettleField(id);
         return;
     }
-    TellFieldRefusalLater(RefusalMessage(refusal), LStr255(kFieldRefusalsListID, kFieldWentBackItem));
+    TellFieldRefusalLater(RefusalText(refusal), LStr255(kFieldRefusalsListID, kFieldWentBackItem));
     RestoreField(id);
 }
 
-LStr255 TLDFields::RefusalMessage(int16_t item) { return LStr255(kFieldRefusalsListID, item); }
+LStr255 TLDFields::RefusalText(int16_t item) { return LStr255(kFieldRefusalsListID, item); }
+
+void TLDFields::TellRefusal(int16_t item) {
+    ShowAlertDialog(0, kFieldRefusalsListID, RefusalText(item), LStr255(kFieldRefusalsListID, kFieldWentBackItem),
+                    kAlertKeepTitle, kAlertHideButton, kAlertHideButton);
+}
 
 void TLDFields::SetLocation(TLocation* location) {
     if (mLocation != nullptr) mLocation->DetachListener(this);
@@ -272,16 +277,6 @@ int16_t TLDPlanetFields::RefusalOf(uint32_t id) {
     }
 }
 
-LStr255 TLDPlanetFields::RefusalMessage(int16_t item) {
-    TPlanetLocation* place = Place();
-    if (item != kElevationRefusedItem || place == nullptr) return TLDFields::RefusalMessage(item);
-    const TElevationRange range = ElevationRangeOf(*place);
-    LStr255 lowest, highest;
-    FormatMetres(range.lowest, lowest);
-    FormatMetres(range.highest, highest);
-    return FieldRefusalText(item, {ToStdString(lowest), ToStdString(highest)});
-}
-
 void TLDPlanetFields::PutBack(uint32_t id, TPlanetLocation& place) {
     StListeningOff off(*this);
     if (id == kLatitudeID) place.SetLatitude(mShownLatitude, false);
@@ -326,9 +321,17 @@ bool TLDPlanetFields::RefuseUnreadableField() {
         if (told == 0) told = refusal;
     }
     if (told == 0) return false;
-    ShowAlertDialog(0, kFieldRefusalsListID, RefusalMessage(told), LStr255(kFieldRefusalsListID, kFieldWentBackItem),
-                    kAlertKeepTitle, kAlertHideButton, kAlertHideButton);
+    TellRefusal(told);
     return true;
+}
+
+// The lowest elevation the place takes (above the surface, or the anchor's minimum) is named.
+LStr255 TLDPlanetFields::RefusalText(int16_t item) {
+    TPlanetLocation* place = Place();
+    if (item != kElevationRefusedItem || place == nullptr) return TLDFields::RefusalText(item);
+    LStr255 lowest;
+    FormatMetres(place->GetMinimumRange(), lowest);
+    return FieldRefusalText(item, {ToStdString(lowest)});
 }
 
 bool TLDPlanetFields::EditField(int32_t id, TPlanetLocation& place) {
@@ -495,7 +498,7 @@ bool TLDStationaryFields::RefuseUnreadableField() {
         if ((refusal = RefusalOf(id)) != 0) break;
     if (refusal == 0) return false;
     UpdateFields();
-    ShowListNoteAlert(kFieldRefusalsListID, refusal, kFieldWentBackItem);
+    TellRefusal(refusal);
     return true;
 }
 

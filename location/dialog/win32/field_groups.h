@@ -37,12 +37,14 @@ protected:
     void CheckFieldsWhenLeft(const uint32_t* ids, size_t count);
     // The refusal item of a field's text, 0 when it reads (or the field is not there).
     virtual int16_t RefusalOf(uint32_t id) = 0;
-    // The message of a refusal item, with the range it names filled in.
-    virtual LStr255 RefusalMessage(int16_t item);
     // The field goes back to the value the location holds, or held before it was typed.
     virtual void RestoreField(uint32_t id) = 0;
     // A field whose text reads has settled: its value is the one to go back to from now on.
     virtual void SettleField(uint32_t) {}
+    // The words of a refusal item, with the range the location gives filled in.
+    virtual LStr255 RefusalText(int16_t item);
+    // The refusal told now, the field already back to its former value.
+    void TellRefusal(int16_t item);
 
     LString& FieldText(uint32_t id, LString& text);
     void SetFieldText(uint32_t id, const LString& text);
@@ -62,9 +64,9 @@ public:
 
 protected:
     int16_t RefusalOf(uint32_t id) override;
-    LStr255 RefusalMessage(int16_t item) override;
     void RestoreField(uint32_t id) override;
     void SettleField(uint32_t id) override;
+    LStr255 RefusalText(int16_t item) override;
 
 private:
     TPlanetLocation* Place() const;

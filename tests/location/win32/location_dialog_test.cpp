@@ -82,10 +82,10 @@ TEST_F(LocationDialogRun, FieldsEditAWorkingCopyAndOKAppliesItAsOneUndoableChang
 // Text that is no whole latitude or longitude, or one out of range, moves nothing while it
 // is typed; OK then says which field and what it takes, puts back what the field showed and
 // keeps the dialog open.
-// A refused elevation is told with the distances the place takes, from the lowest to the
-// highest, each written whole (the message named no range).
+// A refused elevation is told with the lowest distance the place takes (the message named
+// no range).
 void ExpectElevationRangeNamed(const std::string& message) {
-    EXPECT_EQ(message.rfind("The elevation must be a distance from 1 m to ", 0), 0u) << message;
+    EXPECT_EQ(message.rfind("The elevation must be a distance from 1 m upward", 0), 0u) << message;
     EXPECT_EQ(message.find('^'), std::string::npos) << message;
     EXPECT_NE(message.find(", such as 120 m or 2.5 km."), std::string::npos) << message;
 }
@@ -701,6 +701,28 @@ TEST_F(LocationDialogRun, ALatitudeRefusedOnLeavingItsFieldIsToldBeforeTheQuesti
     ASSERT_NE(GetHomeLocation(), nullptr);
     EXPECT_EQ(ToStdString(GetHomeLocation()->GetName()), "Cabin");
     EXPECT_LT(std::fabs(GetHomeLocation()->GetLatitude()), 90.0 * kDegree);
+}
+
+// An elevation below the lowest one the place takes, left by Tab: the question tells it at
+// once, naming that lowest elevation, and the field goes back; Set Home then goes through (the
+// refusal waited for Set Home and refused it, stale, with every field showing a good value).
+TEST_F(LocationDialogRun, AnElevationRefusedOnLeavingIsToldAtOnceAndSetHomeThenTakes) {
+    SetHomeDialogDriver([](TLocationDialog& dialog) {
+        gSeams.alerts.clear();
+        HWND elevation = dialog.FindPaneWithId('Elev')->GetOwnNativeWindow();
+        SetFocus(elevation);
+        Type(dialog, 'Elev', "-200 m");
+        PostMessageA(elevation, WM_KEYDOWN, VK_TAB, 1);
+        PostClick(dialog, msg_MakeHome);
+        PostClick(dialog, msg_Cancel);
+    });
+    const double before = CopyHomeLocation()->GetRange();
+    // Before, the refusal waited for Set Home, which it refused; Cancel then ended the question.
+    EXPECT_TRUE(AskHomeLocation()) << "Set Home was refused";
+    ASSERT_EQ(gSeams.alerts.size(), 1u) << "leaving the elevation with -200 m was not told once";
+    EXPECT_NE(gSeams.alerts[0].find("from 1 m upward"), std::string::npos) << gSeams.alerts[0];
+    ASSERT_NE(GetHomeLocation(), nullptr);
+    EXPECT_DOUBLE_EQ(GetHomeLocation()->GetRange(), before);
 }
 
 // The question grows by the panes of its place before it shows: it is centred at the size it

@@ -27,17 +27,6 @@ void RetypeInQuestion(tour::Driver& tour, HWND field, const std::string& text) {
     tour.Type(text);
 }
 
-// The program's alert over the question.
-HWND WaitForAlertInQuestion(tour::Driver& tour) {
-    HWND found = nullptr;
-    tour.WaitUntil([&] {
-        for (HWND window : tour.TopWindows())
-            if (tour.Text(window) == "Caelix") found = window;
-        return found != nullptr;
-    }, 10000);
-    return found;
-}
-
 // How far the window's middle stands from the middle of its screen's work area.
 POINT OffCentre(HWND window) {
     RECT frame{};

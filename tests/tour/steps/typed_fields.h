@@ -43,6 +43,17 @@ inline HWND WaitForHomeQuestion(tour::Driver& tour) {
 
 using document_windows::WaitForAlert;
 
+// The program's alert over the first start's question: no sky stands yet to settle.
+inline HWND WaitForAlertInQuestion(tour::Driver& tour) {
+    HWND found = nullptr;
+    tour.WaitUntil([&] {
+        for (HWND window : tour.TopWindows())
+            if (tour.Text(window) == "Caelix") found = window;
+        return found != nullptr;
+    }, 10000);
+    return found;
+}
+
 // The first letter of an alert's message, its top line of dark ink, read as one of the
 // candidates (0 when no line shows). A mark smaller than a letter (a quote, a dot, a line of the
 // frame) is passed over.
