@@ -23,10 +23,12 @@ public:
             document->WriteSnapshot(stream, kSnapshotVersion);
     }
     std::unique_ptr<LAction> MakeSnapshotAction(TSituation& situation, std::unique_ptr<TFastHandleStream> snapshot,
-                                                int16_t textItem) override {
+                                                int16_t textItem, bool clockBack) override {
         TCaelixDoc* document = TCaelixDoc::FindForSituation(&situation);
         if (document == nullptr) return nullptr;
-        return std::make_unique<TUberAction>(std::move(snapshot), document, textItem);
+        return std::make_unique<TUberAction>(std::move(snapshot), document, textItem, true,
+                                             clockBack ? TUberAction::Clock::kRestored
+                                                       : TUberAction::Clock::kKeptWhileRunning);
     }
     void ReadDefaultDocument(TSituation& situation) override {
         if (TCaelixDoc* document = TCaelixDoc::FindForSituation(&situation)) document->ReadDefaultDocument();

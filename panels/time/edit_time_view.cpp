@@ -309,6 +309,7 @@ void TEditTimeView::RefreshFromValue() {
     // A typed date that names no day stays shown until its entry ends.
     if (!mHoldsMissingDay) location->GetLocalDate(mRecord);
     location->GetLocalDate(mShownRecord);
+    mShiftAtShownRecord = mTypedShift;
     mSavedJulianDay = situation->GetTime()->GetJulianDay();
     bool daylightSaving = false;
     mUniversal = !location->UsesCivilTime(&daylightSaving);
@@ -382,9 +383,13 @@ void TEditTimeView::ApplyEditedValue(bool immediately) {
     // drop the time's fraction of a second and leave an undo step that shows nothing.
     if (SameDateAndTime(typed, mShownRecord)) return;
     situation->SetModified(true);
+    const double shiftBefore = mTypedShift;
+    // A deferred jump leaves the shown record as it was: the shift is counted from it.
+    mTypedShift = mShiftAtShownRecord + DateToJulianDay(typed) - DateToJulianDay(mShownRecord);
     if (!location->SetLocalDate(typed, !immediately)) return;
     if (immediately) {
         // A step past the edition's range does nothing.
+        mTypedShift = shiftBefore;
         time->SetJulianDay(savedDay, false);
         return;
     }
@@ -399,6 +404,7 @@ void TEditTimeView::ApplyEditedValue(bool immediately) {
     StepYear(pulled, before);
     mRecord = pulled;
     location->SetLocalDate(pulled, true);
+    mTypedShift = mShiftAtShownRecord + DateToJulianDay(pulled) - DateToJulianDay(mShownRecord);
     mRefusal = kOutsideEditionItem;
     JoinIdlers();
 }
@@ -425,6 +431,7 @@ void TEditTimeView::DropMissingDay() {
     // The digits typed on the way may have written a year that has the day ("20" of "2026").
     TFlowingTime* time = GetSituation() != nullptr ? GetSituation()->GetTime() : nullptr;
     if (time != nullptr && time->GetJulianDay() != mDayBeforeYearEntry) time->SetJulianDay(mDayBeforeYearEntry, false);
+    mTypedShift = mShiftBeforeYearEntry;
     RefreshFromValue();
     RedrawChangedFields();
 }
@@ -526,6 +533,7 @@ void TEditTimeView::MoveTime(double days) {
     TFlowingTime* time = situation != nullptr ? situation->GetTime() : nullptr;
     if (time == nullptr) return;
     situation->SetModified(true);
+    mTypedShift += days;
     time->SetJulianDay(time->GetJulianDay() + days, false);
     RefreshFromValue();
     RedrawChangedFields();
@@ -572,6 +580,7 @@ void TEditTimeView::OnGoOnDuty(LCommander* newTarget) {
     TFieldView::OnGoOnDuty(newTarget);
     TSituation* situation = GetSituation();
     if (situation != nullptr && situation->GetTime() != nullptr) mJulianDayAtFocus = situation->GetTime()->GetJulianDay();
+    mTypedShift = mShiftAtShownRecord = 0.0;
 }
 
 void TEditTimeView::OnGoOffDuty() {
@@ -579,6 +588,8 @@ void TEditTimeView::OnGoOffDuty() {
     TFieldView::OnGoOffDuty();
     TSituation* situation = GetSituation();
     if (situation == nullptr || situation->GetTime() == nullptr) return;
+    constexpr double kHalfSecond = 0.5 / 86400.0;
+    if (std::abs(std::exchange(mTypedShift, 0.0)) < kHalfSecond) return;
     if (situation->GetTime()->GetJulianDay() == mJulianDayAtFocus) return;
     situation->SubmitUndoableAction(
         new TTimeAction(situation, mJulianDayAtFocus, kRedoTextsListID, kTypedDateUndoItem, true));

@@ -49,7 +49,10 @@ public:
     void EndDateEntry() { mTypedDate.clear(); }
     // A fresh entry of the year or the era begins: a date it makes that does not exist goes
     // back to the time shown before it.
-    void BeginYearEntry() { mDayBeforeYearEntry = mSavedJulianDay; }
+    void BeginYearEntry() {
+        mDayBeforeYearEntry = mSavedJulianDay;
+        mShiftBeforeYearEntry = mTypedShift;
+    }
     // A minus typed into the year or the era: the year is before Christ.
     void TypeMinusIntoYear();
     int16_t GetPendingRefusal() const { return mRefusal; }
@@ -95,6 +98,12 @@ private:
     bool mUniversal = false;
     double mSavedJulianDay = 0.0;
     double mJulianDayAtFocus = 0.0;
+    // How far the person moved the time through the view since it took the focus (days):
+    // only a shift makes leaving it an undo step, as a running clock moves on by itself and
+    // the digits of a year typed again pass through other years on the way.
+    double mTypedShift = 0.0;
+    double mShiftAtShownRecord = 0.0;   // the shift the shown record already holds
+    double mShiftBeforeYearEntry = 0.0;
     int32_t mYearDigits = 5;
     const TDateFormat* mFormat = nullptr;
     LCommander* mTabGroup = nullptr;

@@ -421,8 +421,10 @@ public:
     bool ShowFaintObject(const TSelection& object);
     // Says that the daylight went off for the object, and how to have it back.
     void TellDaylightOff(const TSelection& object);
-    // Records the step that puts the snapshot back (nothing without a snapshot or document).
-    void SubmitSnapshotAction(std::unique_ptr<TFastHandleStream> snapshot, int16_t undoTextIndex);
+    // Records the step that puts the snapshot back (nothing without a snapshot or document);
+    // a step that set the time (clockBack) puts the clock back with it.
+    void SubmitSnapshotAction(std::unique_ptr<TFastHandleStream> snapshot, int16_t undoTextIndex,
+                              bool clockBack = false);
     // The observer travels to the location (flying when the preferences ask for it) and the
     // selection (when there is one) becomes the situation's, as one undoable step.
     void ApplyViewChange(std::unique_ptr<TLocation> location, const TSelection* selection, int16_t undoTextIndex);

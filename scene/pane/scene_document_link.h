@@ -18,10 +18,11 @@ public:
     virtual bool HasDocument(TSituation& situation) = 0;
     // The situation and every scene showing it, in the undo snapshots' version.
     virtual void WriteSnapshot(TSituation& situation, LStream& stream) = 0;
-    // The step that restores the snapshot; its text is the item of the undo texts.
+    // The step that restores the snapshot; its text is the item of the undo texts. A step
+    // that set the time puts the clock back too (clockBack); others leave a running clock.
     virtual std::unique_ptr<LAction> MakeSnapshotAction(TSituation& situation,
                                                         std::unique_ptr<TFastHandleStream> snapshot,
-                                                        int16_t textItem) = 0;
+                                                        int16_t textItem, bool clockBack) = 0;
     // The edition's default document read into the situation's document, when it has one.
     virtual void ReadDefaultDocument(TSituation& situation) = 0;
     // A saved document file read into the situation's document. When it cannot be read the

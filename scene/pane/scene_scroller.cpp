@@ -157,7 +157,6 @@ void TSceneScroller::BeginGesture() {
     TScreenEnvironment* surface = mScene->GetOffscreenSurface();
     if (surface != nullptr && surface->IsDrawable()) return;
     PlaySoundResource(kScrollStartSound);
-    if (TSituation* situation = mScene->GetSituation()) situation->SetModified(true);
     mScene->GetProjector().GetGazeInMainFrame(mSavedGaze);
     mSavedSelection = CopyTrackedObject(*mScene);
     // The view is turned by hand from now on: nothing is followed.
@@ -179,6 +178,9 @@ void TSceneScroller::EndGesture() {
     TTavrinGDI::Get().SelectPaneDC(mScene);
     mScene->ReleaseOffscreenBuffer(mHeldRect, QDPoint{});
     auto action = std::make_unique<TScrollAction>(mScene, mSavedGaze, std::move(mSavedSelection));
+    // A touch that neither turned the view nor stopped a follow changes nothing to undo.
+    if (!action->ChangesView(*mScene)) return;
+    if (TSituation* situation = mScene->GetSituation()) situation->SetModified(true);
     mScene->SubmitUndoableAction(action.release());
 }
 

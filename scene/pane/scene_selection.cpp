@@ -105,9 +105,11 @@ std::unique_ptr<TFastHandleStream> TScene::TakeUndoSnapshot() {
     return snapshot;
 }
 
-void TScene::SubmitSnapshotAction(std::unique_ptr<TFastHandleStream> snapshot, int16_t undoTextIndex) {
+void TScene::SubmitSnapshotAction(std::unique_ptr<TFastHandleStream> snapshot, int16_t undoTextIndex,
+                                  bool clockBack) {
     TSceneDocumentLink* link = SceneServices().documentLink;
     if (!snapshot || link == nullptr || !link->HasDocument(*mSituation)) return;
-    std::unique_ptr<LAction> action = link->MakeSnapshotAction(*mSituation, std::move(snapshot), undoTextIndex);
+    std::unique_ptr<LAction> action =
+        link->MakeSnapshotAction(*mSituation, std::move(snapshot), undoTextIndex, clockBack);
     mSituation->SubmitUndoableAction(action.release());
 }

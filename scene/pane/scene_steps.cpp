@@ -225,6 +225,6 @@ void TScene::GoHome(bool fullReset) {
     if (TLayer* layer = mSituation->FindLayer(kHomeLayerKind))
         if (TOptions* options = layer->GetOptions()) options->SetEnabled(true);
     if (TSceneDocumentLink* link = GetSceneDocumentLink()) link->ReadDefaultDocument(*mSituation);
-    SubmitSnapshotAction(std::move(snapshot), kHomeUndoText);
+    SubmitSnapshotAction(std::move(snapshot), kHomeUndoText, fullReset);
     ForceFullRedraw();
 }

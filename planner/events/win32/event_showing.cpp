@@ -63,5 +63,6 @@ void TInterestingEvent::ShowInScene(TScene* scene, bool atEventPlace) const {
             scene->SelectObject(object.get(), kShowEventUndoItem, false, false, false, true, false, false);
     }
     if (fieldOfView > 0.0) scene->SetFieldOfView(fieldOfView * kRadiansPerDegree, true);
-    scene->SubmitSnapshotAction(std::move(snapshot), kShowEventUndoItem);
+    // The event's time is part of the step: undo puts the clock back with the place.
+    scene->SubmitSnapshotAction(std::move(snapshot), kShowEventUndoItem, true);
 }

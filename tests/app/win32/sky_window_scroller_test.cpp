@@ -296,6 +296,27 @@ TEST_F(SkyWindowScroller, AThumbDragIsOneStepThatUndoTakesBackAndRedoBringsAgain
     EXPECT_EQ(bar->GetNumericValue(), value);
 }
 
+// A bar taken and let go where it was turns nothing: no undo step (an "Undo Scroll" that
+// changed nothing) and no change to save.
+TEST_F(SkyWindowScroller, ABarTakenAndLetGoWithoutMovingLeavesNoStep) {
+    ShowBars();
+    scene->GetProjector().SetGazeLatitude(frame, 30.0 * kDegree, false);
+    scene->GetProjector().SetGazeLongitude(frame, 45.0 * kDegree, true);
+    ClickUpArrow();   // a step undone: Redo stands ready
+    const double turned = Latitude();
+    Undo();
+    ASSERT_NEAR(Latitude(), 30.0 * kDegree, 1e-9);
+    LScrollBar* bar = scroller->GetVerticalBar();
+    const SCROLLBARINFO info = BarInfo(bar);
+    const POINT thumb{(info.rcScrollBar.right - info.rcScrollBar.left) / 2, (info.xyThumbTop + info.xyThumbBottom) / 2};
+    situation->SetModified(false);
+    PressOnBar(bar, thumb, thumb);
+    EXPECT_NEAR(Latitude(), 30.0 * kDegree, 1e-9);
+    EXPECT_FALSE(situation->IsModified());
+    Redo();   // still there: no empty step took its place
+    EXPECT_NEAR(Latitude(), turned, 1e-9);
+}
+
 TEST_F(SkyWindowScroller, ABarStopsFollowingAnObjectAndUndoFollowsItAgain) {
     ShowBars();
     const TCartesian altair(0.7, -0.6, 0.15);

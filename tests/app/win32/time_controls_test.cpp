@@ -440,6 +440,29 @@ TEST_F(TimeControlsRun, ARefusedYearLeavesNoUndoStep) {
     EXPECT_NEAR(clock->GetJulianDay(), start, 1e-9);
 }
 
+// Only a change typed into the view makes a step: a running clock moves on by itself while the
+// year has the focus, and retyping the shown year (or typing nothing) and Return left an
+// "Undo Date" of the seconds it had run, clearing Redo.
+TEST_F(TimeControlsRun, TheSameYearOrNothingTypedWhileTheClockMovesLeavesNoUndoStep) {
+    SetDate(2024, 6, 15);
+    const double start = clock->GetJulianDay();
+    Click(Button(kStepForwardButtonID));   // an earlier step to undo
+    ASSERT_NE(clock->GetJulianDay(), start);
+    for (const char* typed : {"2024", ""}) {
+        Focus(Field(kYearFieldID));
+        AdvanceTicks(3 * 60);
+        Type(typed);
+        Key(13);
+        clock->ApplyPendingJump(nullptr);
+        clock->SetJulianDay(clock->GetJulianDay() + 3.0 / 86400.0, false);   // as the running clock does
+        AdvanceTicks(3 * 60);
+        LPeriodical::RunIdlers(nullptr);
+        Leave();
+    }
+    Undo();   // undoes the step, not the seconds the clock ran
+    EXPECT_NEAR(clock->GetJulianDay(), start, 1e-9);
+}
+
 // A date typed whole with its separators fills its parts in the locale's order; typed as
 // 01/01/0000 its year of zeros is refused with a message (the separators went to the sky and
 // every digit into the first part, so that the date was dropped without a word).

@@ -9,6 +9,7 @@
 
 #include "tests/support/win32/cut_cells.h"
 #include "app/windows/sky_window.h"
+#include "foundation/foundation_commands.h"
 #include "foundation/messaging/command_status.h"
 #include "foundation/os/program_folder.h"
 #include "foundation/time/calendar.h"
@@ -164,6 +165,24 @@ TEST_F(EventsDialog, ShowingAnEventIsOneStepThatUndoTakesBack) {
     EXPECT_NEAR(situation->GetTime()->GetJulianDay(), time, 1e-6);
     EXPECT_NEAR(static_cast<TPlanetLocation*>(situation->GetLocation())->GetLatitude(), latitude, 1e-9);
     EXPECT_NEAR(scene->GetProjector().GetScale(), scale, scale * 1e-9);
+}
+
+// The event's time belongs to the step even while the clock runs: undo brings back the time
+// the clock had, not the event's time run on (the view would point where the sky no longer is).
+TEST_F(EventsDialog, UndoOfAShownEventPutsARunningClockBackToo) {
+    TSituation* situation = doc->GetSituation();
+    TFlowingTime* clock = situation->GetTime();
+    clock->SetRunning(kRunForward);
+    const double time = clock->GetJulianDay();
+    TEventItem* arrival = static_cast<TEventItem*>(dialog->GetBrowser()->RowAt(3));
+    ASSERT_GT(std::abs(arrival->GetEvent()->julianDay - time), 1.0);
+    arrival->GetEvent()->ShowInScene(scene, true);
+    EXPECT_NEAR(clock->GetJulianDay(), arrival->GetEvent()->julianDay, 1e-3);
+
+    situation->DispatchCommand(cmd_Undo, nullptr);
+    EXPECT_NEAR(clock->GetJulianDay(), time, 1e-3);
+    situation->DispatchCommand(cmd_Redo, nullptr);
+    EXPECT_NEAR(clock->GetJulianDay(), arrival->GetEvent()->julianDay, 1e-3);
 }
 
 TEST_F(EventsDialog, TheDefaultButtonShowsTheSelectedEventAndCloses) {

@@ -23,7 +23,7 @@ public:
         stream.WriteByte(mFlag() ? 1 : 0);
     }
     std::unique_ptr<LAction> MakeSnapshotAction(TSituation&, std::unique_ptr<TFastHandleStream> snapshot,
-                                                int16_t textItem) override {
+                                                int16_t textItem, bool) override {
         steps.push_back({snapshot->ReadByte() != 0, textItem});
         return std::make_unique<NoStep>(textItem);
     }
