@@ -18,17 +18,10 @@ using namespace typed_fields;
 using side_panels::FindAndCentre;
 using time_bar::Clock;
 using time_bar::ClockRuns;
-
-constexpr POINT kRunForwards{158, 15};
-constexpr POINT kStopTime{114, 15};
+using time_bar::RunClock;
+using time_bar::StopClock;
 // Down-arrow presses in the date field's popup that reach "Sun Transit".
 constexpr int kSunTransitPresses = 6;
-
-void RunClock(tour::Driver& tour, HWND sky) {
-    tour.Click(sky, kRunForwards);
-    tour.ParkPointer();
-    TOUR_CHECK(ClockRuns(tour, sky), "the clock does not run after a click on the run button");
-}
 
 std::string Widths(const std::vector<RECT>& parts) {
     std::string text;
@@ -125,8 +118,7 @@ TOUR_STEP("NA3", "newcomer4_undo_after_find_keeps_the_running_clock") {
     tour.WaitUntil([] { return false; }, 300);
     const tour::Picture undone = Clock(tour, sky);
     tour.Screenshot("undone");
-    tour.Click(sky, kStopTime);
-    tour.ParkPointer();
+    StopClock(tour, sky);
     for (size_t i = 0; i < 4; ++i)
         TOUR_CHECK(undone.pixels != seconds[i].pixels,
                    "after Undo the clock shows the time " + std::to_string(i) + " s after the Find");
@@ -146,8 +138,7 @@ TOUR_STEP("NA4", "newcomer4_escape_in_a_menu_lets_the_clock_run") {
     const bool runs = ClockRuns(tour, sky);
     tour.Screenshot("escaped");
     tour.Key(VK_ESCAPE);   // leaves the bar if it was still lit
-    tour.Click(sky, kStopTime);
-    tour.ParkPointer();
+    StopClock(tour, sky);
     TOUR_CHECK(runs, "the clock stands still after Escape closed the menu");
     tour.Restart();
 }

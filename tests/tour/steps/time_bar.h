@@ -40,6 +40,21 @@ inline bool ClockRuns(tour::Driver& tour, HWND sky) {
     return tour.WaitUntil([&] { return Clock(tour, sky).pixels != before.pixels; }, 4000);
 }
 
+// The time bar's run-forwards and stop buttons.
+constexpr POINT kRunForwards{158, 15};
+constexpr POINT kStopTime{114, 15};
+
+inline void RunClock(tour::Driver& tour, HWND sky) {
+    tour.Click(sky, kRunForwards);
+    tour.ParkPointer();
+    TOUR_CHECK(ClockRuns(tour, sky), "the clock does not run after a click on the run button");
+}
+
+inline void StopClock(tour::Driver& tour, HWND sky) {
+    tour.Click(sky, kStopTime);
+    tour.ParkPointer();
+}
+
 // Opens the popup and chooses an item with the keys: `presses` of the down arrow, then Return.
 inline void ChooseDateItem(tour::Driver& tour, HWND sky, int presses) {
     tour.ParkPointer();

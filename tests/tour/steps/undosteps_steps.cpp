@@ -12,20 +12,8 @@
 namespace {
 
 using namespace typed_fields;
-
-constexpr POINT kRunForwards{158, 15};
-constexpr POINT kStopTime{114, 15};
-
-void RunClock(tour::Driver& tour, HWND sky) {
-    tour.Click(sky, kRunForwards);
-    tour.ParkPointer();
-    TOUR_CHECK(time_bar::ClockRuns(tour, sky), "the clock does not run after a click on the run button");
-}
-
-void StopClock(tour::Driver& tour, HWND sky) {
-    tour.Click(sky, kStopTime);
-    tour.ParkPointer();
-}
+using time_bar::RunClock;
+using time_bar::StopClock;
 
 // The date's three parts as the time bar shows them.
 tour::Picture DatePicture(tour::Driver& tour, HWND sky) {
