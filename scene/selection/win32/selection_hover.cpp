@@ -104,8 +104,6 @@ bool TSelection::DrawHoverInfo(TScene* scene, const std::vector<TChooserAtom*>& 
         if (row.description != nullptr) {
             descriptionHeight = MeasureTextHeight(row.description->data(), int32_t(row.description->size()),
                                                   kDescriptionWidth);
-            // Beside the titles an empty description still shows its title: a line of the box.
-            if (!style.corner) descriptionHeight = std::max(descriptionHeight, lineHeight);
             widestValue = std::max<int32_t>(widestValue, kDescriptionWidth);
         } else {
             widestValue = std::max(widestValue, measurer.Width(reinterpret_cast<const char*>(row.value.TextPtr()),
