@@ -239,10 +239,8 @@ void TCaelixDoc::MoveDateIntoEdition() {
     location->GetLocalDate(date);
     LStr255 dateText, timeText;
     FormatDateTime(date, dateText, timeText, false, 0);
-    std::string explanation = ToStdString(LStr255(kFieldRefusalsListID, kDocumentDateMovedItem));
-    if (const size_t at = explanation.find("^0"); at != std::string::npos)
-        explanation.replace(at, 2, ToStdString(dateText) + " " + ToStdString(timeText));
-    const LStr255 message = EditionDateRefusal(), told(explanation.c_str());
+    const LStr255 message = EditionDateRefusal(),
+                  told = FieldRefusalText(kDocumentDateMovedItem, {ToStdString(dateText) + " " + ToStdString(timeText)});
     PostMainLoopWork([message, told] {
         ShowAlertDialog(0, kFieldRefusalsListID, message, told, kAlertKeepTitle, kAlertHideButton, kAlertHideButton);
     });
@@ -254,9 +252,7 @@ void TCaelixDoc::TellRefusedValues() {
     if (refused.empty()) return;
     std::string named;
     for (const std::string& value : refused) named += (named.empty() ? "" : ", ") + value;
-    std::string message = ToStdString(LStr255(kFieldRefusalsListID, kRefusedValuesItem));
-    if (const size_t at = message.find("^0"); at != std::string::npos) message.replace(at, 2, named);
-    const LStr255 told(message.c_str()), explanation(kFieldRefusalsListID, kRestOpenedItem);
+    const LStr255 told = FieldRefusalText(kRefusedValuesItem, {named}), explanation(kFieldRefusalsListID, kRestOpenedItem);
     PostMainLoopWork([told, explanation] {
         ShowAlertDialog(0, kFieldRefusalsListID, told, explanation, kAlertKeepTitle, kAlertHideButton, kAlertHideButton);
     });
