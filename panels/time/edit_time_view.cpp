@@ -1,6 +1,7 @@
 #include "panels/time/edit_time_view.h"
 
 #include "foundation/foundation_string_lists.h"
+#include "foundation/io/memory_streams.h"
 #include "foundation/io/stream.h"
 #include "foundation/time/calendar.h"
 #include "foundation/time/date_text.h"
@@ -35,6 +36,7 @@
 #include <string>
 #include <cmath>
 #include <cstring>
+#include <memory>
 #include <type_traits>
 #include <utility>
 
@@ -48,6 +50,7 @@ constexpr int16_t kDaylightOffItem = 17;
 constexpr int16_t kDigitsFont = 999;
 constexpr int16_t kWordsFont = 1;
 constexpr int16_t kTypedDateUndoItem = 19;
+constexpr int16_t kLocationUndoItem = 68;   // the place's own setting changed
 // The refusals of a typed date: no year 0, a date the edition does not show, and what
 // became of the typed text.
 constexpr int16_t kNoYearItem = 4, kMonthRangeItem = 5, kOutsideEditionItem = 7, kPulledInItem = 9,
@@ -601,9 +604,7 @@ void TEditTimeView::ReceiveMessage(TMessage* message) {
         case msg_TimeChanged:
         case msg_LocationTimeZoneSet:
         case msg_DaylightSavingChanged: break;
-        case kDaylightButtonID:
-            if (TLocation* location = GetLocation()) location->SetDaylightSaving(message->GetFirstValue() == 1);
-            break;
+        case kDaylightButtonID: SwitchDaylightSaving(message->GetFirstValue() == 1); break;
         case msg_BroadcasterDied:
             if (mListenedSituation != nullptr && DyingBroadcaster(message) == mListenedSituation)
                 mListenedSituation = nullptr;
@@ -612,6 +613,17 @@ void TEditTimeView::ReceiveMessage(TMessage* message) {
     }
     RefreshFromValue();
     RedrawChangedFields();
+}
+
+// The flag is the document's: the change is one undoable step, so the document also knows
+// it has something to save.
+void TEditTimeView::SwitchDaylightSaving(bool on) {
+    TLocation* location = GetLocation();
+    if (location == nullptr || location->IsDaylightSaving() == on) return;
+    TScene* scene = GetScene();
+    std::unique_ptr<TFastHandleStream> snapshot = scene != nullptr ? scene->TakeUndoSnapshot() : nullptr;
+    location->SetDaylightSaving(on);
+    if (snapshot) scene->SubmitSnapshotAction(std::move(snapshot), kLocationUndoItem);
 }
 
 void TEditTimeView::ListenToSituation(TSituation* situation, bool on) {

@@ -72,6 +72,7 @@ public:
 private:
     TLocation* GetLocation() const;
     void ListenToSituation(TSituation* situation, bool on);
+    void SwitchDaylightSaving(bool on);
     void BuildTimeFields(int16_t& x, int16_t bottom);
     void BuildDateFields(int16_t x, int16_t bottom);
     void BuildDaylightButton();

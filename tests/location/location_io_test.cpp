@@ -71,6 +71,37 @@ TEST(LocationIo, PlaceValueListRoundTripAndKind) {
     EXPECT_EQ(back.GetBodyCode(), 4);
 }
 
+// Summer time is set by hand per place: the document keeps the place's flag either way, in
+// both of its forms, whatever the home's flag is.
+TEST(LocationIo, ThePlacesSummerTimeReadsBackAsSet) {
+    for (const bool summer : {true, false}) {
+        TPlanetLocation sydney(4);
+        sydney.SetLatitude(-0.5924, false);
+        sydney.SetLongitude(2.6395, false, false);
+        sydney.SetTimeZoneOffset(36000);
+        sydney.SetDaylightSaving(summer);
+
+        TValueList list(nullptr);
+        sydney.WriteToValueList(list);
+        TPlanetLocation fromList(4);
+        fromList.SetDaylightSaving(!summer);
+        fromList.ReadFromValueList(list);
+        EXPECT_EQ(fromList.IsDaylightSaving(), summer);
+        EXPECT_EQ(fromList.GetUTCOffsetDays() * 86400.0, summer ? 39600.0 : 36000.0);
+
+        LHandleStream stream;
+        sydney.WriteToStream(stream, 33);
+        stream.Seek(0, 1);
+        const uint32_t classId = stream.ReadULong();
+        const int32_t saved = GetDocumentFileVersion();
+        SetDocumentFileVersion(33);
+        auto fromStream = CreateLocationFromStream(classId, stream);
+        SetDocumentFileVersion(saved);
+        ASSERT_NE(fromStream, nullptr);
+        EXPECT_EQ(fromStream->IsDaylightSaving(), summer);
+    }
+}
+
 TEST(LocationIo, CloneThroughTheBaseKeepsTheKind) {
     TPlanetLocation place(4);
     Dress(place);

@@ -237,6 +237,25 @@ TEST_F(TimeControlsRun, TheDaylightButtonTurnsDaylightSavingOnAndOffAndTheHourFo
     EXPECT_EQ(button->GetNumericValue(), 1);
 }
 
+// The flag is the document's: a click on the button is a change to save and one step that
+// Undo takes back, hour and button with it (it was neither).
+TEST_F(TimeControlsRun, TheDaylightButtonIsOneUndoStepThatTheDocumentKeeps) {
+    TTextureButton* button = editor->GetDaylightButton();
+    ASSERT_NE(button, nullptr);
+    TLocation* location = situation->GetLocation();
+    location->SetDaylightSaving(false);
+    SetDate(2024, 12, 15, 10);
+    doc->SetModified(false);
+    Click(button);
+    EXPECT_TRUE(situation->GetLocation()->IsDaylightSaving());
+    EXPECT_EQ(Shown().hour, 11);
+    EXPECT_TRUE(doc->IsModified());
+    Undo();
+    EXPECT_FALSE(situation->GetLocation()->IsDaylightSaving());
+    EXPECT_EQ(Shown().hour, 10);
+    EXPECT_EQ(button->GetNumericValue(), 0);
+}
+
 TEST_F(TimeControlsRun, DigitsWithinThePauseAreOneEntryAndAPauseStartsAnother) {
     SetDate(2024, 6, 15);
     Focus(Field(kYearFieldID));

@@ -79,6 +79,30 @@ TEST_F(LocationDialogRun, FieldsEditAWorkingCopyAndOKAppliesItAsOneUndoableChang
     EXPECT_NEAR(Place(situation)->GetLatitude(), 45.5 * kDegree, 1e-9);
 }
 
+// Summer time is set by hand per place: the DST box of a place in the southern summer moves
+// the shown clock an hour on OK, as one step Undo takes back.
+TEST_F(LocationDialogRun, TheDaylightBoxIsAppliedByOKAndUndoneInOneStep) {
+    Place(situation)->SetDaylightSaving(false);
+    TLocationDialog* dialog = Open();
+    ASSERT_NE(dialog, nullptr);
+    Type(*dialog, 'Lat1', "33.8688 S");
+    Type(*dialog, 'Lon1', "151.2093 E");
+    Type(*dialog, 'Time', "10");
+    LPane* box = dialog->FindPaneWithId('DST ');
+    ASSERT_NE(box, nullptr);
+    ASSERT_TRUE(box->IsVisible());
+    Click(*dialog, 'DST ');
+    EXPECT_EQ(box->GetNumericValue(), 1);
+    Click(*dialog, msg_OK);
+    ASSERT_EQ(FindDialog(), nullptr);
+    ASSERT_NE(Place(situation), nullptr);
+    EXPECT_TRUE(Place(situation)->IsDaylightSaving());
+    EXPECT_DOUBLE_EQ(Place(situation)->GetUTCOffsetDays() * 86400.0, 39600.0);
+    EXPECT_TRUE(doc->IsModified());
+    situation->DispatchCommand(cmd_Undo, nullptr);
+    EXPECT_FALSE(Place(situation)->IsDaylightSaving());
+}
+
 // Text that is no whole latitude or longitude, or one out of range, moves nothing while it
 // is typed; OK then says which field and what it takes, puts back what the field showed and
 // keeps the dialog open.

@@ -14,6 +14,7 @@
 #include "foundation/time/flowing_time.h"
 #include "foundation/time/localizer.h"
 #include "location/location.h"
+#include "location/planet_location.h"
 #include "toolbox/file_spec.h"
 #include "tests/solarsystem/selection/planet_selection_support.h"
 #include "support/angle_units.h"
@@ -358,6 +359,41 @@ TEST(PlanetFramingScale, FramesTheDiscAtAComfortableSize) {
         EXPECT_DOUBLE_EQ(PlanetFramingScale(1e-4, 1.0, c.height, c.saturn, c.current), c.scale)
             << c.height << (c.saturn ? " Saturn" : "");
     EXPECT_EQ(PlanetFramingScale(1e-7, 1.0, 500, false, 1.0), 71582788.0 - 5.0);
+}
+
+// ---- how far a moon is seen ----
+
+// A moon is never nearer than its own radius, seen from the Earth, its planet, a sibling or
+// another planet's moon; only standing on it does the distance come down to it.
+TEST_F(PlanetSelectionLookups, AMoonIsFartherThanItsRadiusFromEveryOtherBody) {
+    constexpr int32_t kPhobos = 7, kEuropa = 11;
+    struct Case {
+        int32_t moon, observer;
+    } cases[] = {
+        {kJupiterMoon, kEarth},  {kJupiterMoon, kJupiter}, {kJupiterMoon, kEuropa},
+        {kJupiterMoon, kMoon},   {kSaturnMoon, kEarth},    {kSaturnMoon, kSaturn},
+        {kPhobos, kEarth},       {kPhobos, kMars},         {kJupiterMoon, kJupiterMoon},
+        {kSaturnMoon, kSaturnMoon},
+    };
+    for (const Case& c : cases) {
+        TSituation situation;
+        situation.GetTime()->SetJulianDay(2461392.625, false);   // 2026 December 18, 3:00 UT
+        auto place = std::make_unique<TPlanetLocation>(c.observer);
+        TPlanetLocation& here = *place;
+        situation.SetLocation(std::move(place));
+        here.SetLatitude(30.0 * kDegree, false);
+        here.SetLongitude(10.0 * kDegree, false, false);
+        here.SetRange(0.0);
+        TPlanetSelection moon(c.moon);
+        TDynamicPlanet* body = moon.GetCachedObject(&situation);
+        ASSERT_NE(body, nullptr) << c.moon;
+        const double radius = body->GetScaledRadius() * kMetresPerAU;
+        const double metres = moon.GetDistanceFromObserver(&situation);
+        if (c.moon == c.observer)
+            EXPECT_NEAR(metres / radius, 1.0, 0.01) << c.moon << " from its own ground";
+        else
+            EXPECT_GT(metres, 1.5 * radius) << c.moon << " seen from " << c.observer;
+    }
 }
 
 }  // namespace

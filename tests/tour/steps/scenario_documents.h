@@ -75,7 +75,8 @@ inline HWND OpenScenario(tour::Driver& tour, const std::string& name, const Entr
 }
 
 // Closes a scenario's window; a save question its changes raise is answered "Don't Save".
-inline void CloseWithoutSaving(tour::Driver& tour, HWND window) {
+// True when there was one.
+inline bool CloseWithoutSaving(tour::Driver& tour, HWND window) {
     tour.CloseWindow(window);
     HWND alert = nullptr;
     tour.WaitUntil([&] {
@@ -85,6 +86,7 @@ inline void CloseWithoutSaving(tour::Driver& tour, HWND window) {
     }, 8000);
     if (alert != nullptr) tour.PressButton(alert, "Don't Save");
     tour.WaitUntil([&] { return !IsWindow(window); }, 8000);
+    return alert != nullptr;
 }
 
 // The sky of a sky window's picture: below its time controls and right of the closed side strip.
