@@ -254,6 +254,10 @@ TEST_F(TimeControlsRun, TheDaylightButtonIsOneUndoStepThatTheDocumentKeeps) {
     EXPECT_FALSE(situation->GetLocation()->IsDaylightSaving());
     EXPECT_EQ(Shown().hour, 10);
     EXPECT_EQ(button->GetNumericValue(), 0);
+    situation->DispatchCommand(cmd_Redo, nullptr);
+    caelix_test::PumpPending();
+    EXPECT_TRUE(situation->GetLocation()->IsDaylightSaving());
+    EXPECT_EQ(button->GetNumericValue(), 1);
 }
 
 TEST_F(TimeControlsRun, DigitsWithinThePauseAreOneEntryAndAPauseStartsAnother) {
