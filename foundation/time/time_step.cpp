@@ -94,8 +94,10 @@ void TTimeStep::Decrease() {
     mMultiplier = next < 1.0 ? 1.0 : next;
 }
 
-void TTimeStep::TypeCountDigit(int digit, bool fresh) {
+bool TTimeStep::TypeCountDigit(int digit, bool fresh) {
     const double whole = std::fmod(std::trunc(mMultiplier), 1000.0);
-    double next = fresh ? double(digit) : std::fmod(whole * 10.0 + double(digit), 1000.0);
+    const double typed = fresh ? double(digit) : whole * 10.0 + double(digit);
+    const double next = std::fmod(typed, 1000.0);
     mMultiplier = next < 1.0 ? 1.0 : next;
+    return mMultiplier == typed;
 }

@@ -32,8 +32,9 @@ public:
     void Increase();
     void Decrease();
     // A typed digit: a fresh entry starts at the digit, else it joins the count's whole
-    // part (the last three digits kept); a count of 0 becomes 1.
-    void TypeCountDigit(int digit, bool fresh);
+    // part (the last three digits kept); a count of 0 becomes 1. False when the count is
+    // not the digits as typed (its first digits dropped, or the 0 made 1).
+    bool TypeCountDigit(int digit, bool fresh);
 
     double GetMultiplier() const { return mMultiplier; }
     bool IsSecondsStep() const { return mSecondsStep; }

@@ -49,6 +49,7 @@ public:
 
     // What a dialog checks when the user leaves the field (Tab, a click elsewhere, OK).
     void SetLeaveAction(std::function<void()> action) { mLeaveAction = std::move(action); }
+    bool HasLeaveAction() const { return bool(mLeaveAction); }
     // The message being handled cancels its window (Escape, or a click on its Cancel
     // button): a field left by it reads nothing the user typed there.
     static bool IsLeftByCancel();

@@ -54,7 +54,7 @@ constexpr int16_t kLocationUndoItem = 68;   // the place's own setting changed
 // The refusals of a typed date: no year 0, a date the edition does not show, and what
 // became of the typed text.
 constexpr int16_t kNoYearItem = 4, kMonthRangeItem = 5, kOutsideEditionItem = 7, kPulledInItem = 9,
-                  kWentBackItem = 10, kNearestTakenItem = 11, kNearestNumberItem = 12, kNotInADateItem = 16,
+                  kWentBackItem = 10, kNearestTakenItem = 11, kNotInADateItem = 16,
                   kNoSuchDateItem = 33;
 constexpr TRGBColor kSeparatorGrey{0x9999, 0x9999, 0x9999};
 
@@ -396,20 +396,22 @@ void TEditTimeView::ApplyEditedValue(bool immediately) {
         time->SetJulianDay(savedDay, false);
         return;
     }
-    // A typed date out of range is pulled to the nearest year in which it fits.
+    // A typed date out of range is pulled to the nearest year in which it fits, and told
+    // once the entry ends, also when the limit's own year holds the typed day (5000 BC
+    // became 4713 BC without a word).
+    mRefusal = kOutsideEditionItem;
+    JoinIdlers();
     DateTimeRecord clamped;
     location->GetLocalDate(clamped);
     DateTimeRecord pulled = typed;
     pulled.year = clamped.year;
     mRecord = pulled;
-    if (!location->SetLocalDate(pulled, true)) return;
-    const bool before = time->GetJulianDay() <= savedDay;
-    StepYear(pulled, before);
-    mRecord = pulled;
-    location->SetLocalDate(pulled, true);
+    if (location->SetLocalDate(pulled, true)) {
+        StepYear(pulled, time->GetJulianDay() <= savedDay);
+        mRecord = pulled;
+        location->SetLocalDate(pulled, true);
+    }
     mTypedShift = mShiftAtShownRecord + DateToJulianDay(pulled) - DateToJulianDay(mShownRecord);
-    mRefusal = kOutsideEditionItem;
-    JoinIdlers();
 }
 
 bool TEditTimeView::RefuseMissingDay(bool immediately) {
@@ -463,15 +465,12 @@ void TEditTimeView::TypeMinusIntoYear() {
 
 void TEditTimeView::Tick(ToolboxEventRecord*) {
     // Not while the entry goes on: the digits typed next may make a date that is taken.
-    const TField* field = GetFocusedField();
-    if (field != nullptr && field->IsTarget() && TickCount() - field->GetLastKeyTime() < TypingTimeoutTicks()) return;
+    if (EntryGoesOn(GetFocusedField())) return;
     LeaveIdlers();
     DropMissingDay();
     const int16_t refusal = std::exchange(mRefusal, int16_t(0));
     if (refusal == kPulledInItem)
-        ShowAlertDialog(0, kFieldRefusalsListID, WholeNumberRefusal(mPulledRange.low, mPulledRange.high),
-                        LStr255(kFieldRefusalsListID, kNearestNumberItem), kAlertKeepTitle, kAlertHideButton,
-                        kAlertHideButton);
+        TellWholeNumberPulledIn(mPulledRange.low, mPulledRange.high);
     else if (refusal == kNoSuchDateItem)
         ShowAlertDialog(0, kFieldRefusalsListID, FieldRefusalText(kNoSuchDateItem, {mRefusedDate}),
                         LStr255(kFieldRefusalsListID, kWentBackItem), kAlertKeepTitle, kAlertHideButton,

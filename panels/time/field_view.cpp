@@ -8,7 +8,10 @@
 #include "framework/controls/control.h"
 #include "framework/controls/theme_textures.h"
 #include "framework/drawing/savers.h"
+#include "framework/windows/alert.h"
 #include "framework/windows/window.h"
+#include "panels/panel_string_lists.h"
+#include "panels/widgets/validated_fields.h"
 #include "render/opengl/texture.h"
 #include "render/port/tavrin_gdi.h"
 #include "scene/pane/scene.h"
@@ -35,6 +38,17 @@ uint32_t TypingTimeoutTicks() {
     // A damaged preference must neither stop entries from ending nor end each at once.
     const double seconds = ApplicationSettings().GetTypingTimeoutSeconds();
     return std::isfinite(seconds) && seconds > 0 ? uint32_t(std::min(seconds, 3600.0) * 60.0 + 0.5) : 2 * 60;
+}
+
+bool EntryGoesOn(const TField* field) {
+    return field != nullptr && field->IsTarget() && TickCount() - field->GetLastKeyTime() < TypingTimeoutTicks();
+}
+
+void TellWholeNumberPulledIn(int32_t low, int32_t high) {
+    constexpr int16_t kNearestNumberItem = 12;   // the nearest number it takes was taken
+    ShowAlertDialog(0, kFieldRefusalsListID, WholeNumberRefusal(low, high),
+                    LStr255(kFieldRefusalsListID, kNearestNumberItem), kAlertKeepTitle, kAlertHideButton,
+                    kAlertHideButton);
 }
 
 // ---- TFieldView -------------------------------------------------------------------------------

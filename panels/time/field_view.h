@@ -22,6 +22,11 @@ class TTexture;
 inline constexpr int16_t kFieldCursorID = 309;
 // Digits typed within the application's typing timeout extend one entry.
 uint32_t TypingTimeoutTicks();
+// The field's entry goes on: it holds the keyboard and its last key came within the timeout.
+bool EntryGoesOn(const TField* field);
+// Digits typed into a whole-number field were pulled in to fit from low to high: said once
+// the entry has ended.
+void TellWholeNumberPulledIn(int32_t low, int32_t high);
 
 class TFieldView : public LView, public LCommander, public LListener, public TSceneAssociationMixin {
 public:

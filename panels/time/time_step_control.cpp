@@ -16,6 +16,7 @@
 #include "scene/situation/situation_actions.h"
 #include <cmath>
 #include <string>
+#include <utility>
 
 namespace {
 
@@ -207,6 +208,18 @@ bool TTimeStepControl::UnitChosen(int32_t command) {
     return true;
 }
 
+void TTimeStepControl::TellCountPulledIn() {
+    mCountPulledIn = true;
+    JoinIdlers();
+}
+
+void TTimeStepControl::Tick(ToolboxEventRecord*) {
+    // "1234" read 234 and "0" read 1 without a word; told when the entry is over.
+    if (EntryGoesOn(dynamic_cast<const TField*>(LCommander::GetTarget()))) return;
+    LeaveIdlers();
+    if (std::exchange(mCountPulledIn, false)) TellWholeNumberPulledIn(1, 999);
+}
+
 void TTimeStepControl::OnGoOnDuty(LCommander* newTarget) {
     TFieldView::OnGoOnDuty(newTarget);
     TSituation* situation = GetSituation();
@@ -240,7 +253,7 @@ bool TMultiplierField::StepDown() {
 
 bool TMultiplierField::TypeChar(char c, bool fresh) {
     if (c < '0' || c > '9' || Control() == nullptr) return false;
-    Control()->GetWorkingStep().TypeCountDigit(c - '0', fresh);
+    if (!Control()->GetWorkingStep().TypeCountDigit(c - '0', fresh)) Control()->TellCountPulledIn();
     return true;
 }
 

@@ -6,6 +6,7 @@
 #include "foundation/time/time_step.h"
 #include "panels/panel_commands.h"
 #include "panels/popup_helper.h"
+#include "foundation/messaging/periodical.h"
 #include "panels/time/field_view.h"
 
 class TFlowingTime;
@@ -20,7 +21,7 @@ inline constexpr PaneIDT kUnitFieldID = 0x4B696E64;               // 'Kind'
 // "× real time"), not as its thousands.
 void DescribeTimeStep(const TTimeStep& step, LString& count, LString& unit);
 
-class TTimeStepControl : public TFieldView {
+class TTimeStepControl : public TFieldView, public LPeriodical {
 public:
     explicit TTimeStepControl(LStream* stream);
     ~TTimeStepControl() override;
@@ -40,6 +41,9 @@ public:
     bool UnitChosen(int32_t command);
 
     TTimeStep& GetWorkingStep() { return mWorkingStep; }
+    // A typed count was not taken as typed: told once the entry ends.
+    void TellCountPulledIn();
+    void Tick(ToolboxEventRecord* event) override;
 
 private:
     void ListenToClock(bool on);
@@ -47,6 +51,7 @@ private:
     TTimeStep mWorkingStep;
     TTimeStep mStepAtFocus;
     TFlowingTime* mListenedClock = nullptr;
+    bool mCountPulledIn = false;
 };
 
 class TTimeStepField : public TField {

@@ -48,6 +48,11 @@ bool ReadTypedElevation(const LString& text, TLocation& location, double& metres
     return true;
 }
 
+bool RefusesTypedElevation(const LString& text, TLocation& location) {
+    double metres = 0;
+    return text.Length() != 0 && !ReadTypedElevation(text, location, metres);
+}
+
 DateTimeRecord DateKeepingTimeOfDay(const DateTimeRecord& current, const SLongDateRec& chosen) {
     DateTimeRecord out = current;
     out.year = chosen.year;

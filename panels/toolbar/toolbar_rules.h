@@ -32,6 +32,10 @@ int32_t NextToolbarPage(const std::vector<ToolbarSpan>& spans, int32_t start, in
 // unreadable text, a value that is not finite, or one outside what the location allows.
 bool ReadTypedElevation(const LString& text, TLocation& location, double& metres);
 
+// A typed elevation its field is left with is refused (told, and the field shows the place's
+// elevation again) unless the place takes it as it stands or nothing is typed.
+bool RefusesTypedElevation(const LString& text, TLocation& location);
+
 // The chosen day's date with the time of day of current.
 DateTimeRecord DateKeepingTimeOfDay(const DateTimeRecord& current, const SLongDateRec& chosen);
 

@@ -2,6 +2,7 @@
 
 #include "foundation/io/stream.h"
 #include "foundation/messaging/periodical.h"
+#include "foundation/text/number_text.h"
 #include "foundation/time/edition_limits.h"
 #include "framework/app/main_loop_work.h"
 #include "framework/windows/alert.h"
@@ -31,6 +32,7 @@ uint8_t RealNumberKeys(const ToolboxEventRecord& event) {
 }
 
 enum : int16_t {
+    kElevationItem = 6,        // a distance from ^0 upward
     kOutsideEditionItem = 7,   // a date from ^0 to ^1
     kNoNumberItem = 8,         // the field must hold a number
     kWholeNumberItem = 9,      // a whole number from ^0 to ^1
@@ -324,6 +326,12 @@ LStr255 ListTextWithValues(int16_t listID, int16_t item, std::initializer_list<s
 LStr255 EditionDateRefusal() {
     const TEditionDateTexts range = GetEditionDateTexts();
     return FieldRefusalText(kOutsideEditionItem, {range.first, range.last});
+}
+
+LStr255 ElevationRefusal(double lowestMetres) {
+    LStr255 lowest;
+    FormatDistanceText(lowestMetres, 5, lowest, kDistanceAutomatic);
+    return FieldRefusalText(kElevationItem, {ToStdString(lowest)});
 }
 
 LStr255 WholeNumberRefusal(int32_t low, int32_t high, const std::string& label) {

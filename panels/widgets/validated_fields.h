@@ -25,6 +25,8 @@ LStr255 FieldRefusalText(int16_t item, std::initializer_list<std::string> values
 LStr255 ListTextWithValues(int16_t listID, int16_t item, std::initializer_list<std::string> values);
 // The message of a date outside the edition's range, naming its first and last date.
 LStr255 EditionDateRefusal();
+// The message of an elevation the place does not take, naming the lowest one it takes.
+LStr255 ElevationRefusal(double lowestMetres);
 // Makes the number fields answer RefuseFieldsBeforeOK; done where their classes register.
 void InstallNumberFieldRefusals();
 // The message of a whole number outside its range: "... from low to high", naming the

@@ -83,6 +83,16 @@ TEST(ToolbarElevation, OnlyFiniteReadableValuesThePlaceCanTake) {
     }
 }
 
+// Leaving the field refuses what the place does not take as it stands; an empty field (nothing
+// typed) and a distance it takes are not refused.
+TEST(ToolbarElevation, LeavingRefusesAllButADistanceThePlaceTakesOrNothing) {
+    TPlanetLocation place(4);
+    const std::pair<const char*, bool> cases[] = {{"-20000", true}, {"abc", true}, {"12 34", true}, {"0.5", true},
+                                                  {"", false},      {"1500", false}, {"2 km", false}};
+    for (const auto& [text, refused] : cases)
+        EXPECT_EQ(RefusesTypedElevation(LStr255(text), place), refused) << text;
+}
+
 TEST(ToolbarCalendar, AChosenDayKeepsTheTimeOfDay) {
     DateTimeRecord now;
     now.year = 2024;

@@ -329,9 +329,7 @@ bool TLDPlanetFields::RefuseUnreadableField() {
 LStr255 TLDPlanetFields::RefusalText(int16_t item) {
     TPlanetLocation* place = Place();
     if (item != kElevationRefusedItem || place == nullptr) return TLDFields::RefusalText(item);
-    LStr255 lowest;
-    FormatMetres(place->GetMinimumRange(), lowest);
-    return FieldRefusalText(item, {ToStdString(lowest)});
+    return ElevationRefusal(place->GetMinimumRange());
 }
 
 bool TLDPlanetFields::EditField(int32_t id, TPlanetLocation& place) {

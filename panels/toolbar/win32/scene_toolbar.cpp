@@ -2,9 +2,12 @@
 #include "panels/panels_services.h"
 
 #include <algorithm>
+#include <optional>
+#include <utility>
 
 #include "foundation/core/exceptions.h"
 #include "foundation/core/lstring.h"
+#include "foundation/text/number_text.h"
 #include "foundation/time/flowing_time.h"
 #include "foundation/time/long_date.h"
 #include "foundation/values/application_settings.h"
@@ -26,6 +29,7 @@
 #include "panels/tabs/scene_tabs.h"
 #include "panels/time/edit_time_view.h"
 #include "panels/toolbar/toolbar_rules.h"
+#include "panels/widgets/validated_fields.h"
 #include "scene/pane/scene.h"
 #include "scene/situation/situation.h"
 
@@ -33,6 +37,7 @@ namespace {
 
 constexpr int16_t kHideItem = 5, kShowItem = 6;
 constexpr int16_t kCalendarLayout = 1080;
+constexpr int16_t kFieldWentBackItem = 10;   // the field shows its former value again
 
 constexpr PaneIDT kSliderID = 0x736C464F, kZoomInID = 0x5A6F496E, kZoomOutID = 0x5A6F4F75, kPlaceID = 0x456C6553,
                   kRaiseID = 0x55705570, kLowerID = 0x446F776E, kStepForwardID = 0x73706C61, kForwardID = 0x466F7277,
@@ -60,6 +65,8 @@ void Listen(LBroadcaster* broadcaster, LListener* listener) {
 TCXToolbarView::TCXToolbarView(LStream* stream) : TToolbarView(stream) {}
 
 TCXToolbarView::~TCXToolbarView() {
+    // The field goes with the view below: leaving it then has no toolbar to read it.
+    if (auto* elevation = Find<LEditText>(this, kElevationID)) elevation->SetLeaveAction(nullptr);
     delete mCalendarPopup;
     mCalendarPopup = nullptr;
     mCalendarControl = nullptr;
@@ -95,6 +102,7 @@ void TCXToolbarView::OnCreationComplete() {
     // The calendar button and the typed elevation are the toolbar's own to act on.
     Listen(Find<LBroadcaster>(this, kCalendarButtonID), this);
     Listen(Find<LBroadcaster>(this, kElevationID), this);
+    if (auto* elevation = Find<LEditText>(this, kElevationID)) elevation->SetLeaveAction([this] { LeaveTypedElevation(); });
 }
 
 void TCXToolbarView::SetScene(TSceneAssociationHost* host) {
@@ -252,16 +260,52 @@ void TCXToolbarView::ZoomGraph(bool inwards) {
     if (scene != nullptr && scene->GetGraphPane() != nullptr && zoom != nullptr) zoom(scene->GetGraphPane(), inwards);
 }
 
-void TCXToolbarView::TakeTypedElevation() {
-    auto* field = Find<LPane>(this, kElevationID);
+TLocation* TCXToolbarView::CurrentLocation() const {
     TScene* scene = GetScene();
     TSituation* situation = scene != nullptr ? scene->GetSituation() : nullptr;
-    TLocation* location = situation != nullptr ? situation->GetLocation() : nullptr;
+    return situation != nullptr ? situation->GetLocation() : nullptr;
+}
+
+void TCXToolbarView::TakeTypedElevation() {
+    auto* field = Find<LPane>(this, kElevationID);
+    TLocation* location = CurrentLocation();
     if (field == nullptr || location == nullptr) return;
     LStr255 text;
     field->GetCaption(text);
+    if (!mElevationBeforeTyping) mElevationBeforeTyping = location->GetRange();
     double metres = 0;
     if (ReadTypedElevation(text, *location, metres)) location->SetRange(metres);
+}
+
+void TCXToolbarView::LeaveTypedElevation() {
+    auto* field = Find<LEditText>(this, kElevationID);
+    TLocation* location = CurrentLocation();
+    if (field == nullptr || location == nullptr) return;
+    LStr255 text;
+    field->GetCaption(text);
+    // What the text read on the way ("12" of "12 34") goes back with it.
+    const std::optional<double> before = std::exchange(mElevationBeforeTyping, std::nullopt);
+    if (!RefusesTypedElevation(text, *location)) return;
+    if (before && location->GetRange() != *before) location->SetRange(*before);
+    TellFieldRefusalLater(ElevationRefusal(location->GetMinimumRange()),
+                          LStr255(kFieldRefusalsListID, kFieldWentBackItem));
+    // The place's own elevation, written without moving the place to its rounded text.
+    LStr255 shown;
+    FormatDistanceText(location->GetRange(), 5, shown, kDistanceAutomatic);
+    const bool was = field->IsBroadcasting();
+    field->StopBroadcasting();
+    field->SetCaption(shown);
+    field->SetBroadcasting(was);
+}
+
+bool TCXToolbarView::HandleKey(const ToolboxEventRecord& event) {
+    const auto c = uint8_t(event.message & 0xFFu);
+    auto* field = Find<LEditText>(this, kElevationID);
+    if (field == nullptr || !field->IsTarget() || (c != 13 && c != 3 && c != 9))
+        return TToolbarView::HandleKey(event);
+    TScene* scene = GetScene();
+    LCommander::ChangeTarget(scene != nullptr ? static_cast<LCommander*>(scene) : gApplication);
+    return true;
 }
 
 void TCXToolbarView::SetLocalDateFromCalendar(bool wholeDateAndTime) {

@@ -4,6 +4,7 @@
 // name and the status word up to date, takes typed elevations, opens the Moon-phase date
 // popup, and hides or shows itself (command 4490). TTimeToolbar ('TiTo') also keeps its
 // centre group centred and its left edge against the side tab strip.
+#include <optional>
 #include <vector>
 
 #include "foundation/messaging/broadcaster.h"
@@ -29,6 +30,8 @@ public:
     void ToggleSlide() override;
     void SlideStep() override;
     bool HandleCommand(CommandT command, void* parameter) override;
+    // Return, Enter or Tab in the typed elevation leave it, so that it is read whole.
+    bool HandleKey(const ToolboxEventRecord& event) override;
     void GetCommandStatus(CommandT command, bool& enabled, bool& usesMark, uint16_t& mark,
                           unsigned char* itemText) override;
     void SetScene(TSceneAssociationHost* scene) override;
@@ -46,6 +49,9 @@ public:
 private:
     void SendToScene(int32_t number);
     void TakeTypedElevation();
+    // The typed elevation is left: a text the place does not take is told and goes back.
+    void LeaveTypedElevation();
+    TLocation* CurrentLocation() const;
     void SetLocalDateFromCalendar(bool wholeDateAndTime);
     void SetTodayKeepingTime();
     void ZoomGraph(bool inwards);
@@ -53,6 +59,7 @@ private:
     LControl* mStatusControl = nullptr;   // not owned
     LDialogBox* mCalendarPopup = nullptr;  // owned
     TCalendar* mCalendarControl = nullptr; // owned by the popup
+    std::optional<double> mElevationBeforeTyping;   // the place's, while its field is typed in
 };
 
 class TTimeToolbar : public TCXToolbarView {

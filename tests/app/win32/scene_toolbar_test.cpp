@@ -27,6 +27,7 @@
 #include "panels/time/edit_time_view.h"
 #include "panels/time/time_step_control.h"
 #include "panels/toolbar/win32/scene_toolbar.h"
+#include "panels/widgets/validated_fields.h"
 #include "render/opengl/texture.h"
 #include "scene/pane/scene.h"
 #include "scene/situation/situation.h"
@@ -452,6 +453,50 @@ TEST_P(EditionToolbarRun, TheElevationFieldTakesWhatIsTypedAndIsLabelled) {
         }
     }
     EXPECT_EQ(label, "Elevation:");
+}
+
+// Return, Enter or Tab leave the elevation field, and a text the place does not take is told
+// once and goes back to the place's elevation ("-20000" stood in the field while the place
+// kept its own, without a word); a distance it takes moves the place without a word.
+TEST_P(EditionToolbarRun, TheElevationFieldLeftWithADistanceThePlaceDoesNotTakeTellsItAndGoesBack) {
+    auto* field = dynamic_cast<LEditText*>(Shown(FourCC("Elev")));
+    ASSERT_NE(field, nullptr);
+    controls->ShowPane();
+    HWND native = field->GetOwnNativeWindow();
+    ASSERT_NE(native, nullptr);
+    Place()->SetRange(250.0);
+    struct Case {
+        const char* typed;
+        char leave;
+        double metres;   // where the place stands after
+        bool told;
+    };
+    for (const Case c : {Case{"-20000", '\r', 250.0, true}, Case{"abc", '\t', 250.0, true},
+                         Case{"12 34", char(3), 250.0, true}, Case{"1500", '\r', 1500.0, false},
+                         Case{"", '\t', 1500.0, false}}) {
+        SetActiveWindow(controls->GetWindowHandle());
+        SetFocus(native);
+        caelix_test::PumpPending();
+        ASSERT_TRUE(field->IsTarget()) << c.typed;
+        SendMessageA(native, WM_SETTEXT, 0, LPARAM(""));
+        for (const char* k = c.typed; *k != 0; ++k) SendMessageA(native, WM_CHAR, WPARAM(uint8_t(*k)), 1);
+        gSeams.alerts.clear();
+        SendMessageA(native, WM_CHAR, WPARAM(uint8_t(c.leave)), 1);
+        caelix_test::PumpPending();
+        LPeriodical::RunIdlers(nullptr);
+        caelix_test::PumpPending();
+        EXPECT_FALSE(field->IsTarget()) << c.typed << ": the key did not leave the field";
+        EXPECT_DOUBLE_EQ(Place()->GetRange(), c.metres) << c.typed;
+        if (!c.told) {
+            EXPECT_TRUE(gSeams.alerts.empty()) << c.typed << ": told " << gSeams.alerts.front();
+            continue;
+        }
+        EXPECT_EQ(gSeams.alerts, (std::vector<std::string>{Text(ElevationRefusal(Place()->GetMinimumRange()))}))
+            << c.typed;
+        LStr255 shown;
+        field->GetCaption(shown);
+        EXPECT_EQ(Text(shown), "250 m") << c.typed;
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(Editions, EditionToolbarRun, ::testing::Values('y', 'j', 'p', 'd', 't'));

@@ -499,6 +499,12 @@ TEST_F(ShippedLayoutsOnASmallScreen, TheControlsWindowInTheScreensBottomHalfKeep
 
 class ShippedNumberFields : public ShippedLayouts {
 protected:
+    static bool InToolbar(LPane& pane) {
+        for (LView* view = pane.GetSuperView(); view != nullptr; view = view->GetSuperView())
+            if (dynamic_cast<TToolbarView*>(view) != nullptr) return true;
+        return false;
+    }
+
     // The message names the field by its label set off as a name (quotes), so that it reads
     // whatever the label's words: "x must be ..." and "Automatic snapshots every must be ..."
     // did not.
@@ -743,6 +749,10 @@ TEST_F(ShippedNumberFields, PlainEditFieldsHoldTextOrAreReadWholeByTheirDialogs)
         const std::vector<std::string> problems = ProblemsOf(layout, [&](int16_t l) {
             return CheckEditFields(l, [&](LEditText& field) {
                 const PaneIDT pane = field.GetPaneID();
+                // A toolbar has no OK: its field is read whole when it is left ("-20000" stood
+                // in the sky window's elevation without a word).
+                if (readWhole.count(pane) && InToolbar(field) && !field.HasLeaveAction())
+                    return std::vector<std::string>{IdText(pane) + " is a toolbar's field that nothing reads when left"};
                 if (dynamic_cast<TValidationField*>(&field) != nullptr || text.count(pane) || readWhole.count(pane))
                     return std::vector<std::string>{};
                 return std::vector<std::string>{IdText(pane) + " is a plain edit field that no list names"};

@@ -355,6 +355,36 @@ TEST_F(TimeControlsRun, ATypedYearBeyondTheEditionIsPulledIn) {
     EXPECT_EQ(gSeams.alerts.size(), 1u);
 }
 
+// A typed year the edition does not show is pulled in and told once the entry ends, also when
+// the limit's own year holds the typed day (5000 BC became 4713 BC without a word); a step
+// past the limit does nothing and tells nothing.
+TEST_F(TimeControlsRun, EveryTypedYearPulledInIsToldOnceAndAStepPastTheLimitIsNot) {
+    struct Case {
+        const char* typed;
+        int32_t year;   // where it is pulled in to, on 15 June
+    };
+    for (const Case c : {Case{"5000b", -4713}, Case{"10000", 9999}, Case{"20000", 9999}}) {
+        TypeYearOn15June2024(c.typed);
+        LPeriodical::RunIdlers(nullptr);
+        EXPECT_TRUE(gSeams.alerts.empty()) << c.typed << ": told while the entry goes on";
+        AdvanceTicks(3 * 60);
+        LPeriodical::RunIdlers(nullptr);
+        LPeriodical::RunIdlers(nullptr);
+        clock->ApplyPendingJump(nullptr);
+        EXPECT_EQ(Shown().year, c.year) << c.typed;
+        EXPECT_EQ(gSeams.alerts, (std::vector<std::string>{Text(EditionDateRefusal())})) << c.typed;
+        Leave();
+    }
+    SetDate(9999, 6, 15);
+    Focus(Field(kYearFieldID));
+    gSeams.alerts.clear();
+    Key(kKeyUp);
+    AdvanceTicks(3 * 60);
+    LPeriodical::RunIdlers(nullptr);
+    EXPECT_EQ(Shown().year, 9999);
+    EXPECT_TRUE(gSeams.alerts.empty()) << gSeams.alerts.front();
+}
+
 // Zeros typed as the year are no year: the year stays and the user is told, once the pause
 // ends the entry ("0000" became 1000). Leading zeros count as nothing.
 TEST_F(TimeControlsRun, ZerosTypedAsTheYearAreRefusedWithAMessage) {
@@ -770,6 +800,33 @@ TEST_F(TimeControlsRun, TheStepCountTakesDigitsAndStepsAndLeavingUndoesInOneStep
     Key(27);
     Undo();
     EXPECT_EQ(clock->GetStep().GetMultiplier(), 1.0);
+}
+
+// A count typed past three digits keeps its last three, and a 0 becomes 1: either is told
+// once the entry ends (both were taken without a word); a count typed as it stands is not.
+TEST_F(TimeControlsRun, AStepCountNotTakenAsTypedIsToldOnceTheEntryEnds) {
+    auto* count = dynamic_cast<TField*>(stepControl->FindPaneWithId(kMultiplierFieldID));
+    struct Case {
+        const char* typed;
+        double count;
+        bool told;
+    };
+    for (const Case c : {Case{"7352", 352, true}, Case{"0", 1, true}, Case{"1000", 1, true}, Case{"999", 999, false},
+                         Case{"25", 25, false}}) {
+        Focus(count);
+        AdvanceTicks(3 * 60);
+        gSeams.alerts.clear();
+        Type(c.typed);
+        LPeriodical::RunIdlers(nullptr);
+        EXPECT_TRUE(gSeams.alerts.empty()) << c.typed << ": told while the entry goes on";
+        EXPECT_EQ(clock->GetStep().GetMultiplier(), c.count) << c.typed;
+        AdvanceTicks(3 * 60);
+        LPeriodical::RunIdlers(nullptr);
+        LPeriodical::RunIdlers(nullptr);
+        const std::vector<std::string> told = {Text(WholeNumberRefusal(1, 999))};
+        EXPECT_EQ(gSeams.alerts, c.told ? told : std::vector<std::string>{}) << c.typed;
+        Leave();
+    }
 }
 
 std::vector<std::string> gMenuTexts;

@@ -130,19 +130,22 @@ TEST(TimeStepCount, TypedDigitsJoinWithinOneEntry) {
     struct Case {
         std::vector<std::pair<int, bool>> keys;
         double expected;
+        bool asTyped;   // every digit gave the count as it was typed
     };
     const Case cases[] = {
-        {{{7, true}, {3, false}, {5, false}, {2, false}}, 352},
-        {{{7, true}, {3, false}, {5, false}}, 735},
-        {{{0, true}}, 1},
-        {{{4, true}, {0, false}}, 40},
-        {{{1, true}, {0, false}, {0, false}, {0, false}}, 1},   // 1000 keeps 000: 0 becomes 1
-        {{{9, true}, {9, true}}, 9},                              // a pause starts again
+        {{{7, true}, {3, false}, {5, false}, {2, false}}, 352, false},
+        {{{7, true}, {3, false}, {5, false}}, 735, true},
+        {{{0, true}}, 1, false},
+        {{{4, true}, {0, false}}, 40, true},
+        {{{1, true}, {0, false}, {0, false}, {0, false}}, 1, false},   // 1000 keeps 000: 0 becomes 1
+        {{{9, true}, {9, true}}, 9, true},                               // a pause starts again
     };
     for (const Case& c : cases) {
         TTimeStep step;
-        for (auto [digit, fresh] : c.keys) step.TypeCountDigit(digit, fresh);
+        bool asTyped = true;
+        for (auto [digit, fresh] : c.keys) asTyped = step.TypeCountDigit(digit, fresh) && asTyped;
         EXPECT_EQ(step.GetMultiplier(), c.expected);
+        EXPECT_EQ(asTyped, c.asTyped) << c.expected;
     }
     TTimeStep fractional;
     fractional.SetMultiplier(2.5);

@@ -6,36 +6,16 @@
 #include <vector>
 
 #include "tour/tour_driver.h"
+#include "tour/steps/time_bar.h"
 #include "tour/steps/typed_fields.h"
 
 namespace {
 
-constexpr const char* kChevron = "\xBB";
+using time_bar::ElevationField;
+using time_bar::Press;
+using time_bar::ToolbarControl;
 
 bool Gone(HWND window) { return !IsWindow(window) || !IsWindowVisible(window); }
-
-void Press(tour::Driver& tour, HWND button) {
-    RECT r{};
-    GetClientRect(button, &r);
-    tour.Click(button, POINT{r.right / 2, r.bottom / 2});
-    tour.Settle();
-}
-
-// The toolbar's control titled `text`, the row turned by its chevron until it shows.
-HWND ToolbarControl(tour::Driver& tour, HWND window, const std::string& text) {
-    tour.Activate(window);
-    tour.ParkPointer();
-    tour.Settle();
-    HWND control = tour.FindChild(window, text);
-    for (int page = 0; page < 4 && control == nullptr; ++page) {
-        HWND chevron = tour.FindChild(window, kChevron);
-        if (chevron == nullptr) break;
-        Press(tour, chevron);
-        control = tour.FindChild(window, text);
-    }
-    TOUR_CHECK(control != nullptr, "no \"" + text + "\" on any page of the toolbar of \"" + tour.Text(window) + "\"");
-    return control;
-}
 
 // The Calendar button of the window's toolbar, pressed: the date popup that comes.
 HWND OpenCalendar(tour::Driver& tour, HWND window) {
@@ -64,19 +44,6 @@ void CheckCalendarDrawnAndClosed(tour::Driver& tour, HWND date) {
     TOUR_CHECK(dark > 2000, "the date popup's calendar is blank: " + std::to_string(dark) + " dark pixels");
     tour.PressButton(date, "Close");
     TOUR_CHECK(tour.WaitUntil([&] { return Gone(date); }), "the date popup stays after its Close");
-}
-
-// The toolbar's one edit field (the typed elevation): the visible edit window in the row.
-HWND ElevationField(tour::Driver& tour, HWND window) {
-    HWND control = ToolbarControl(tour, window, "Calendar");
-    RECT row{};
-    GetWindowRect(control, &row);
-    for (HWND child : tour.Children(window)) {
-        RECT r{};
-        GetWindowRect(child, &r);
-        if (tour.ClassName(child) == "Edit" && r.top < row.bottom && row.top < r.bottom) return child;
-    }
-    tour::Fail("no edit field in the toolbar's row beside \"Calendar\"");
 }
 
 }  // namespace

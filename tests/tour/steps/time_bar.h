@@ -4,6 +4,7 @@
 // and the clock's texts left of it.
 #include "tour/tour_driver.h"
 
+#include <string>
 #include <vector>
 
 namespace time_bar {
@@ -67,6 +68,45 @@ inline void ChooseDateItem(tour::Driver& tour, HWND sky, int presses) {
     tour.Key(VK_RETURN);
     tour.ParkPointer();
     tour.Settle();
+}
+
+// The toolbar's chevron, which turns a row too narrow for its controls.
+constexpr const char* kChevron = "\xBB";
+
+inline void Press(tour::Driver& tour, HWND button) {
+    RECT r{};
+    GetClientRect(button, &r);
+    tour.Click(button, POINT{r.right / 2, r.bottom / 2});
+    tour.Settle();
+}
+
+// The toolbar's control titled `text`, the row turned by its chevron until it shows.
+inline HWND ToolbarControl(tour::Driver& tour, HWND window, const std::string& text) {
+    tour.Activate(window);
+    tour.ParkPointer();
+    tour.Settle();
+    HWND control = tour.FindChild(window, text);
+    for (int page = 0; page < 4 && control == nullptr; ++page) {
+        HWND chevron = tour.FindChild(window, kChevron);
+        if (chevron == nullptr) break;
+        Press(tour, chevron);
+        control = tour.FindChild(window, text);
+    }
+    TOUR_CHECK(control != nullptr, "no \"" + text + "\" on any page of the toolbar of \"" + tour.Text(window) + "\"");
+    return control;
+}
+
+// The toolbar's one edit field (the typed elevation): the visible edit window in the row.
+inline HWND ElevationField(tour::Driver& tour, HWND window) {
+    HWND control = ToolbarControl(tour, window, "Calendar");
+    RECT row{};
+    GetWindowRect(control, &row);
+    for (HWND child : tour.Children(window)) {
+        RECT r{};
+        GetWindowRect(child, &r);
+        if (tour.ClassName(child) == "Edit" && r.top < row.bottom && row.top < r.bottom) return child;
+    }
+    tour::Fail("no edit field in the toolbar's row beside \"Calendar\"");
 }
 
 }  // namespace time_bar
