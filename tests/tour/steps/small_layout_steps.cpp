@@ -1,13 +1,14 @@
 // What is drawn beside and over the sky on a small screen: an edition without side panels
 // shows no bare strip at the window's left, the heads-up box near the sky's corner stands
-// inside it and off the pointer, and the drawn ground hides the stars below it from the
-// pointer too.
+// inside it and off the pointer, the drawn ground hides the stars below it from the pointer
+// too, and a find row cut by the list's edge ends with an ellipsis.
 #include <algorithm>
 #include <functional>
 #include <string>
 #include <vector>
 
 #include "tour/steps/scenario_documents.h"
+#include "tour/steps/side_panels.h"
 #include "tour/steps/screen_rects.h"
 #include "tour/tour_driver.h"
 
@@ -178,6 +179,39 @@ void CheckTheGroundHidesItsStars(tour::Driver& tour) {
                "the menu on the hidden star: " + Listed(onStar) + "; on the bare ground beside it: " + Listed(beside));
 }
 
+// The find list made narrower than its columns by the strip's sash: the ISS's row, whose Type
+// column now runs past the list's right edge, ends with an ellipsis before that edge; its
+// letters ran into the edge, cut off there.
+void CheckTheFindRowEndsBeforeTheListsEdge(tour::Driver& tour) {
+    HWND sky = tour.SkyWindow();
+    tour.Activate(sky);
+    side_panels::Strip strip = side_panels::ChooseTab(tour, sky, side_panels::kFind);
+    HWND field = side_panels::FindField(tour, sky, strip);
+    TOUR_CHECK(field != nullptr, "no find field in the strip");
+    tour.Click(field, POINT{20, 5});
+    tour.Type("ISS");
+    tour.Settle(3000);
+    const int y = 300;
+    tour.Drag(sky, POINT{strip.sash + 3, y}, POINT{strip.sash + 3 - 45, y});
+    tour.ParkPointer();
+    tour.Settle();
+    strip = side_strip::ReadStrip(tour, sky);
+    const int edge = strip.sash - 1;   // the list's last column of pixels
+    const RECT band = side_panels::FindRowsBand(tour, sky, field, 10, edge);
+    const tour::Picture p = tour.Grab(sky);
+    tour.SavePicture(p, "narrow");
+    // The first row: the ink rows at the band's top.
+    int inkBefore = 0, inkAtTheEdge = 0;
+    for (int yy = band.top; yy < band.top + 18 && yy < band.bottom; ++yy) {
+        for (int x = edge - 60; x < edge - 30; ++x) inkBefore += side_panels::Ink(p.At(x, yy)) ? 1 : 0;
+        for (int x = edge - 4; x < edge; ++x) inkAtTheEdge += side_panels::Ink(p.At(x, yy)) ? 1 : 0;
+    }
+    tour.Note("the list's edge at " + std::to_string(edge) + ", rows from " + std::to_string(band.top) + ": " +
+              std::to_string(inkBefore) + " ink pixels inside, " + std::to_string(inkAtTheEdge) + " at the edge");
+    TOUR_CHECK(inkBefore > 0, "no text in the row's last visible column");
+    TOUR_CHECK(inkAtTheEdge == 0, std::to_string(inkAtTheEdge) + " ink pixels of the row at the list's edge (cut off there)");
+}
+
 }  // namespace
 
 TOUR_STEP("TV1", "small_screen_tavisk_sky_reaches_the_left_edge") {
@@ -191,4 +225,9 @@ TOUR_STEP("TV2", "small_screen_hover_box_inside_the_sky_off_the_pointer") {
 
 TOUR_STEP("TV3", "hover_and_clicks_on_the_ground_pass_the_stars_it_hides") {
     CheckTheGroundHidesItsStars(tour);
+}
+
+TOUR_STEP("TV4", "small_screen_find_row_ends_with_an_ellipsis_before_the_lists_edge") {
+    CheckTheFindRowEndsBeforeTheListsEdge(tour);
+    tour.Restart();
 }
