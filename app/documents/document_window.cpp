@@ -200,7 +200,12 @@ void TCaelixDoc::WireSidePanels(TBaseWindow* window, TScene* scene) {
         strip->AttachListener(listener);
         followers.push_back(pane);
     }
-    if (edition == nullptr || edition->GetEditionLetter() != 't') strip->Close(false);
+    // An edition without side panels shows no strip: an empty tab column would stand
+    // beside the sky as a bare strip, and the sky takes its place.
+    if (strip->CountTabs() == 0)
+        strip->HidePane();
+    else if (edition == nullptr || edition->GetEditionLetter() != 't')
+        strip->Close(false);
     TMessage placed(msg_SidePanelsChanged, 0, reinterpret_cast<intptr_t>(strip));
     for (LPane* pane : followers) FollowSidePanels(*pane, &placed);
 }

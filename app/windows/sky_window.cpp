@@ -123,7 +123,9 @@ bool TBaseWindow::HandleCommand(CommandT command, void* parameter) {
     case cmd_ShowAllControls: {
         // The side strip shows or hides, the toolbar slides to match it, and a native
         // button bar that agreed with it follows.
+        // A strip without tabs stays hidden: there is nothing in it to show.
         LPane* strip = FindPaneWithId(kSceneTabsPaneID);
+        if (auto* tabs = dynamic_cast<TSceneTabs*>(strip); tabs != nullptr && tabs->CountTabs() == 0) strip = nullptr;
         const bool wasShown = strip == nullptr || strip->IsVisible();
         if (strip != nullptr) {
             if (wasShown)

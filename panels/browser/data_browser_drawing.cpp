@@ -97,6 +97,11 @@ void TDataBrowser::DrawCellText(TDataBrowserItem* row, const TColumnInfo* column
     row->PrepareCellStyle(column->GetID());
     const bool white = whiteWhenSelected && selected != 0;
     if (white) TTavrinGDI::Get().SetDrawColor(&kSelectedText);
+    // A cell that runs past the list's visible edge ends there with an ellipsis, not cut off
+    // mid-letter by the edge.
+    QDRect frame;
+    GetFrameRectLocal(frame);
+    textRect.right = std::min<int16_t>(textRect.right, int16_t(frame.right - mCellHInset));
     ThemeDrawTextBox(text.PStringPtr(), textRect, uint16_t(fontId), active ? 1 : 8, column->GetJustification(), true,
                      truncation);
     ThemeSetTextColor(kListTextColour);

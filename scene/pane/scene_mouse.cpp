@@ -11,6 +11,7 @@
 #include "foundation/os/windows_os.h"
 #include "foundation/time/flowing_time.h"
 #include "foundation/time/localizer.h"
+#include "foundation/time/scenery_switch.h"
 #include "location/location.h"
 #include "location/planet_location.h"
 #include "location/stationary_location.h"
@@ -409,12 +410,17 @@ std::unique_ptr<TSelection> TScene::FindObjectAt(float x, float y, double& dista
     const double radius = perPixel * (smallRadius ? kSmallPickRadiusPixels : kPickRadiusPixels);
     TCartesian v;
     if (!mProjector->UnprojectToFrame(kFrameJ2000, FPoint{y, x}, v)) return nullptr;
+    // What the drawn ground hides is not under the point: the person sees the ground there.
+    // The horizon's own editor picks the ground's parts.
+    const bool groundHides = !IsHorizonEditing();
+    auto hidden = [&](const TSelection& object) { return groundHides && mSituation->IsHiddenByGround(&object); };
     // Selected objects first.
     TSelectionList& selection = mSituation->GetSelectionList();
     const TSelection* nearest = nullptr;
     double nearestD = 1.0;
     for (int32_t i = 0; i < selection.GetCount(); ++i) {
         const TSelection* object = selection.GetItem(i);
+        if (hidden(*object)) continue;
         TCartesian direction;
         object->GetDirection(mSituation, direction, kSelectedDirectionTolerance);
         double d = 1.0;
@@ -444,7 +450,7 @@ std::unique_ptr<TSelection> TScene::FindObjectAt(float x, float y, double& dista
         std::unique_ptr<TSelection> found(layer->FindObjectAt(this, int32_t(y), int32_t(x), false, bestD));
         if (!found) continue;
         const double d = found->GetPickDistance();
-        if (d < 0.0 || d > radius) continue;
+        if (d < 0.0 || d > radius || hidden(*found)) continue;
         const disc_pick::TPlace place = PlaceOf(*found, v, mSituation);
         if (disc_pick::Covers(place) && (!disc || place.distance < discPlace.distance)) {
             disc = found->Clone();

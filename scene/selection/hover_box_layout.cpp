@@ -22,6 +22,11 @@ struct TPaneEdges {
     int64_t top, left, bottom, right;
 };
 
+TPaneEdges PaneEdgesOf(const FRect& bounds) {
+    return TPaneEdges{TruncateToInt32(bounds.top), TruncateToInt32(bounds.left), TruncateToInt32(bounds.bottom),
+                      TruncateToInt32(bounds.right)};
+}
+
 THoverBoxRect BoxAt(int64_t top, int64_t left, const THoverBoxSize& size) {
     return THoverBoxRect{int32_t(top), int32_t(left), int32_t(top + size.height), int32_t(left + size.Width())};
 }
@@ -54,6 +59,25 @@ bool BesideTheDisc(const THoverBoxSize& size, const TPaneEdges& pane, const THov
     return false;
 }
 
+// A box with no room below the pointer ends above it when the pane has room there; otherwise
+// it moves up to end at the pane's bottom, its top not above 10.
+int64_t AboveOrUp(const THoverBoxSize& size, const TPaneEdges& pane, float v) {
+    const int64_t above = int64_t(std::floor(double(v))) - kHoverPointerGap - size.height;
+    if (above >= pane.top) return above;
+    return std::max<int64_t>(pane.bottom - size.height, kHoverTopLimit);
+}
+
+// Left of the pointer (the point h lies 16 right of it), else with its titles starting at the
+// point, where the pane has room; otherwise where it was.
+int64_t BesideThePointer(const THoverBoxSize& size, const TPaneEdges& pane, float h, int64_t left) {
+    const int64_t pointer = int64_t(std::floor(double(h))) - kHoverPointOffset;
+    const int64_t before = pointer - kHoverPointerGap - size.Width();
+    if (before >= pane.left) return before;
+    const int64_t after = int64_t(std::ceil(double(h)));
+    if (after + size.Width() <= pane.right) return after;
+    return left;
+}
+
 }  // namespace
 
 bool BoxMeetsDisc(const THoverBoxRect& box, const THoverDisc& disc) {
@@ -79,19 +103,16 @@ bool PlaceHoverBox(const THoverBoxSize& size, const FRect& bounds, float v, floa
         if (pointTop == kNoPixel || pointLeft == kNoPixel) return false;
         top = pointTop;
         left = pointLeft;
-        const int64_t boundsBottom = TruncateToInt32(bounds.bottom);
-        const int64_t boundsRight = TruncateToInt32(bounds.right);
-        const int64_t boundsLeft = TruncateToInt32(bounds.left);
-        if (top + size.height > boundsBottom) top = std::max<int64_t>(boundsBottom - size.height, kHoverTopLimit);
-        if (left + size.Width() > boundsRight) left = boundsRight - size.Width();
-        if (left < boundsLeft) left = boundsLeft;
+        const TPaneEdges pane = PaneEdgesOf(bounds);
+        const bool movedUp = top + size.height > pane.bottom;
+        if (movedUp) top = AboveOrUp(size, pane, v);
+        if (left + size.Width() > pane.right) left = pane.right - size.Width();
+        if (left < pane.left) left = pane.left;
+        // Moved up over the pointer, the box would hide what it describes: beside it instead.
+        if (movedUp && top <= v && v < top + size.height) left = BesideThePointer(size, pane, h, left);
     }
     box = BoxAt(top, left, size);
     // The box is about the object: it must not hide it (the Sun's disc in an eclipse).
-    if (!corner && BoxMeetsDisc(box, disc)) {
-        const TPaneEdges pane{TruncateToInt32(bounds.top), TruncateToInt32(bounds.left), TruncateToInt32(bounds.bottom),
-                              TruncateToInt32(bounds.right)};
-        BesideTheDisc(size, pane, disc, box);
-    }
+    if (!corner && BoxMeetsDisc(box, disc)) BesideTheDisc(size, PaneEdgesOf(bounds), disc, box);
     return true;
 }

@@ -1,6 +1,6 @@
-// The heads-up box's size and place: below the point with the titles ending at it, moved
-// back into the pane at the bottom, right and left, never above 10 when moved up, and off
-// the described object's disc.
+// The heads-up box's size and place: below the point with the titles ending at it, above
+// the pointer where there is no room below, moved back into the pane at the right and left,
+// never above 10 when moved up and then off the pointer, and off the described object's disc.
 #include "scene/selection/hover_box_layout.h"
 
 #include <gtest/gtest.h>
@@ -31,10 +31,15 @@ TEST(HoverBoxLayout, PlacedNearThePointAndMovedIntoThePane) {
         THoverBoxRect box;
     } cases[] = {
         {"inside", kPane, 100.5f, 200.9f, {124, 140, 180, 305}},
-        {"bottom", kPane, 380.0f, 200.0f, {344, 140, 400, 305}},
+        {"no room below: above the pointer", kPane, 380.0f, 200.0f, {314, 140, 370, 305}},
+        {"bottom right corner: above and left", kPane, 390.0f, 595.0f, {324, 435, 380, 600}},
         {"right", kPane, 100.0f, 590.0f, {124, 435, 180, 600}},
         {"left", kPane, 100.0f, 20.0f, {124, 0, 180, 165}},
-        {"short pane: top stays at 10", FRect{0.0f, 0.0f, 40.0f, 600.0f}, 30.0f, 200.0f, {10, 140, 66, 305}},
+        // No room above or below: the box moves up (its top not above 10) and off the pointer.
+        {"short pane: left of the pointer", FRect{0.0f, 0.0f, 40.0f, 600.0f}, 30.0f, 200.0f, {10, 9, 66, 174}},
+        {"short pane: right of the pointer", FRect{0.0f, 0.0f, 40.0f, 600.0f}, 30.0f, 100.0f, {10, 100, 66, 265}},
+        {"short narrow pane: no side has room", FRect{0.0f, 0.0f, 40.0f, 300.0f}, 30.0f, 150.0f, {10, 90, 66, 255}},
+        {"room above", kPane, 366.0f, 200.0f, {300, 140, 356, 305}},
         {"pane not at the origin", FRect{50.0f, 30.0f, 400.0f, 600.0f}, 100.0f, 40.0f, {124, 30, 180, 195}},
         {"narrower than the box", FRect{0.0f, 20.0f, 400.0f, 100.0f}, 100.0f, 90.0f, {124, 20, 180, 185}},
     };

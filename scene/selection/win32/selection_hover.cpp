@@ -133,12 +133,15 @@ bool TSelection::DrawHoverInfo(TScene* scene, const std::vector<TChooserAtom*>& 
                           std::min<int32_t>(box.right, int32_t(bounds.right)), std::min<int32_t>(box.bottom, int32_t(bounds.bottom)));
     const TRGBColor& valueColour = scene->IsDrawingOnWhite() ? kBlackRGB : style.valueColour;
     int32_t top = box.top;
+    // A box wider or taller than the view: its values end at the view's edge with an
+    // ellipsis, and a row that would be cut by the view's bottom is left out.
+    const int32_t viewRight = int32_t(bounds.right), viewBottom = int32_t(bounds.bottom);
     for (TMeasuredRow& row : rows) {
-        if (top > int32_t(bounds.bottom)) break;
         const bool isDescription = row.description != nullptr;
+        if (top + (isDescription ? descriptionHeight : lineHeight) > viewBottom) break;
         if (row.title.Length() > 0) row.title.AppendChar(':');
         int32_t valueLeft = style.corner ? box.left : box.left + size.titleColumn + kHoverColumnGap;
-        const int32_t valueRight = style.corner ? box.right : valueLeft + size.valueColumn;
+        const int32_t valueRight = std::min(style.corner ? box.right : valueLeft + size.valueColumn, viewRight);
         gdi.SetDrawColor(&style.titleColour);
         if (style.corner) {
             if (!isDescription) {

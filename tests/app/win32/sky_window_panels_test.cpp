@@ -1,8 +1,10 @@
 // The side tab strip of a document's sky window in the running program: the edition's
 // panels with their scene, the strip closed at first, a panel shown by its tab with the
-// keyboard on it, and the window's command that hides and shows the whole strip.
+// keyboard on it, the window's command that hides and shows the whole strip, and no bare strip
+// in an edition without panels.
 #include <gtest/gtest.h>
 
+#include "app/product/product.h"
 #include "app/windows/sky_window.h"
 #include "framework/views/multi_panel_view.h"
 #include "panels/tabs/scene_tabs.h"
@@ -87,5 +89,45 @@ TEST_F(SkyWindowPanels, TheShowAllControlsCommandHidesAndShowsTheStrip) {
     EXPECT_TRUE(window->HandleCommand(cmd_ShowAllControls, nullptr));
     EXPECT_TRUE(strip->IsVisible());
 }
+
+// Every edition's sky window: the strip shows only with tabs in it, and the sky begins where
+// the strip ends (or at the content's left edge without it), so no bare strip stands beside
+// the sky. The Tavisk edition has no side panels and its strip stood empty; the Orlin
+// edition's window has no strip at all.
+class SkyWindowStripEditions : public ProgramRun, public testing::WithParamInterface<char> {
+protected:
+    void SetUp() override {
+        TProduct::SetConfiguredEdition(GetParam(), false);
+        ProgramRun::SetUp();
+        StartSkyWindow(window);
+    }
+    void TearDown() override {
+        ProgramRun::TearDown();
+        TProduct::SetConfiguredEdition('y', false);
+    }
+    TSkyWindow* window = nullptr;
+};
+
+TEST_P(SkyWindowStripEditions, NoBareStripStandsBesideTheSky) {
+    ASSERT_NE(window, nullptr);
+    auto* strip = dynamic_cast<TSceneTabs*>(window->FindPaneWithId(kSceneTabsPaneID));
+    if (strip == nullptr) return;
+    auto* scene = dynamic_cast<LPane*>(window->GetScene());
+    ASSERT_NE(scene, nullptr);
+    QDRect stripFrame{}, sceneFrame{};
+    strip->GetFrameRectInWindow(stripFrame);
+    scene->GetFrameRectInWindow(sceneFrame);
+    const bool shown = strip->GetVisibleState() == triState_On;
+    EXPECT_EQ(shown, strip->CountTabs() > 0) << strip->CountTabs() << " tabs";
+    EXPECT_EQ(sceneFrame.left, shown ? stripFrame.right : stripFrame.left);
+    // Showing all controls again keeps an empty strip hidden.
+    if (strip->CountTabs() > 0) return;
+    for (int i = 0; i < 2; ++i) {
+        EXPECT_TRUE(window->HandleCommand(cmd_ShowAllControls, nullptr));
+        EXPECT_FALSE(strip->IsVisible()) << i;
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Editions, SkyWindowStripEditions, testing::Values('y', 'j', 'd', 'p', 't'));
 
 }  // namespace

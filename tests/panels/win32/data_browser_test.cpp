@@ -563,6 +563,25 @@ TEST_F(DataBrowserTest, TheSelectedRowAndTheSortColumnStripeShowOnTheScreen) {
     EXPECT_EQ(PixelAt(QDPoint{int16_t(f.bottom - 5), int16_t(f.left + kNameWidth + 30)}), stripe);
 }
 
+// A name wider than the list's visible width ends with an ellipsis before the list's edge:
+// the last pixels before the edge stay blank along the row (the letters ran into the edge,
+// cut off there).
+TEST_F(DataBrowserTest, TextPastTheVisibleEdgeEndsWithAnEllipsisBeforeIt) {
+    browser->GrowFrameBy(int16_t(kNameWidth - 20 - (Frame().right - Frame().left)), 0, false);
+    Add("WWWWWWWWWWWWWWWWWWWWWWWWWWWW", 1);
+    Draw();
+    const QDRect f = Frame();
+    const QDRect row = RowRect(browser->RowAt(1));
+    const COLORREF white = caelix_test::DrawnColour(0xFFFF, 0xFFFF, 0xFFFF);
+    int inkNearTheEdge = 0, inkBefore = 0;
+    for (int16_t v = row.top; v < row.bottom; ++v) {
+        for (int16_t h = int16_t(f.right - 5); h < f.right; ++h) inkNearTheEdge += PixelAt(QDPoint{v, h}) != white ? 1 : 0;
+        for (int16_t h = int16_t(f.left + 10); h < f.left + 40; ++h) inkBefore += PixelAt(QDPoint{v, h}) != white ? 1 : 0;
+    }
+    EXPECT_GT(inkBefore, 0);
+    EXPECT_EQ(inkNearTheEdge, 0);
+}
+
 // Paged down to the end and back with only what waits to be painted drawn each time, as the
 // window paints: one row is drawn selected (its blue reaches past the columns to the frame's
 // edge), and the first row shown is whole (the frame is not a whole number of rows high).

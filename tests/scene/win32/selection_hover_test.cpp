@@ -135,7 +135,7 @@ TEST_F(SelectionHover, TheBoxMovesIntoThePaneAtItsEdges) {
     }
 }
 
-// In a pane too short for the box, its top stays at 10 and the rest is cut off.
+// In a pane too short for the box, its top stays at 10 and the rows the pane would cut are left out.
 TEST_F(SelectionHover, ABoxMovedUpStopsTenBelowThePaneTop) {
     scene->GrowFrameBy(0, 30 - kHeight, false);
     DrawSky();
