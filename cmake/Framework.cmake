@@ -14,8 +14,8 @@ configure_file(${CMAKE_SOURCE_DIR}/app/main/button_bar.rc.in ${_button_bar_rc} @
 set_source_files_properties(${_button_bar_rc} PROPERTIES OBJECT_DEPENDS
   "${CAELIX_BUTTON_STRIPS_DIR}/button-strip-200.bmp;${CAELIX_BUTTON_STRIPS_DIR}/button-strip-201.bmp")
 list(APPEND CAELIX_PROGRAM_RC ${_button_bar_rc})
-# The editions' menu bars and accelerators, made from one table keyed by the code's command names.
-find_package(Python3 REQUIRED COMPONENTS Interpreter)
+# The editions' menu bars and accelerators, made from one table keyed by the code's command names
+# (cmake/UnityBatches.cmake found Python).
 # Its numbers come from the libraries' commands headers, a folder or two below the root.
 file(GLOB _command_headers CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/*/*_commands.h ${CMAKE_SOURCE_DIR}/*/*/*_commands.h)
 list(FILTER _command_headers EXCLUDE REGEX "^${CMAKE_SOURCE_DIR}/(build|tests)/")

@@ -4,8 +4,10 @@
 # (source property CAELIX_WINDOWS_SOURCE). <mode> is ANY, or LIBRARIES: a batch holds files of one floor
 # library only (the longest of CAELIX_FLOOR_FOLDERS that holds the file).
 # The targets that compile these sources need UNITY_BUILD ON and UNITY_BUILD_MODE GROUP.
+# The interpreter the build's scripts run with, looked for once: find_package(Python3) runs it
+# several times to learn its version and layout (a second and a half of each configure).
+find_program(Python3_EXECUTABLE NAMES python3 REQUIRED)
 function(caelix_unity_batches prefix size mode)
-  find_package(Python3 REQUIRED COMPONENTS Interpreter)
   set(_flags)
   if(WIN32)
     list(APPEND _flags --windows)

@@ -28,6 +28,7 @@ import os
 import re
 import sys
 from collections import defaultdict
+from functools import cache
 
 KEYWORDS = {
     "const", "constexpr", "static", "inline", "volatile", "unsigned", "signed", "int", "double",
@@ -208,6 +209,7 @@ def scan(text, on_decl, on_using):
         i += 1
 
 
+@cache   # every source is scanned twice
 def read(path):
     with open(path, encoding="utf-8", errors="replace") as f:
         return strip(f.read())
@@ -395,9 +397,12 @@ def main():
     # A file that includes <windows.h>, itself or through the project's headers, brings macros
     # (near, far, the A/W names) that would reach the files after it: such files batch only with
     # each other.
+    # Asked for each file against every batch it tries: each answer is worked out once.
+    @cache
     def kind(src):
         return windows and ("/win32/" in src or any(includes_of(f)[1] for f in {src} | headers_read_by(src)))
 
+    @cache
     def library_of(src):
         if libraries is None:
             return ""

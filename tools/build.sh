@@ -49,7 +49,7 @@ native_cmake() {   # <tree> <what it is> <tree it takes the tools and data from,
   local tree=$1 what=$2 tools=$3; shift 3
   configured "$tree" 'clang++' "$tools" && return 0
   rm -rf "$tree/CMakeCache.txt" "$tree/CMakeFiles"
-  say "configuring $what in $tree (about a minute the first time)"
+  say "configuring $what in $tree (about 10 s the first time)"
   cmake -S "$root" -B "$tree" -G Ninja -DCMAKE_C_COMPILER=clang -DCMAKE_CXX_COMPILER=clang++ \
         -DCAELIX_HOST_TOOLS="$tools" "$@" >/dev/null
 }
@@ -77,7 +77,7 @@ build_host() {
 configure_win() {
   tool_outputs
   configured "$out/win" "" "$out/tools" && return 0
-  say "configuring the win tree in $out/win (about 40 s the first time)"
+  say "configuring the win tree in $out/win (about 10 s the first time)"
   cmake -S "$root" -B "$out/win" -G Ninja -DCMAKE_TOOLCHAIN_FILE="$root/cmake/mingw64-toolchain.cmake" \
         -DCAELIX_HOST_TOOLS="$out/tools" >/dev/null
 }
