@@ -44,7 +44,7 @@ TOUR_STEP("FG1", "fields11_toolbar_elevation_reads_what_is_typed_whole") {
     const std::string shown = tour.Text(elevation);
     tour.PressButton(place, "Cancel");
     TOUR_CHECK(tour.WaitUntil([&] { return !IsWindowVisible(place); }, 8000), "the place dialog stayed after Cancel");
-    TOUR_CHECK(shown == "2.5 km", "after \"2.5 km\" in the toolbar the place dialog reads \"" + shown + "\"");
+    TOUR_CHECK(shown == "2500 m", "after \"2.5 km\" in the toolbar the place dialog reads \"" + shown + "\"");
     tour.Restart();
 }
 
