@@ -29,3 +29,5 @@ inline constexpr int16_t kFieldRefusalsListID = 10186;
 inline constexpr int16_t kRefusedNumberItem = 8, kRefusalWentBackItem = 10, kRefusalNearestItem = 12,
                          kRefusedAngleItem = 20, kRefusalKeptItem = 21, kRefusedMagnitudeItem = 22,
                          kRefusedDistanceItem = 23, kRefusedFieldOfViewItem = 28;
+// The item of the scene's undo texts ("Undo Location") for a change of the place's own settings.
+inline constexpr int16_t kLocationUndoItem = 68;

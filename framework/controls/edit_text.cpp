@@ -87,7 +87,9 @@ void LEditText::MakeNativeWindow() {
     if (autoScroll || mWordWrap) style |= ES_MULTILINE | ES_AUTOVSCROLL | ES_WANTRETURN;
     // A text of several lines scrolls as a text view does: with its own bar and the wheel.
     if (mWordWrap) style |= WS_VSCROLL;
-    if (autoScroll && !mWordWrap) style |= ES_AUTOHSCROLL;
+    // A line that does not wrap scrolls sideways, so it takes as many characters as it holds,
+    // not only as many as its width shows.
+    if (!mWordWrap) style |= ES_AUTOHSCROLL;
 
     int32_t h = 0, v = 0;
     GetLocationInNativeParent(h, v);

@@ -50,7 +50,6 @@ constexpr int16_t kDaylightOffItem = 17;
 constexpr int16_t kDigitsFont = 999;
 constexpr int16_t kWordsFont = 1;
 constexpr int16_t kTypedDateUndoItem = 19;
-constexpr int16_t kLocationUndoItem = 68;   // the place's own setting changed
 // The refusals of a typed date: no year 0, a date the edition does not show, and what
 // became of the typed text.
 constexpr int16_t kNoYearItem = 4, kMonthRangeItem = 5, kOutsideEditionItem = 7, kPulledInItem = 9,

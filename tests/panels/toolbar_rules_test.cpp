@@ -66,6 +66,8 @@ TEST(ToolbarElevation, OnlyFiniteReadableValuesThePlaceCanTake) {
     const Case cases[] = {
         {"1500", true, 1500},
         {"2 km", true, 2000},
+        {"2.5 km", true, 2500},   // the forms the refusal itself names
+        {"120 m", true, 120},
         {"1e4", true, 1e4},   // the exponent is the number's
         {"1e12", true, 1e12},
         {"12 34", false, 0},   // two numbers are none

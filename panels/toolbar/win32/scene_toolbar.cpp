@@ -7,6 +7,7 @@
 
 #include "foundation/core/exceptions.h"
 #include "foundation/core/lstring.h"
+#include "foundation/io/memory_streams.h"
 #include "foundation/text/number_text.h"
 #include "foundation/time/flowing_time.h"
 #include "foundation/time/long_date.h"
@@ -122,6 +123,7 @@ void TCXToolbarView::SetScene(TSceneAssociationHost* host) {
     if (auto* slider = Find<TSceneAssociationMixin>(this, kSliderID)) slider->SetScene(host);
     Listen(Find<LBroadcaster>(this, kFieldButtonID), scene);
     UpdateLocationName();
+    FollowElevation();
     Listen(Find<LBroadcaster>(this, kLocationButtonID), this);
     for (PaneIDT id : {kLowerID, kRaiseID}) {
         LPane* icon = FindPaneWithId(id);
@@ -217,10 +219,14 @@ void TCXToolbarView::ReceiveMessage(TMessage* message) {
             spaceship->SetBroadcasting(was);
         }
         UpdateLocationName();
+        FollowElevation();
         break;
     }
-    case msg_LocationPlaceChanged:
-    case msg_LocationRangeChanged: UpdateLocationName(); break;
+    case msg_LocationPlaceChanged: UpdateLocationName(); break;
+    case msg_LocationRangeChanged:
+        UpdateLocationName();
+        FollowElevation();
+        break;
     case msg_TimeChanged: UpdateStatusWord(); break;
     case msg_ConjunctionHeld:
         if (TScene* scene = GetScene(); scene != nullptr && scene->GetGraphPane() != nullptr)
@@ -272,9 +278,15 @@ void TCXToolbarView::TakeTypedElevation() {
     if (field == nullptr || location == nullptr) return;
     LStr255 text;
     field->GetCaption(text);
-    if (!mElevationBeforeTyping) mElevationBeforeTyping = location->GetRange();
     double metres = 0;
-    if (ReadTypedElevation(text, *location, metres)) location->SetRange(metres);
+    if (!ReadTypedElevation(text, *location, metres)) return;
+    // All that is typed before the field is left is one undoable step.
+    if (!mElevationBeforeTyping) {
+        mElevationBeforeTyping = location->GetRange();
+        TScene* scene = GetScene();
+        mElevationSnapshot = scene != nullptr ? scene->TakeUndoSnapshot() : nullptr;
+    }
+    location->SetRange(metres);
 }
 
 void TCXToolbarView::LeaveTypedElevation() {
@@ -285,11 +297,30 @@ void TCXToolbarView::LeaveTypedElevation() {
     field->GetCaption(text);
     // What the text read on the way ("12" of "12 34") goes back with it.
     const std::optional<double> before = std::exchange(mElevationBeforeTyping, std::nullopt);
-    if (!RefusesTypedElevation(text, *location)) return;
+    std::unique_ptr<TFastHandleStream> snapshot = std::move(mElevationSnapshot);
+    if (!RefusesTypedElevation(text, *location)) {
+        TScene* scene = GetScene();
+        if (before && location->GetRange() != *before && scene != nullptr)
+            scene->SubmitSnapshotAction(std::move(snapshot), kLocationUndoItem);
+        return;
+    }
     if (before && location->GetRange() != *before) location->SetRange(*before);
     TellFieldRefusalLater(ElevationRefusal(location->GetMinimumRange()),
                           LStr255(kFieldRefusalsListID, kFieldWentBackItem));
-    // The place's own elevation, written without moving the place to its rounded text.
+    ShowElevation();
+}
+
+// What is being typed stays until the field is left.
+void TCXToolbarView::FollowElevation() {
+    auto* field = Find<LEditText>(this, kElevationID);
+    if (field != nullptr && !field->IsTarget() && !mElevationBeforeTyping) ShowElevation();
+}
+
+// The place's own elevation, written without moving the place to its rounded text.
+void TCXToolbarView::ShowElevation() {
+    auto* field = Find<LEditText>(this, kElevationID);
+    TLocation* location = CurrentLocation();
+    if (field == nullptr || location == nullptr) return;
     LStr255 shown;
     FormatDistanceText(location->GetRange(), 5, shown, kDistanceAutomatic);
     const bool was = field->IsBroadcasting();

@@ -4,6 +4,7 @@
 // name and the status word up to date, takes typed elevations, opens the Moon-phase date
 // popup, and hides or shows itself (command 4490). TTimeToolbar ('TiTo') also keeps its
 // centre group centred and its left edge against the side tab strip.
+#include <memory>
 #include <optional>
 #include <vector>
 
@@ -15,6 +16,7 @@
 class LControl;
 class LDialogBox;
 class TCalendar;
+class TFastHandleStream;
 class TScene;
 
 inline constexpr uint32_t kSceneToolbarClassID = 0x4358546F;   // 'CXTo'
@@ -59,7 +61,11 @@ private:
     LControl* mStatusControl = nullptr;   // not owned
     LDialogBox* mCalendarPopup = nullptr;  // owned
     TCalendar* mCalendarControl = nullptr; // owned by the popup
+    // The field shows the place's elevation; it follows the place unless it is being typed in.
+    void ShowElevation();
+    void FollowElevation();
     std::optional<double> mElevationBeforeTyping;   // the place's, while its field is typed in
+    std::unique_ptr<TFastHandleStream> mElevationSnapshot;   // the document before that typing
 };
 
 class TTimeToolbar : public TCXToolbarView {

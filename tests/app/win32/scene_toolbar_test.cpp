@@ -13,6 +13,7 @@
 #include "app/documents/caelix_doc.h"
 #include "app/product/product.h"
 #include "app/windows/sky_window.h"
+#include "foundation/text/number_text.h"
 #include "foundation/time/flowing_time.h"
 #include "foundation/time/long_date.h"
 #include "framework/commander/commander.h"
@@ -327,6 +328,13 @@ constexpr PaneIDT kCloseButtonPane = 901;   // the popup's Close
 
 // The toolbar of each edition's window of controls (the sky window, or the Orlin edition's
 // controls window), worked through its own controls as clicks and typing work them.
+// An elevation as the toolbar's field writes it.
+std::string ElevationText(double metres) {
+    LStr255 text;
+    FormatDistanceText(metres, 5, text, kDistanceAutomatic);
+    return Text(text);
+}
+
 class EditionToolbarRun : public ProgramRun, public ::testing::WithParamInterface<char> {
 protected:
     void SetUp() override {
@@ -432,6 +440,7 @@ TEST_P(EditionToolbarRun, TheElevationFieldTakesWhatIsTypedAndIsLabelled) {
     ASSERT_NE(native, nullptr);
     SetActiveWindow(controls->GetWindowHandle());
     SetFocus(native);
+    SendMessageA(native, WM_SETTEXT, 0, LPARAM(""));   // it shows the place's elevation
     for (char c : std::string("1500")) SendMessageA(native, WM_CHAR, WPARAM(c), 1);
     caelix_test::PumpPending();
     EXPECT_DOUBLE_EQ(Place()->GetRange(), 1500.0);
@@ -473,7 +482,8 @@ TEST_P(EditionToolbarRun, TheElevationFieldLeftWithADistanceThePlaceDoesNotTakeT
     };
     for (const Case c : {Case{"-20000", '\r', 250.0, true}, Case{"abc", '\t', 250.0, true},
                          Case{"12 34", char(3), 250.0, true}, Case{"1500", '\r', 1500.0, false},
-                         Case{"", '\t', 1500.0, false}}) {
+                         Case{"", '\t', 1500.0, false}, Case{"2.5 km", '\t', 2500.0, false},
+                         Case{"-20000", '\r', 2500.0, true}}) {
         SetActiveWindow(controls->GetWindowHandle());
         SetFocus(native);
         caelix_test::PumpPending();
@@ -495,8 +505,38 @@ TEST_P(EditionToolbarRun, TheElevationFieldLeftWithADistanceThePlaceDoesNotTakeT
             << c.typed;
         LStr255 shown;
         field->GetCaption(shown);
-        EXPECT_EQ(Text(shown), "250 m") << c.typed;
+        EXPECT_EQ(Text(shown), ElevationText(c.metres)) << c.typed;
     }
+}
+
+// The field follows the place's elevation as it changes elsewhere (the location dialog, the
+// elevation icons), but not while it is being typed in.
+TEST_P(EditionToolbarRun, TheElevationFieldFollowsThePlace) {
+    auto* field = dynamic_cast<LEditText*>(Shown(FourCC("Elev")));
+    ASSERT_NE(field, nullptr);
+    controls->ShowPane();
+    auto caption = [&] {
+        LStr255 text;
+        field->GetCaption(text);
+        return Text(text);
+    };
+    Place()->SetRange(777.0);
+    EXPECT_EQ(caption(), ElevationText(777.0));
+    HWND native = field->GetOwnNativeWindow();
+    ASSERT_NE(native, nullptr);
+    SetActiveWindow(controls->GetWindowHandle());
+    SetFocus(native);
+    caelix_test::PumpPending();
+    ASSERT_TRUE(field->IsTarget());
+    SendMessageA(native, WM_SETTEXT, 0, LPARAM(""));
+    for (char c : std::string("1.5 k")) SendMessageA(native, WM_CHAR, WPARAM(uint8_t(c)), 1);
+    EXPECT_EQ(caption(), "1.5 k") << "the typing was overwritten by the place's elevation";
+    SendMessageA(native, WM_CHAR, WPARAM('m'), 1);
+    SendMessageA(native, WM_CHAR, WPARAM('\r'), 1);
+    caelix_test::PumpPending();
+    EXPECT_DOUBLE_EQ(Place()->GetRange(), 1500.0);
+    Place()->SetRange(300.0);
+    EXPECT_EQ(caption(), ElevationText(300.0));
 }
 
 INSTANTIATE_TEST_SUITE_P(Editions, EditionToolbarRun, ::testing::Values('y', 'j', 'p', 'd', 't'));

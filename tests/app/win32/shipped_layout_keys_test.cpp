@@ -173,6 +173,15 @@ void CheckTextView(LEditText& field, std::vector<std::string>& problems) {
         problems.push_back("text " + IdText(field.GetPaneID()) + " of several lines has no scroll bar");
 }
 
+// A field of one line scrolls sideways: without that it cuts what is typed at its width.
+void CheckTypedLength(LEditText& field, std::vector<std::string>& problems) {
+    HWND native = field.GetOwnNativeWindow();
+    if (native == nullptr) return;
+    const LONG style = GetWindowLongA(native, GWL_STYLE);
+    if ((style & ES_MULTILINE) == 0 && (style & ES_AUTOHSCROLL) == 0)
+        problems.push_back("field " + IdText(field.GetPaneID()) + " cuts what is typed at its width");
+}
+
 // ---- dialogs --------------------------------------------------------------------------------
 
 struct KeyState {
@@ -431,7 +440,10 @@ TEST_F(ShippedLayoutKeys, ListsAndTextViewsScrollWithTheirBarTheWheelAndThePageK
                     ++lists;
                     CheckList(dynamic_cast<LView&>(pane), problems);
                 }
-                if (auto* text = dynamic_cast<LEditText*>(&pane)) CheckTextView(*text, problems);
+                if (auto* text = dynamic_cast<LEditText*>(&pane)) {
+                    CheckTextView(*text, problems);
+                    CheckTypedLength(*text, problems);
+                }
             });
         });
         for (const std::string& p : problems) ADD_FAILURE() << "layout " << id << ": " << p;

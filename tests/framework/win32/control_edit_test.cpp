@@ -236,7 +236,7 @@ TEST_F(ControlEditTest, AttributesChooseSingleLineScrollingOrWrapping) {
         LONG_PTR present, absent;
     };
     const Expect expected[] = {
-        {PaneIDT(FourCC("name")), WS_TABSTOP, kMulti | ES_AUTOHSCROLL},
+        {PaneIDT(FourCC("name")), WS_TABSTOP | ES_AUTOHSCROLL, kMulti},
         {PaneIDT(FourCC("scrl")), kMulti | ES_AUTOHSCROLL | WS_TABSTOP, 0},
         {PaneIDT(FourCC("wrap")), kMulti | WS_TABSTOP, ES_AUTOHSCROLL},
     };
