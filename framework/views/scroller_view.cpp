@@ -173,18 +173,22 @@ void LScrollerView::ScrollVerticallyByPart(int16_t part) { ScrollByPart(part, tr
 void LScrollerView::ScrollHorizontallyByPart(int16_t part) { ScrollByPart(part, false); }
 
 void LScrollerView::ScrollByPart(int16_t part, bool vertical) {
-    LScrollBar* bar = vertical ? mVerticalBar : mHorizontalBar;
-    if (bar == nullptr || mScrolledView == nullptr) return;
-    SImagePoint units;
-    mScrolledView->CopyScrollUnits(units);
+    if (mScrolledView == nullptr) return;
     int16_t width = 0, height = 0;
     mScrolledView->CopyFrameSize(width, height);
-    const int32_t unit = vertical ? units.v : units.h;
-    const int32_t steps = StepsOfPart(part, vertical ? height : width, unit);
-    if (steps == 0) return;
+    SImagePoint units;
+    mScrolledView->CopyScrollUnits(units);
+    ScrollBySteps(StepsOfPart(part, vertical ? height : width, vertical ? units.v : units.h), vertical);
+}
+
+void LScrollerView::ScrollBySteps(int32_t steps, bool vertical) {
+    LScrollBar* bar = vertical ? mVerticalBar : mHorizontalBar;
+    if (bar == nullptr || mScrolledView == nullptr || steps == 0) return;
+    SImagePoint units;
+    mScrolledView->CopyScrollUnits(units);
     SuspendAdjust suspend(*this);
     bar->AddToValue(steps);
-    const int32_t pixels = steps * unit;
+    const int32_t pixels = steps * (vertical ? units.v : units.h);
     mScrolledView->ScrollPinnedImageBy(vertical ? 0 : pixels, vertical ? pixels : 0, true);
 }
 
@@ -221,14 +225,14 @@ void LScrollerView::ReceiveMessage(TMessage* message) {
 
 void LScrollerView::OnMouseWheel(QDPoint, uint32_t, int16_t axis, int32_t notches) {
     const bool vertical = axis == kWheelAxisVertical;
-    LScrollBar* bar = vertical ? mVerticalBar : mHorizontalBar;
-    if (bar == nullptr || mScrolledView == nullptr) return;
-    SImagePoint units;
-    mScrolledView->CopyScrollUnits(units);
-    SuspendAdjust suspend(*this);
-    bar->AddToValue(-notches);
-    const int32_t pixels = -notches * (vertical ? units.v : units.h);
-    mScrolledView->ScrollPinnedImageBy(vertical ? 0 : pixels, vertical ? pixels : 0, true);
+    // A notch moves the lines (or characters) the system's setting names; its "a page" moves a page.
+    UINT lines = 3;
+    if (!SystemParametersInfoA(vertical ? SPI_GETWHEELSCROLLLINES : SPI_GETWHEELSCROLLCHARS, 0, &lines, 0)) lines = 3;
+    if (lines == WHEEL_PAGESCROLL) {
+        for (int32_t i = 0; i < std::abs(notches); ++i) ScrollByPart(notches > 0 ? kScrollBarPageUp : kScrollBarPageDown, vertical);
+        return;
+    }
+    ScrollBySteps(-notches * int32_t(std::min<UINT>(lines, 1000)), vertical);
 }
 
 // ---- the view's own hooks ---------------------------------------------------------------------

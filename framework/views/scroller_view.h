@@ -48,6 +48,7 @@ private:
     LScrollBar* MakeBar(PaneIDT id, int32_t left, int32_t top, int32_t width, int32_t height, bool vertical);
     void AdjustVerticalBar(const SImagePoint& units, const SImagePoint& position, const SImagePoint& image);
     void ScrollByPart(int16_t part, bool vertical);
+    void ScrollBySteps(int32_t steps, bool vertical);
 
     // A suspension of the adjustment for the life of the object.
     class SuspendAdjust {

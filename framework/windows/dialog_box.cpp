@@ -8,6 +8,7 @@
 #include "framework/controls/key_filters.h"
 #include "framework/drawing/toolbox_globals.h"
 #include "framework/windows/window_layering.h"
+#include <vector>
 
 namespace {
 
@@ -36,6 +37,26 @@ LDialogBox::~LDialogBox() {
 LControl* LDialogBox::FindButton(PaneIDT id) {
     if (id == kNoDialogButton) return nullptr;
     return dynamic_cast<LControl*>(FindPaneWithId(id));
+}
+
+namespace {
+
+void CollectShownButtons(LPane& pane, std::vector<LPushButton*>& shown) {
+    if (auto* button = dynamic_cast<LPushButton*>(&pane); button != nullptr && button->IsVisible()) shown.push_back(button);
+    if (auto* view = dynamic_cast<LView*>(&pane)) {
+        const TArray<LPane*>& panes = view->GetSubPanes();
+        for (int32_t i = 1; i <= int32_t(panes.GetCount()); ++i) CollectShownButtons(*panes.ItemAt(i), shown);
+    }
+}
+
+}  // namespace
+
+// A window whose Cancel is hidden and that shows one button alone (an alert with OK) takes
+// Escape as that button, as a message box with OK alone does; with more, Escape answers none.
+LControl* LDialogBox::OnlyShownButton() {
+    std::vector<LPushButton*> shown;
+    CollectShownButtons(*this, shown);
+    return shown.size() == 1 ? shown.front() : nullptr;
 }
 
 void LDialogBox::OnCreationComplete() {
@@ -107,7 +128,9 @@ bool LDialogBox::HandleDialogKey(const ToolboxEventRecord& event) {
         chosen = mDefaultButtonID;
     else if (escape)
         chosen = mCancelButtonID;
-    if (LControl* button = FindButton(chosen)) {
+    LControl* button = FindButton(chosen);
+    if (escape && button != nullptr && !button->IsVisible()) button = OnlyShownButton();
+    if (button != nullptr) {
         button->FakeClickOnPart(kControlPartForKeys);
         return true;
     }

@@ -44,6 +44,7 @@ public:
 
 private:
     class LControl* FindButton(PaneIDT id);
+    class LControl* OnlyShownButton();
 
     PaneIDT mDefaultButtonID = kNoDialogButton;
     PaneIDT mCancelButtonID = kNoDialogButton;

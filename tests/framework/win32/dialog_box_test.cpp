@@ -254,4 +254,29 @@ TEST_F(DialogBoxTest, EscapeClosesADialogThatNamesNoCancel) {
     EXPECT_TRUE(chain.keys.empty());
 }
 
+// With its Cancel hidden, a dialog that shows OK alone takes Escape as OK (an alert with one
+// button ignored Escape); with other buttons beside OK, Escape presses none of them.
+TEST_F(DialogBoxTest, EscapeWithTheCancelHiddenPressesALoneButton) {
+    struct Case {
+        int16_t layout;
+        std::vector<int32_t> heard;
+    };
+    for (const Case& c : {Case{kPlainDialogLayout, {5101}}, Case{kDialogLayout, {}}}) {
+        SCOPED_TRACE(c.layout);
+        LDialogBox* dialog = Open(c.layout);
+        ASSERT_NE(dialog, nullptr);
+        for (PaneIDT id : {PaneIDT(FourCC("ok  ")), PaneIDT(FourCC("alt ")), PaneIDT(FourCC("clos")), PaneIDT(FourCC("cmd "))})
+            if (auto* control = dynamic_cast<LControl*>(dialog->FindPaneWithId(id)))
+                control->AttachListener(&recorder);
+        dialog->ChooseCancelButton(PaneIDT(FourCC("cncl")));   // as an alert names it
+        dialog->FindPaneWithId(PaneIDT(FourCC("cncl")))->HidePane();
+        recorder.heard.clear();
+        PostMessageA(dialog->GetWindowHandle(), WM_KEYDOWN, VK_ESCAPE, KeyParam(0x01));
+        Pump();
+        EXPECT_EQ(Heard(), c.heard);
+        EXPECT_TRUE(IsWindow(dialog->GetWindowHandle()));
+        delete dialog;
+    }
+}
+
 }  // namespace

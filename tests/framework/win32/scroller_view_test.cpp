@@ -173,17 +173,47 @@ TEST_F(ScrollerViewTest, DraggingTheThumbScrollsAndTheReleaseSettlesTheBar) {
     EXPECT_EQ(horizontal->GetNumericValue(), 10);
 }
 
-TEST_F(ScrollerViewTest, TheWheelScrollsAUnitANotch) {
-    view->ScrollToPosition(0, 100, false);
-    scroller->OnMouseWheel(QDPoint{50, 50}, 0, kWheelAxisVertical, 1);   // away from the user: up
-    EXPECT_EQ(Position().v, 90);
-    EXPECT_EQ(vertical->GetNumericValue(), 9);
-    scroller->OnMouseWheel(QDPoint{50, 50}, 0, kWheelAxisVertical, -3);
-    EXPECT_EQ(Position().v, 120);
-    EXPECT_EQ(vertical->GetNumericValue(), 12);
-    scroller->OnMouseWheel(QDPoint{50, 50}, 0, 2, -2);
-    EXPECT_EQ(Position().h, 20);
-    EXPECT_EQ(horizontal->GetNumericValue(), 2);
+// The system's lines (and characters) a notch, for the life of the object.
+struct WheelSetting {
+    WheelSetting(UINT lines, UINT characters) {
+        SystemParametersInfoA(SPI_GETWHEELSCROLLLINES, 0, &mLines, 0);
+        SystemParametersInfoA(SPI_GETWHEELSCROLLCHARS, 0, &mCharacters, 0);
+        SystemParametersInfoA(SPI_SETWHEELSCROLLLINES, lines, nullptr, 0);
+        SystemParametersInfoA(SPI_SETWHEELSCROLLCHARS, characters, nullptr, 0);
+    }
+    ~WheelSetting() {
+        SystemParametersInfoA(SPI_SETWHEELSCROLLLINES, mLines, nullptr, 0);
+        SystemParametersInfoA(SPI_SETWHEELSCROLLCHARS, mCharacters, nullptr, 0);
+    }
+    UINT mLines = 3, mCharacters = 3;
+};
+
+// A notch moves the lines the system names (3 unless changed), its "a page" a page.
+TEST_F(ScrollerViewTest, TheWheelScrollsTheSystemsLinesANotch) {
+    struct Case {
+        UINT lines, characters;
+        int16_t axis;
+        int32_t notches;
+        SImagePoint position;
+        int32_t value;
+    };
+    const Case cases[] = {
+        {3, 3, kWheelAxisVertical, 1, {0, 70}, 7},      // away from the user: up
+        {3, 3, kWheelAxisVertical, -2, {0, 160}, 16},
+        {1, 3, kWheelAxisVertical, -1, {0, 110}, 11},
+        {3, 2, 2, -2, {40, 100}, 4},                     // sideways: characters
+        {WHEEL_PAGESCROLL, 3, kWheelAxisVertical, -1, {0, 290}, 29},   // a page: 200 / 10 - 1 units
+    };
+    for (const Case& c : cases) {
+        WheelSetting setting(c.lines, c.characters);
+        view->ScrollToPosition(0, 100, false);
+        scroller->OnSubviewImageChanged(view);
+        scroller->OnMouseWheel(QDPoint{50, 50}, 0, c.axis, c.notches);
+        LScrollBar* bar = c.axis == kWheelAxisVertical ? vertical : horizontal;
+        EXPECT_EQ(Position().h, c.position.h) << c.lines << " lines, " << c.notches << " notches";
+        EXPECT_EQ(Position().v, c.position.v) << c.lines << " lines, " << c.notches << " notches";
+        EXPECT_EQ(bar->GetNumericValue(), c.value) << c.lines << " lines, " << c.notches << " notches";
+    }
 }
 
 TEST_F(ScrollerViewTest, LayoutThicknessAndMissingBarsOrViews) {
