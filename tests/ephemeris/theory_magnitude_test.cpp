@@ -68,9 +68,10 @@ TEST(TheoryMagnitude, WidestRingsSeenFromTheEcliptic) {
     EXPECT_EQ(WidestRingTerm(eclipticPole), 0.0);                       // always edge-on
     EXPECT_NEAR(WidestRingTerm(TCartesian(1.0, 0.0, 0.0)), -1.35, 1e-12);   // pole in the ecliptic
     // Saturn's pole (40.589°, 83.537°) leans 28° from the ecliptic's.
+    constexpr double kDegree = 3.14159265358979323846 / 180.0;
     TCartesian saturn;
-    saturn.SetFromSpherical(TSpherical(40.589 * M_PI / 180.0, 83.537 * M_PI / 180.0, 1.0));
-    const double s = std::sin(28.05 * M_PI / 180.0);
+    saturn.SetFromSpherical(TSpherical(40.589 * kDegree, 83.537 * kDegree, 1.0));
+    const double s = std::sin(28.05 * kDegree);
     EXPECT_NEAR(WidestRingTerm(saturn), -2.6 * s + 1.25 * s * s, 0.002);
 }
 

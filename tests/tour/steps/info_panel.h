@@ -44,8 +44,8 @@ inline std::vector<RECT> ValueLines(const tour::Picture& p, const Strip& strip, 
 }
 
 // A line read as figures: the digits told apart as drawn in a plain face, with the letters of
-// `others` ("%"); a letter far shorter than the line is a full stop at its foot and a minus
-// sign above it.
+// `others` ("%"); a letter far shorter than the line is a full stop. A minus sign in front
+// stands on the column's edge and is not read.
 inline std::string ReadFigures(const tour::Picture& p, const RECT& line, const std::string& others) {
     std::string text;
     const int height = line.bottom - line.top;
@@ -54,7 +54,7 @@ inline std::string ReadFigures(const tour::Picture& p, const RECT& line, const s
         const RECT& letter = letters[i];
         const int w = letter.right - letter.left, h = letter.bottom - letter.top;
         if (h * 3 < height) {
-            text += letter.bottom * 4 < line.top + 3 * line.bottom ? '-' : '.';
+            text += '.';
         } else if (i + 1 < letters.size() && w * 5 > h * 4) {
             // Two digits drawn touching ("40"): a digit is narrower than that.
             // They part at the column of least ink in the box's middle third.

@@ -13,16 +13,19 @@ namespace {
 
 using namespace side_panels;
 
-// The Physical data group's one negative plain figure ("-2.94"), Jupiter's brightest
-// magnitude; the lines read are told in `seen`. Empty when there is none.
-std::string NegativeFigure(const tour::Picture& p, const Strip& strip, int below, std::string& seen) {
-    static const std::regex kPlain("-[0-9]+\\.[0-9][0-9]");
+// The last plain figure with two decimals of the Physical data group ("2.94" of "-2.94": the
+// minus sign stands on the column's edge): of Jupiter's magnitude now, its flattening and its
+// brightest magnitude, the brightest comes last; the rows after it carry units. The lines
+// read are told in `seen`. Empty when there is none.
+std::string LastPlainFigure(const tour::Picture& p, const Strip& strip, int below, std::string& seen) {
+    static const std::regex kPlain("[0-9]+\\.[0-9][0-9]");
+    std::string last;
     for (const RECT& line : info_panel::ValueLines(p, strip, below)) {
         const std::string read = info_panel::ReadFigures(p, line, "");
         seen += " [" + read + "]";
-        if (std::regex_match(read, kPlain)) return read;
+        if (std::regex_match(read, kPlain)) last = read;
     }
-    return "";
+    return last;
 }
 
 }  // namespace
@@ -42,7 +45,9 @@ TOUR_STEP("MG1", "info_brightest_magnitude_of_jupiter") {
         ++clicks;
         tour.ParkPointer();
         tour.Settle();
-        figure = NegativeFigure(tour.Grab(sky), strip, groups.back() + 16, seen);
+        const tour::Picture picture = tour.Grab(sky);
+        figure = LastPlainFigure(picture, strip, groups.back() + 16, seen);
+        if (clicks == 1) tour.SavePicture(picture, "group");
     }
     tour.Screenshot("info");
     tour.Note("Jupiter's Physical data values read:" + seen);
@@ -52,6 +57,8 @@ TOUR_STEP("MG1", "info_brightest_magnitude_of_jupiter") {
         tour.Settle();
     }
     TOUR_CHECK(!figure.empty(), "no brightest magnitude read for Jupiter:" + seen);
+    // Jupiter is never brighter than about -2.9 seen from the Earth; -6.13 took only the
+    // distance from the Earth.
     const double magnitude = std::stod(figure);
-    TOUR_CHECK(magnitude > -3.2 && magnitude < -2.6, "Jupiter's brightest magnitude reads " + figure);
+    TOUR_CHECK(magnitude > 2.6 && magnitude < 3.2, "Jupiter's brightest magnitude reads -" + figure);
 }
