@@ -1,6 +1,7 @@
 // The shared steps of the built-in body definitions and the table of their values.
 #include "ephemeris/builder/body_definitions_common.h"
 #include "ephemeris/bodies/static_planet.h"
+#include "ephemeris/theories/magnitude_laws.h"
 #include "foundation/core/lstring.h"
 #include "foundation/geometry/unit_factors.h"
 #include <cmath>
@@ -10,6 +11,7 @@ namespace {
 
 // Marks a moon whose light-time floor follows from its orbit.
 constexpr double kFloorFromOrbit = -1.0;
+constexpr int32_t kSaturnBodyCode = 17;
 
 // Code, parent, name item, number, type, body colour, orbit colour; mass (solar masses),
 // radius (AU), flattening, light-time floor (Julian centuries), absolute magnitude
@@ -23,11 +25,11 @@ constexpr BodyFacts kBodies[kBodyCount] = {
      286.13, 0, 63.87, 0, 84.1, 14.1844},
     // Mercury
     {2, 1, 1, 10100, 1, TRGBColor(0x9999, 0x6666, 0x3333), TRGBColor(0xFFFF, 0x0000, 0x0000),
-     1.0 / 6023600, 2439.7 / kKilometresPerAU, 0, 6.11e-08, -36, Distance::OneLessA, 0,
+     1.0 / 6023600, 2439.7 / kKilometresPerAU, 0, 6.11e-08, -36, Distance::Orbit, 0,
      281.01, -0.003, 61.45, -0.005, 329.71, 6.1385025},
     // Venus
     {3, 1, 2, 10200, 1, TRGBColor(0xFFFF, 0xFFFF, 0xCCCC), TRGBColor(0x9999, 0x9999, 0x9999),
-     1.0 / 408523.5, 6051.9 / kKilometresPerAU, 0, 1.14e-07, -429, Distance::OneLessA, 0,
+     1.0 / 408523.5, 6051.9 / kKilometresPerAU, 0, 1.14e-07, -429, Distance::Orbit, 0,
      272.72, 0, 67.15, 0, 160.26, -1.4813596},
     // Earth
     {4, 1, 3, 10300, 1, TRGBColor(0x0000, 0x0000, 0x4210), TRGBColor(0x6666, 0xFFFF, 0x3333),
@@ -39,7 +41,7 @@ constexpr BodyFacts kBodies[kBodyCount] = {
      266.75, 0, 68.0973, 0, 400.8049667, 481267.88134236 / 36525.0},
     // Mars
     {6, 1, 4, 10400, 1, TRGBColor(0xCCCC, 0x3333, 0x0000), TRGBColor(0xCCCC, 0x9999, 0x6666),
-     1.0 / 3098710, 3397 / kKilometresPerAU, 0.0052, 2.4098e-07, -152, Distance::ALessOne, 0,
+     1.0 / 3098710, 3397 / kKilometresPerAU, 0.0052, 2.4098e-07, -152, Distance::Orbit, 0,
      317.681, -0.108, 52.886, -0.061, 176.868, 350.891983},
     // Phobos
     {7, 6, 21, 10410, 3, TRGBColor(0x6666, 0x9999, 0x3333), TRGBColor(0xCCCC, 0x9999, 0x6666),
@@ -51,7 +53,7 @@ constexpr BodyFacts kBodies[kBodyCount] = {
      316.65, -0.108, 53.52, -0.061, 79.41, 285.161897},
     // Jupiter
     {9, 1, 5, 10500, 1, TRGBColor(0xCCCC, 0x6666, 0x0000), TRGBColor(0xFFFF, 0x0000, 0x0000),
-     1.0 / 1047.355, 71492 / kKilometresPerAU, 0.062, 8.2265e-07, -925, Distance::ALessOne, 0,
+     1.0 / 1047.355, 71492 / kKilometresPerAU, 0.062, 8.2265e-07, -925, Distance::Orbit, 0,
      268.05, -0.009, 64.49, 0.003, 43.3, 870.27},
     // Io
     {10, 9, 12, 10510, 3, TRGBColor(0xFFFF, 0x9999, 0x3333), TRGBColor(0xFFFF, 0x0000, 0x0000),
@@ -71,7 +73,7 @@ constexpr BodyFacts kBodies[kBodyCount] = {
      268.72, -0.009, 64.83, 0.003, 259.67, 21.5710715},
     // Saturn
     {17, 1, 6, 10600, 1, TRGBColor(0xFFFF, 0xCCCC, 0x6666), TRGBColor(0xCCCC, 0x9999, 0x6666),
-     1.0 / 3489.5, 60268 / kKilometresPerAU, 0.096, 1.50849e-06, -888, Distance::ALessOne, 0,
+     1.0 / 3489.5, 60268 / kKilometresPerAU, 0.096, 1.50849e-06, -888, Distance::Orbit, 0,
      40.58, -0.036, 83.54, -0.004, 38.9, 810.7939024},
     // Mimas
     {18, 17, 23, 10610, 3, TRGBColor(0x6666, 0x0000, 0xFFFF), TRGBColor(0xCCCC, 0x9999, 0x6666),
@@ -111,7 +113,7 @@ constexpr BodyFacts kBodies[kBodyCount] = {
      355.16, 0, 68.7, -1.143, 304.7, 930.833872},
     // Uranus
     {28, 1, 7, 10700, 1, TRGBColor(0x6666, 0x9999, 0x3333), TRGBColor(0x9999, 0x9999, 0x9999),
-     1.0 / 22869, 25559 / kKilometresPerAU, 0.06, 8.24418e-09, -719, Distance::ALessOne, 0,
+     1.0 / 22869, 25559 / kKilometresPerAU, 0.06, 8.24418e-09, -719, Distance::Orbit, 0,
      257.43, 0, -15.1, 0, 203.81, -501.1600928},
     // Miranda
     {33, 28, 32, 10750, 3, TRGBColor(0xCCCC, 0x3333, 0x0000), TRGBColor(0x9999, 0x9999, 0x9999),
@@ -135,7 +137,7 @@ constexpr BodyFacts kBodies[kBodyCount] = {
      257.43, 0, -15.08, 0, 6.77, -26.7394932},
     // Neptune
     {34, 1, 8, 10800, 1, TRGBColor(0x6666, 0x0000, 0xFFFF), TRGBColor(0x6666, 0x9999, 0xCCCC),
-     1.0 / 19314, 24764 / kKilometresPerAU, 0, 4.7547e-06, -687, Distance::ALessOne, 0,
+     1.0 / 19314, 24764 / kKilometresPerAU, 0, 4.7547e-06, -687, Distance::Orbit, 0,
      299.36, 0, 43.46, 0, 253.18, 536.3128492},
     // Triton
     {35, 34, 37, 10810, 3, TRGBColor(0xCCCC, 0x3333, 0x0000), TRGBColor(0x6666, 0x9999, 0xCCCC),
@@ -147,7 +149,7 @@ constexpr BodyFacts kBodies[kBodyCount] = {
      299.36, 0, 41.17, 0, 0, 1.000378306},
     // Pluto
     {37, 1, 10, 10900, 1, TRGBColor(0x3333, 0x3333, 0x6666), TRGBColor(0x6666, 0xFFFF, 0x3333),
-     1.0 / 3000000, 1151 / kKilometresPerAU, 0, 6.16e-06, -101, Distance::ALessOne, 0,
+     1.0 / 3000000, 1151 / kKilometresPerAU, 0, 6.16e-06, -101, Distance::Orbit, 0,
      313.02, 0, 9.09, 0, 236.77, -56.3623195},
     // Charon
     {38, 37, 20, 10910, 3, TRGBColor(0xCCCC, 0x3333, 0x0000), TRGBColor(0x6666, 0xFFFF, 0x3333),
@@ -194,22 +196,41 @@ void FinishBody(TStaticPlanet& record, const BodyFacts& facts, std::unique_ptr<T
     const double a = set.GetSemiMajorAxis();
     if (facts.lightTimeFloor == kFloorFromOrbit) record.mLightTimeFloor = a * kLightTimePerAU;
     record.SetAbsoluteMagnitude(facts.absoluteMagnitude);
-    record.mBrightestMagnitude = BrightestMagnitude(facts, a);
     if (scaleAngles) set.ScaleAnglesToRadians();
+    record.mBrightestMagnitude = BrightestMagnitude(facts, record);
 }
 
-int16_t BrightestMagnitude(const BodyFacts& facts, double a) {
-    double d = 0.0;
+namespace {
+// Full phase: the general law and the Moon's give H + 500 log(Δ r) there.
+int16_t FullPhaseMagnitude(int16_t absolute, double viewDistance, double sunDistance) {
+    return magnitude_laws::StoreMagnitude(
+        magnitude_laws::GeneralMagnitude(double(absolute), viewDistance, sunDistance, 1.0));
+}
+
+int16_t BrightestOverOrbit(const BodyFacts& facts, const TStaticPlanet& record, double a) {
+    double ring = 0.0;
+    if (facts.code == kSaturnBodyCode) {
+        TCartesian pole;
+        pole.SetFromSpherical(record.GetPoleAt(0.0));
+        ring = magnitude_laws::WidestRingTerm(pole);
+    }
+    const double q = record.GetElements()->GetPerihelionDistanceAt(0.0);
+    const auto m = magnitude_laws::BrightestFormulaMagnitude(facts.code, q, 2.0 * a - q, ring);
+    // Every body of the rule has a fixed formula; any other would show its own absolute magnitude.
+    return m ? magnitude_laws::StoreMagnitude(*m) : facts.absoluteMagnitude;
+}
+}  // namespace
+
+int16_t BrightestMagnitude(const BodyFacts& facts, const TStaticPlanet& record) {
+    const double a = record.GetElements()->GetSemiMajorAxis();
     switch (facts.distanceRule) {
     case Distance::Absolute: return facts.absoluteMagnitude;
     case Distance::Zero: return 0;
-    case Distance::OneLessA: d = 1.0 - a; break;
-    case Distance::ALessOne: d = a - 1.0; break;
-    case Distance::A: d = a; break;
-    case Distance::Fixed: d = facts.distance; break;
+    case Distance::Orbit: return BrightestOverOrbit(facts, record, a);
+    case Distance::A: return FullPhaseMagnitude(facts.absoluteMagnitude, a, 1.0);
+    case Distance::Fixed: return FullPhaseMagnitude(facts.absoluteMagnitude, facts.distance, facts.distance + 1.0);
     }
-    // Every distance of the table is positive and the result lies well inside 16 bits.
-    return int16_t(std::trunc(double(facts.absoluteMagnitude) + 500.0 * std::log10(d)));
+    return facts.absoluteMagnitude;
 }
 
 }  // namespace builtin_bodies

@@ -18,9 +18,12 @@ enum class Body {
 };
 constexpr int kBodyCount = 34;
 
-// The distance d of the brightest magnitude, absolute + 500 log10(d): a the semi-major axis
-// of the body's own set. The Sun's is its absolute magnitude, the Earth's 0.
-enum class Distance { Absolute, Zero, OneLessA, ALessOne, A, Fixed };
+// How the brightest magnitude seen from the Earth is found. Orbit: the planet's fixed formula
+// at its best place between perihelion and aphelion. A: at full phase a (the set's semi-major
+// axis) from the Earth and 1 AU from the Sun; Fixed: at full phase the distance d from the
+// Earth and d + 1 from the Sun (a moon when its planet stands in opposition). The Sun's is its
+// absolute magnitude, the Earth's 0.
+enum class Distance { Absolute, Zero, Orbit, A, Fixed };
 
 struct BodyFacts {
     int32_t code, parent;
@@ -44,6 +47,7 @@ void SetShapeAndRotation(TStaticPlanet& record, const BodyFacts& facts);
 // orbit and the magnitudes, then converts the set's angles when they are degrees.
 void FinishBody(TStaticPlanet& record, const BodyFacts& facts, std::unique_ptr<TKeplerianElements> elements,
                 double orbitInterval, bool scaleAngles);
-int16_t BrightestMagnitude(const BodyFacts& facts, double a);
+// Needs the record's element set and pole.
+int16_t BrightestMagnitude(const BodyFacts& facts, const TStaticPlanet& record);
 
 }  // namespace builtin_bodies

@@ -63,6 +63,33 @@ double SaturnRingTerm(const TCartesian& pole, const TCartesian& towardObserver) 
     return -2.6 * s + 1.25 * s * s;
 }
 
+std::optional<double> BrightestFormulaMagnitude(int32_t code, double perihelion, double aphelion, double ringTerm) {
+    constexpr int kSteps = 3600;   // a twentieth of a degree between the Earth and the body
+    std::optional<double> best;
+    for (const double r : {perihelion, aphelion}) {
+        for (int k = 0; k <= kSteps; ++k) {
+            const double phi = 3.141592653589793 * k / kSteps;
+            const double delta = std::sqrt(1.0 + r * r - 2.0 * r * std::cos(phi));
+            if (!(delta > 0.0)) continue;
+            const double c = (r * r + delta * delta - 1.0) / (2.0 * r * delta);
+            const auto m = FormulaMagnitude(code, delta, r, c, ringTerm);
+            if (!m) return std::nullopt;
+            if (!best || *m < *best) best = m;
+        }
+    }
+    return best;
+}
+
+double WidestRingTerm(const TCartesian& pole) {
+    const TCartesian eclipticPole(0.0, -0.39777699535627165, 0.9174821316872261);
+    TCartesian u = eclipticPole;
+    u.Scale(-TCartesian::Dot(pole, eclipticPole));
+    TCartesian::Add(u, u, pole);
+    if (!(u.Length() > 1e-12)) return 0.0;   // a pole on the ecliptic's: the rings always edge-on
+    u.Normalize();
+    return SaturnRingTerm(pole, u);
+}
+
 double GeneralMagnitude(double H, double viewDistance, double sunDistance, double c) {
     const double k = (c + 1.0) * 0.5;
     const double product = viewDistance * sunDistance;

@@ -26,6 +26,14 @@ std::optional<double> FormulaMagnitude(int32_t code, double viewDistance, double
 // observer, both unit vectors in one frame: −2.6 s + 1.25 s², s the sine of the ring opening.
 double SaturnRingTerm(const TCartesian& pole, const TCartesian& towardObserver);
 
+// The brightest a fixed-formula body gets seen from the Earth (a circle of 1 AU), the body
+// at its perihelion or aphelion distance: the least formula value over every angle between
+// the two at the Sun. Nothing for codes without a formula.
+std::optional<double> BrightestFormulaMagnitude(int32_t code, double perihelion, double aphelion, double ringTerm);
+// Saturn's ring term with the rings opened widest to an observer in the ecliptic: the pole
+// a J2000 equatorial unit vector.
+double WidestRingTerm(const TCartesian& pole);
+
 // The law of the illuminated fraction k = (c + 1) / 2.
 double GeneralMagnitude(double H, double viewDistance, double sunDistance, double c);
 // The Moon's own phase law: m = H + 500 log(Δ r) + 100 (0.026 i + 4e-9 i⁴), i the phase angle

@@ -73,25 +73,25 @@ TEST(BuiltInBodies, TreeCodesNamesAndKinds) {
 TEST(BuiltInBodies, Magnitudes) {
     struct Case {
         int32_t code;
-        int16_t absolute, brightest;
+        int16_t absolute;
+        double brightest, tolerance;   // magnitudes
     };
-    // Sun: its absolute magnitude; Earth: 0; the rest absolute + 500 log10(d), truncated.
+    // The brightest each body gets seen from the Earth, as almanacs give it: planets at a
+    // perihelic opposition (Mercury near superior conjunction, Venus at greatest brilliancy,
+    // Saturn with its rings wide open), moons at full phase when their planet is opposite the
+    // Sun. Taking only the distance from the Earth made Jupiter -6.13 and Io 1.43.
     const Case cases[] = {
-        {1, -2690, -2690},
-        {4, -386, 0},
-        {2, -36, int16_t(std::trunc(-36 + 500 * std::log10(1 - 0.38709831)))},   // -142
-        {9, -925, int16_t(std::trunc(-925 + 500 * std::log10(4.202603191)))},    // -613
-        {5, 21, int16_t(std::trunc(21 + 500 * std::log10(384400 / 149597870.66)))},
-        {10, -168, int16_t(std::trunc(-168 + 500 * std::log10(4.202603191)))},
-        {31, 360, int16_t(std::trunc(360 + 500 * std::log10(18.2)))},
-        {38, 90, int16_t(std::trunc(90 + 500 * std::log10(38.48168677)))},
+        {1, -2690, -26.90, 0.0},   // the Sun: its absolute magnitude
+        {4, -386, 0.0, 0.0},       // the Earth: 0
+        {2, -36, -2.4, 0.2},       {3, -429, -4.7, 0.15},    {5, 21, -12.74, 0.02},
+        {6, -152, -2.9, 0.1},      {9, -925, -2.9, 0.1},     {10, -168, 5.0, 0.1},
+        {17, -888, -0.5, 0.15},    {23, -128, 8.3, 0.1},     {28, -719, 5.35, 0.15},
+        {34, -687, 7.7, 0.15},     {37, -101, 13.65, 0.2},   {38, 90, 16.8, 0.1},
     };
     for (const Case& c : cases) {
         EXPECT_EQ(Body(c.code).GetAbsoluteMagnitude(), c.absolute) << c.code;
-        EXPECT_EQ(Body(c.code).mBrightestMagnitude, c.brightest) << c.code;
+        EXPECT_NEAR(Body(c.code).mBrightestMagnitude / 100.0, c.brightest, c.tolerance) << c.code;
     }
-    EXPECT_EQ(Body(2).mBrightestMagnitude, -142);
-    EXPECT_EQ(Body(9).mBrightestMagnitude, -613);
 }
 
 TEST(BuiltInBodies, OrbitIntervals) {

@@ -48,6 +48,33 @@ TEST(TheoryMagnitude, SaturnRingTermByOpening) {
     EXPECT_NEAR(SaturnRingTerm(pole, TCartesian(std::cos(0.4), 0.0, s)), -2.6 * s + 1.25 * s * s, 1e-12);
 }
 
+TEST(TheoryMagnitude, BrightestOverTheOrbit) {
+    // Neptune's formula has no phase term: the least value is at opposition from perihelion.
+    EXPECT_NEAR(*BrightestFormulaMagnitude(34, 29.8, 30.3, 0.0), -687.0 + 500.0 * std::log10(29.8 * 28.8), 1e-4);
+    // Mars at a perihelic opposition, whichever end is given first.
+    const double mars = -152.0 + 500.0 * std::log10(1.381 * 0.381);
+    EXPECT_NEAR(*BrightestFormulaMagnitude(6, 1.381, 1.666, 0.0), mars, 1e-4);
+    EXPECT_NEAR(*BrightestFormulaMagnitude(6, 1.666, 1.381, 0.0), mars, 1e-4);
+    // An inner planet is not brightest at inferior conjunction, where it turns its night side.
+    const double venus = *BrightestFormulaMagnitude(3, 0.718, 0.728, 0.0);
+    EXPECT_GT(venus, *FormulaMagnitude(3, 0.282, 0.718, 1.0, 0.0));
+    EXPECT_LT(venus, *FormulaMagnitude(3, 1.718, 0.718, 1.0, 0.0));
+    EXPECT_NEAR(venus, -460.0, 10.0);   // greatest brilliancy
+    EXPECT_FALSE(BrightestFormulaMagnitude(5, 1.0, 1.0, 0.0).has_value());
+}
+
+TEST(TheoryMagnitude, WidestRingsSeenFromTheEcliptic) {
+    const TCartesian eclipticPole(0.0, -0.39777699535627165, 0.9174821316872261);
+    EXPECT_EQ(WidestRingTerm(eclipticPole), 0.0);                       // always edge-on
+    EXPECT_NEAR(WidestRingTerm(TCartesian(1.0, 0.0, 0.0)), -1.35, 1e-12);   // pole in the ecliptic
+    // Saturn's pole (40.589°, 83.537°) leans 28° from the ecliptic's.
+    constexpr double kDegree = 3.14159265358979323846 / 180.0;
+    TCartesian saturn;
+    saturn.SetFromSpherical(TSpherical(40.589 * kDegree, 83.537 * kDegree, 1.0));
+    const double s = std::sin(28.05 * kDegree);
+    EXPECT_NEAR(WidestRingTerm(saturn), -2.6 * s + 1.25 * s * s, 0.002);
+}
+
 TEST(TheoryMagnitude, GeneralLawAndThinCrescents) {
     EXPECT_DOUBLE_EQ(GeneralMagnitude(350.0, 1.0, 1.0, 1.0), 350.0);
     EXPECT_DOUBLE_EQ(GeneralMagnitude(350.0, 1.0, 1.0, -0.97), 350.0 + 424.742);

@@ -2,6 +2,7 @@
 // panel's figure agrees with the Sun-Earth-Moon geometry, and a click on the disc picks the
 // Earth. A followed planet stays at the view's centre while time runs fast.
 #include "tour/steps/drawing_preference.h"
+#include "tour/steps/info_panel.h"
 #include "tour/steps/scenario_documents.h"
 #include "tour/steps/side_panels.h"
 #include "tour/tour_driver.h"
@@ -86,47 +87,10 @@ double LitShare(const tour::Picture& p, const Disc& disc) {
     return 100.0 * double(lit) / double(levels.size());
 }
 
-// The Info panel's group triangles, top to bottom: rows where dark ink starts in their column.
-std::vector<int> GroupTriangles(const tour::Picture& p) {
-    std::vector<int> rows;
-    bool inRow = false;
-    for (int y = scenario::kToolbarHeight + 40; y < p.height - 60; ++y) {
-        bool ink = false;
-        for (int x = 8; x < 22 && !ink; ++x) ink = Brightness(p.At(x, y)) < 400;
-        if (ink && !inRow) rows.push_back(y);
-        inRow = ink;
-    }
-    return rows;
-}
-
-// A value of the panel's value column read as a number with a percent sign ("36.37%"), the
-// digits told apart as drawn in a plain face; the full stop is the letter far shorter than the
-// line. Empty when the line is not of that form.
+// A value of the panel's value column read as a number with a percent sign ("36.37%").
+// Empty when the line is not of that form.
 std::string ReadPercent(const tour::Picture& p, const RECT& line) {
-    std::string text;
-    const int height = line.bottom - line.top;
-    const std::vector<RECT> letters = SplitLetters(p, line, Ink);
-    for (size_t i = 0; i < letters.size(); ++i) {
-        const RECT& letter = letters[i];
-        const int w = letter.right - letter.left, h = letter.bottom - letter.top;
-        if (h * 3 < height) {
-            text += '.';
-        } else if (i + 1 < letters.size() && w * 5 > h * 4) {
-            // Two digits drawn touching ("40"): a digit is narrower than that.
-            // They part at the column of least ink in the box's middle third.
-            LONG half = letter.left + w / 2;
-            int least = h + 1;
-            for (LONG x = letter.left + w / 3; x <= letter.left + 2 * w / 3; ++x) {
-                int ink = 0;
-                for (LONG y = letter.top; y < letter.bottom; ++y) ink += Ink(p.At(x, y)) ? 1 : 0;
-                if (ink < least) least = ink, half = x;
-            }
-            text += ReadLetter(p, RECT{letter.left, letter.top, half, letter.bottom}, Ink, "0123456789");
-            text += ReadLetter(p, RECT{half, letter.top, letter.right, letter.bottom}, Ink, "0123456789");
-        } else {
-            text += ReadLetter(p, letter, Ink, "0123456789%");
-        }
-    }
+    const std::string text = info_panel::ReadFigures(p, line, "%");
     const size_t point = text.find('.');
     if (text.size() < 5 || text.back() != '%' || point == std::string::npos || text.size() - point != 4) return "";
     if (text.find_first_not_of("0123456789", 0) != point) return "";
@@ -135,20 +99,10 @@ std::string ReadPercent(const tour::Picture& p, const RECT& line) {
 
 // The first percentage of the panel's value column below a row.
 double ReadPercentBelow(const tour::Picture& p, const Strip& strip, int below, std::string& seen) {
-    // The values' column: right of the labels' colons, which stand right-aligned at its edge.
-    const RECT band{strip.sash / 2 + 4, below, strip.sash - 4, p.height - 60};
-    bool inLine = false;
-    int top = 0;
-    for (int y = band.top; y < band.bottom; ++y) {
-        bool ink = false;
-        for (int x = band.left; x < band.right && !ink; ++x) ink = Ink(p.At(x, y));
-        if (ink && !inLine) top = y;
-        if (!ink && inLine) {
-            const std::string read = ReadPercent(p, RECT{band.left, top, band.right, y});
-            seen += " [" + read + "]";
-            if (!read.empty()) return std::stod(read.substr(0, read.size() - 1));
-        }
-        inLine = ink;
+    for (const RECT& line : info_panel::ValueLines(p, strip, below)) {
+        const std::string read = ReadPercent(p, line);
+        seen += " [" + read + "]";
+        if (!read.empty()) return std::stod(read.substr(0, read.size() - 1));
     }
     return -1.0;
 }
@@ -157,7 +111,7 @@ double ReadPercentBelow(const tour::Picture& p, const Strip& strip, int below, s
 // percentage of the group (-1 when none is read). The lines read are told in `seen`.
 double InfoIlluminated(tour::Driver& tour, HWND window, std::string& seen) {
     const Strip strip = ChooseTab(tour, window, kInfo);
-    const std::vector<int> groups = GroupTriangles(tour.Grab(window));
+    const std::vector<int> groups = info_panel::GroupTriangles(tour.Grab(window));
     TOUR_CHECK(groups.size() >= 4, Count("group triangles in the Info panel", int(groups.size())));
     // The panel keeps a group open from one window to the next: a click that closed it is
     // followed by one that opens it again.

@@ -1,0 +1,64 @@
+// The Info panel's brightest magnitude of a planet is the brightest it gets seen from the
+// Earth: Jupiter's about -2.9, not the -6.13 of its distance from the Earth alone.
+#include "tour/steps/info_panel.h"
+#include "tour/steps/scenario_documents.h"
+#include "tour/steps/side_panels.h"
+#include "tour/tour_driver.h"
+
+#include <regex>
+#include <string>
+#include <vector>
+
+namespace {
+
+using namespace side_panels;
+
+// The last plain figure with two decimals of the Physical data group ("2.94" of "-2.94": the
+// minus sign stands on the column's edge): of Jupiter's magnitude now, its flattening and its
+// brightest magnitude, the brightest comes last; the rows after it carry units. The lines
+// read are told in `seen`. Empty when there is none.
+std::string LastPlainFigure(const tour::Picture& p, const Strip& strip, int below, std::string& seen) {
+    static const std::regex kPlain("[0-9]+\\.[0-9][0-9]");
+    std::string last;
+    for (const RECT& line : info_panel::ValueLines(p, strip, below)) {
+        const std::string read = info_panel::ReadFigures(p, line, "");
+        seen += " [" + read + "]";
+        if (std::regex_match(read, kPlain)) last = read;
+    }
+    return last;
+}
+
+}  // namespace
+
+TOUR_STEP("MG1", "info_brightest_magnitude_of_jupiter") {
+    HWND sky = tour.SkyWindow();
+    FindAndCentre(tour, sky, "Jupiter");
+    const Strip strip = ChooseTab(tour, sky, kInfo);
+    const std::vector<int> groups = info_panel::GroupTriangles(tour.Grab(sky));
+    TOUR_CHECK(groups.size() >= 4, scenario::Count("group triangles in the Info panel", int(groups.size())));
+    // The panel keeps a group open from one window to the next: a click that closed it is
+    // followed by one that opens it again.
+    std::string seen, figure;
+    int clicks = 0;
+    while (figure.empty() && clicks < 2) {
+        tour.Click(sky, POINT{13, groups.back() + 4});
+        ++clicks;
+        tour.ParkPointer();
+        tour.Settle();
+        const tour::Picture picture = tour.Grab(sky);
+        figure = LastPlainFigure(picture, strip, groups.back() + 16, seen);
+        if (clicks == 1) tour.SavePicture(picture, "group");
+    }
+    tour.Screenshot("info");
+    tour.Note("Jupiter's Physical data values read:" + seen);
+    if (clicks == 1) {   // closed again, as it was
+        tour.Click(sky, POINT{13, groups.back() + 4});
+        tour.ParkPointer();
+        tour.Settle();
+    }
+    TOUR_CHECK(!figure.empty(), "no brightest magnitude read for Jupiter:" + seen);
+    // Jupiter is never brighter than about -2.9 seen from the Earth; -6.13 took only the
+    // distance from the Earth.
+    const double magnitude = std::stod(figure);
+    TOUR_CHECK(magnitude > 2.6 && magnitude < 3.2, "Jupiter's brightest magnitude reads -" + figure);
+}
