@@ -32,7 +32,7 @@ HWND OpenHigh(tour::Driver& tour, const std::string& name, const Entries& entrie
 // shows stars; a dark disc of the ground below covered them all.
 void CheckTheNightAtHeight(tour::Driver& tour, const std::string& prefix, bool openGL) {
     const double night = JulianDay(2026, 12, 31, 2.0);
-    for (double metres : {1000.0, 5000.0}) {
+    for (double metres : {1000.0, 5000.0, 30000.0}) {
         const std::string name = prefix + "HighNight" + Number(metres, 0);
         const Surface paris{"Paris", 4, 48.8566, 2.3522, metres, 3600};
         HWND window = OpenHigh(tour, name, Place(night, paris, {15.0, 0.0, 60.0}), openGL);
