@@ -214,6 +214,9 @@ public:
     // Distance to the horizon in AU from an altitude in metres.
     double TangentDistance(double altitudeMetres) const;
     bool IsViewerNearSurface();
+    // Whether the observer stands higher above this body than its surface yet low enough to
+    // see it as the ground below the dipped horizon rather than as a globe.
+    bool IsViewerOverGroundBelowHorizon();
     void GetPosition(TCartesian& out) const { out = systemPosition; }
     // The disc's screen square with a margin, from the caches as last filled.
     void GetBodyBounds(FRect& out) const;

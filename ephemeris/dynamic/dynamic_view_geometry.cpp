@@ -56,13 +56,27 @@ double TDynamicPlanet::TangentDistance(double altitudeMetres) const {
     return view_geometry::TangentDistance(altitudeMetres, GetScaledRadius(), GetFlattening());
 }
 
+namespace {
+double ObserverSurfaceElevation(TBodySituation* situation) {
+    const TObserverPlace* place = situation != nullptr ? situation->GetObserverPlace() : nullptr;
+    return place != nullptr ? place->GetSurfaceElevation() : 0.0;
+}
+}  // namespace
+
 bool TDynamicPlanet::IsViewerNearSurface() {
     if (!IsObserverBody()) return false;
-    const TObserverPlace* place = situation != nullptr ? situation->GetObserverPlace() : nullptr;
-    const double elevation = place != nullptr ? place->GetSurfaceElevation() : 0.0;
     const double ratio =
         planetHandler != nullptr ? planetHandler->GetNearSurfaceRatio() : view_geometry::kNearSurfaceRatio;
-    return view_geometry::IsNearSurface(elevation, GetScaledRadius(), ratio);
+    return view_geometry::IsNearSurface(ObserverSurfaceElevation(situation), GetScaledRadius(), ratio);
+}
+
+bool TDynamicPlanet::IsViewerOverGroundBelowHorizon() {
+    if (!IsObserverBody()) return false;
+    const double near =
+        planetHandler != nullptr ? planetHandler->GetNearSurfaceRatio() : view_geometry::kNearSurfaceRatio;
+    const double globe = planetHandler != nullptr ? planetHandler->GetGlobeViewRatio() : view_geometry::kGlobeViewRatio;
+    return view_geometry::SeesGroundBelowDippedHorizon(ObserverSurfaceElevation(situation), GetScaledRadius(), near,
+                                                       globe);
 }
 
 void TDynamicPlanet::GetBodyBounds(FRect& out) const {

@@ -32,6 +32,13 @@ bool IsNearSurface(double elevationMetres, double scaledRadius, double nearSurfa
     return (q <= nearSurfaceRatio || A < kTenMetres) && q > -0.01 * nearSurfaceRatio && scaledRadius > kFiveKilometres;
 }
 
+bool SeesGroundBelowDippedHorizon(double elevationMetres, double scaledRadius, double nearSurfaceRatio,
+                                  double globeViewRatio) {
+    const double q = elevationMetres * kAUPerMetre / scaledRadius;
+    return !IsNearSurface(elevationMetres, scaledRadius, nearSurfaceRatio) && q > 0.0 && q < globeViewRatio &&
+           scaledRadius > kFiveKilometres;
+}
+
 TAngularRadius AngularRadius(double radius, double scaledRadius, double distance, double scale) {
     TAngularRadius result;
     if (scaledRadius * kSurfaceTolerance + kAUPerMetre > distance) {

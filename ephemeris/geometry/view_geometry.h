@@ -13,6 +13,7 @@ using ::kAUPerMetre;
 // The horizon distance below 5 m of altitude: 100 m.
 constexpr double kLowestHorizon = 6.684587124055794e-10;
 constexpr double kNearSurfaceRatio = 4e-05;
+constexpr double kGlobeViewRatio = 0.0018;
 
 // Distance to the horizon of a body of the radius and flattening from an altitude in
 // metres; below 5 m (negative altitudes too) it is 100 m.
@@ -22,6 +23,13 @@ double TangentDistance(double altitudeMetres, double radius, double flattening);
 // scaled radius: within the ratio of the radius above it (or below 10 m), not deeper than a
 // hundredth of the ratio below it, and the body larger than 5 km.
 bool IsNearSurface(double elevationMetres, double scaledRadius, double nearSurfaceRatio);
+
+// Whether the body an observer stands on, seen from the elevation (metres), is still the
+// ground below the dipped horizon: above the surface but lower than the globe-view ratio of
+// the scaled radius. Its disc fills all the sky below that horizon but for a degree or so,
+// far beyond what a small disc's screen circle can stand for.
+bool SeesGroundBelowDippedHorizon(double elevationMetres, double scaledRadius, double nearSurfaceRatio,
+                                  double globeViewRatio);
 
 struct TAngularRadius {
     double angle = 0.0;     // radians

@@ -39,7 +39,7 @@ bool TSituation::IsHiddenByGround(const TSelection* object) {
     if (body == nullptr) return false;
     // The ground underfoot never hides its own body.
     if (object->IsSolarSystemBody() && object->GetObjectSlot(this) == body->GetStaticBody()) return false;
-    if (!ShowsSolidGround() || mLocalizer == nullptr || !mLocalizer->IsLocalMode() || !body->IsViewerNearSurface())
+    if (!ShowsSolidGround() || mLocalizer == nullptr || !mLocalizer->IsLocalMode() || !(body->IsViewerNearSurface() || body->IsViewerOverGroundBelowHorizon()))
         return false;
     if (!(body->GetScaledRadius() > kSmallestHidingRadiusAU)) return false;
     const double groundSine = body->GetHorizonSine(place->GetRange());

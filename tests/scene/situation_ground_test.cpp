@@ -81,6 +81,21 @@ TEST_F(SituationGround, HidesWhatLiesBelowTheGroundLine) {
     EXPECT_FALSE(situation.IsHiddenByGround(nullptr));
 }
 
+// An aircraft's height is still over the ground, whose horizon dips by about a degree at 1000 m
+// and two and a half at 5000 m: what lies below that dipped horizon is hidden, not above it.
+TEST_F(SituationGround, HighAboveTheSurfaceTheDippedHorizonHides) {
+    struct Case {
+        double metres, altitude;
+        bool hidden;
+    } cases[] = {{1000.0, -0.5, false}, {1000.0, -2.0, true}, {5000.0, -1.5, false}, {5000.0, -4.0, true}};
+    for (const Case& c : cases) {
+        world.place->SetRange(c.metres);
+        PlacedObject object(AtAltitude(c.altitude));
+        EXPECT_EQ(situation.IsHiddenByGround(&object), c.hidden) << c.metres << " m, " << c.altitude;
+    }
+    world.place->SetRange(10.0);
+}
+
 TEST_F(SituationGround, NothingIsHiddenWithoutSolidGroundInTheLocalMode) {
     struct Case {
         const char* what;

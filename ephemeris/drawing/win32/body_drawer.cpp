@@ -148,6 +148,12 @@ bool DrawInScene(TDynamicPlanet& body, TScene& scene) {
     const double a = StandsOnSurfaceOf(body) ? ObserverElevation(body) * kOneMetreAU : body.viewDistance - r;
     const double h = a / r;
     const double ratio = HandlerSettingsOf(body).GetNearSurfaceRatio();
+    // A little above its ground the body underfoot is still that ground, below a horizon
+    // dipped by a degree or so; drawn as a disc it covered most of the sky.
+    if (StandsOnSurfaceOf(body) && body.IsViewerOverGroundBelowHorizon()) {
+        drawer.DrawGroundView(body);
+        return false;
+    }
     if (h <= ratio || a < kTenMetresAU) {
         if (body.IsViewerNearSurface())
             drawer.DrawGroundView(body);

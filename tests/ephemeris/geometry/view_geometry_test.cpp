@@ -45,6 +45,26 @@ TEST(ViewGeometry, StandingAtTheSurface) {
         EXPECT_EQ(view_geometry::IsNearSurface(c.elevation, c.radius, L), c.near) << c.elevation << " " << c.radius;
 }
 
+// From just above the surface up to the globe-view ratio (about 11.5 km on the Earth) the
+// body underfoot is the ground below the dipped horizon; at the surface it is the ground
+// view already, higher up a globe; a body of 5 km or less has no ground to show.
+TEST(ViewGeometry, GroundBelowTheDippedHorizon) {
+    const double L = 4e-05, G = 0.0018;
+    const double globeHeight = G * kEarthRadius / kMetre;
+    struct Case {
+        double elevation;   // metres
+        double radius;
+        bool ground;
+    };
+    for (const Case& c : {Case{100.0, kEarthRadius, false}, Case{300.0, kEarthRadius, true},
+                          Case{1000.0, kEarthRadius, true}, Case{5000.0, kEarthRadius, true},
+                          Case{globeHeight * 0.999, kEarthRadius, true}, Case{globeHeight * 1.001, kEarthRadius, false},
+                          Case{400000.0, kEarthRadius, false}, Case{-500.0, kEarthRadius, false},
+                          Case{5.0, 4000.0 * kMetre, false}, Case{std::nan(""), kEarthRadius, false}})
+        EXPECT_EQ(view_geometry::SeesGroundBelowDippedHorizon(c.elevation, c.radius, L, G), c.ground)
+            << c.elevation << " " << c.radius;
+}
+
 // The Moon at 384400 km: asin(R/d) (0.2591°); linear for tiny discs; half the sky at or
 // inside the surface; too close once R/d reaches 0.999.
 TEST(ViewGeometry, AngularRadius) {

@@ -91,7 +91,7 @@ void CheckTheHoverBoxBesideTheSun(tour::Driver& tour, const std::string& prefix,
 
 // By day on a mountain 2000 m up (Luxor's place, the morning after the eclipse): 30 degrees up
 // away from the Sun the sky is the day's blue, not the night's black; looking at the horizon,
-// the ground below it stays dark under that sky.
+// the ground below it is ground, not that sky.
 void CheckTheMountainSky(tour::Driver& tour, const std::string& prefix, bool openGL) {
     const Surface mountain{"Mountain", 4, 25.6872, 32.6396, 2000.0, 7200};
     const double morning = JulianDay(2027, 8, 3, 7.0);
@@ -113,7 +113,9 @@ void CheckTheMountainSky(tour::Driver& tour, const std::string& prefix, bool ope
     TOUR_CHECK(GetBValue(up) > 150 && GetBValue(up) > GetRValue(up) + 40,
                "the sky 30 degrees up: " + std::to_string(GetRValue(up)) + "," + std::to_string(GetGValue(up)) + "," +
                    std::to_string(GetBValue(up)));
-    TOUR_CHECK(Brightness(ground) < 150, Count("the ground's brightness below the horizon", Brightness(ground)));
+    TOUR_CHECK(!(GetBValue(ground) > 150 && GetBValue(ground) > GetRValue(ground) + 40),
+               "the ground below the horizon shows the sky's blue: " + std::to_string(GetRValue(ground)) + "," +
+                   std::to_string(GetGValue(ground)) + "," + std::to_string(GetBValue(ground)));
 }
 
 }  // namespace

@@ -99,7 +99,13 @@ TOUR_STEP("NE2", "newcomer9_daylight_band_on_high_ground_in_opengl") {
     const RECT sky = scenario::SkyArea(picture);
     const int x = (sky.left + sky.right) / 2;
     const COLORREF top = picture.At(x, sky.top + 25);
-    const COLORREF low = picture.At(x, (sky.top + sky.bottom) / 2 - 8);
+    // Over the horizon: the first sky up from the view's middle, above the ground's skyline.
+    COLORREF low = picture.At(x, (sky.top + sky.bottom) / 2 - 8);
+    for (int y = (sky.top + sky.bottom) / 2; y > sky.top + 25; --y)
+        if (const COLORREF c = picture.At(x, y); GetBValue(c) > 230 && GetBValue(c) > GetRValue(c)) {
+            low = picture.At(x, y - 3);
+            break;
+        }
     tour.Note("the sky at the top " + Rgb(top) + ", over the horizon " + Rgb(low));
     // The colour model's sky there is (153,204,255), the band's palest (215,248,255).
     TOUR_CHECK(GetBValue(top) > 200 && GetRValue(top) < 195, "the sky at the top is " + Rgb(top));
