@@ -54,7 +54,7 @@ constexpr int16_t kLocationUndoItem = 68;   // the place's own setting changed
 // The refusals of a typed date: no year 0, a date the edition does not show, and what
 // became of the typed text.
 constexpr int16_t kNoYearItem = 4, kMonthRangeItem = 5, kOutsideEditionItem = 7, kPulledInItem = 9,
-                  kWentBackItem = 10, kNearestTakenItem = 11, kNotInADateItem = 16,
+                  kWentBackItem = 10, kDateInsideTakenItem = 11, kNotInADateItem = 16,
                   kNoSuchDateItem = 33;
 constexpr TRGBColor kSeparatorGrey{0x9999, 0x9999, 0x9999};
 
@@ -476,7 +476,7 @@ void TEditTimeView::Tick(ToolboxEventRecord*) {
                         LStr255(kFieldRefusalsListID, kWentBackItem), kAlertKeepTitle, kAlertHideButton,
                         kAlertHideButton);
     else if (refusal == kOutsideEditionItem)
-        ShowAlertDialog(0, kFieldRefusalsListID, EditionDateRefusal(), LStr255(kFieldRefusalsListID, kNearestTakenItem),
+        ShowAlertDialog(0, kFieldRefusalsListID, EditionDateRefusal(), LStr255(kFieldRefusalsListID, kDateInsideTakenItem),
                         kAlertKeepTitle, kAlertHideButton, kAlertHideButton);
     else if (refusal != 0)
         ShowListNoteAlert(kFieldRefusalsListID, refusal, kWentBackItem);
@@ -486,6 +486,16 @@ void TEditTimeView::TellPulledIn(TypedRange range) {
     mRefusal = kPulledInItem;
     mPulledRange = range;
     JoinIdlers();
+}
+
+void TEditTimeView::AnswerTypedDigit(bool whole, bool fresh, TypedRange range) {
+    const bool afterZero = std::exchange(mZeroTold, false) && !fresh;
+    if (!whole) {
+        TellPulledIn(range);
+        mZeroTold = mTypedPart == 0;
+    } else if (afterZero && mRefusal == kPulledInItem) {
+        mRefusal = 0;
+    }
 }
 
 bool TEditTimeView::TypeIntoWholeDate(char c) {
@@ -727,7 +737,7 @@ bool TMonthField::TypeChar(char c, bool fresh) {
     if (Editor()->TypeIntoWholeDate(c)) return true;
     const int digit = DigitOf(c);
     if (digit < 0) return false;
-    if (!TypeMonthDigit(Record(), digit, fresh)) Editor()->TellPulledIn({1, 12});
+    Editor()->AnswerTypedDigit(TypeMonthDigit(Record(), Editor()->TypedPart(), digit, fresh), fresh, {1, 12});
     return true;
 }
 void TMonthField::FormatValue(LStr255& text) {
@@ -742,7 +752,7 @@ bool TDayField::TypeChar(char c, bool fresh) {
     const int digit = DigitOf(c);
     if (digit < 0) return false;
     const TypedRange days = DayRange(Record());
-    if (!TypeDayDigit(Record(), digit, fresh)) Editor()->TellPulledIn(days);
+    Editor()->AnswerTypedDigit(TypeDayDigit(Record(), Editor()->TypedPart(), digit, fresh), fresh, days);
     return true;
 }
 void TDayField::FormatValue(LStr255& text) {
@@ -756,7 +766,8 @@ bool THourField::TypeChar(char c, bool fresh) {
     const int digit = DigitOf(c);
     if (digit < 0) return false;
     const HourClock clock = Editor()->GetHourClock();
-    if (!TypeHourDigit(Record(), digit, fresh, clock)) Editor()->TellPulledIn(ShownHourRange(clock));
+    Editor()->AnswerTypedDigit(TypeHourDigit(Record(), Editor()->TypedPart(), digit, fresh, clock), fresh,
+                               ShownHourRange(clock));
     return true;
 }
 void THourField::FormatValue(LStr255& text) {
@@ -770,7 +781,7 @@ bool TMinuteField::StepDown() { return Editor()->MoveTime(-1.0 / 1440.0), false;
 bool TMinuteField::TypeChar(char c, bool fresh) {
     const int digit = DigitOf(c);
     if (digit < 0) return false;
-    if (!TypeMinuteDigit(Record(), digit, fresh)) Editor()->TellPulledIn({0, 59});
+    Editor()->AnswerTypedDigit(TypeMinuteDigit(Record(), Editor()->TypedPart(), digit, fresh), fresh, {0, 59});
     return true;
 }
 void TMinuteField::FormatValue(LStr255& text) {
@@ -783,7 +794,7 @@ bool TSecondField::StepDown() { return Editor()->MoveTime(-1.0 / 86400.0), false
 bool TSecondField::TypeChar(char c, bool fresh) {
     const int digit = DigitOf(c);
     if (digit < 0) return false;
-    if (!TypeSecondDigit(Record(), digit, fresh)) Editor()->TellPulledIn({0, 59});
+    Editor()->AnswerTypedDigit(TypeSecondDigit(Record(), Editor()->TypedPart(), digit, fresh), fresh, {0, 59});
     return true;
 }
 void TSecondField::FormatValue(LStr255& text) {
