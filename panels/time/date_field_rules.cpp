@@ -15,16 +15,14 @@ bool IsLeapYear(int32_t year, int16_t month) {
     return divides(4) && (!divides(100) || divides(400));
 }
 
-// The digits typed in this entry make the number, not the value shown meanwhile: the 1 a lone
-// 0 stands for must not join the next digit ("05" read 15). Kept short of overflowing.
-int JoinDigit(int typed, int digit, bool fresh) { return fresh ? digit : std::min(typed * 10 + digit, 99999); }
+int JoinDigit(int current, int digit, bool fresh) { return fresh ? digit : current * 10 + digit; }
 
 // The joined number, or the end of the range it passed; false when the digits were replaced,
-// also for a lone 0 where the part has none.
-bool JoinInRange(int& value, int& typed, int digit, bool fresh, TypedRange range) {
-    typed = JoinDigit(typed, digit, fresh);
-    value = std::clamp(typed, range.low, range.high);
-    return value == typed;
+// also for a lone 0 where the part has none (shown as 1; the digit after it starts afresh).
+bool JoinInRange(int& value, int digit, bool fresh, TypedRange range) {
+    const int joined = JoinDigit(value, digit, fresh);
+    value = std::clamp(joined, range.low, range.high);
+    return value == joined;
 }
 
 }  // namespace
@@ -67,9 +65,9 @@ bool TypeEraLetter(DateTimeRecord& date, char c) {
     return false;
 }
 
-bool TypeMonthDigit(DateTimeRecord& date, int& typed, int digit, bool fresh) {
+bool TypeMonthDigit(DateTimeRecord& date, int digit, bool fresh) {
     int month = date.month;
-    const bool whole = JoinInRange(month, typed, digit, fresh, {1, 12});
+    const bool whole = JoinInRange(month, digit, fresh, {1, 12});
     date.month = int16_t(month);
     FitDayToMonth(date);
     return whole;
@@ -86,9 +84,9 @@ FieldStep StepMonth(DateTimeRecord& date, bool up) {
 
 TypedRange DayRange(const DateTimeRecord& date) { return {1, DaysInMonth(date.year, date.month)}; }
 
-bool TypeDayDigit(DateTimeRecord& date, int& typed, int digit, bool fresh) {
+bool TypeDayDigit(DateTimeRecord& date, int digit, bool fresh) {
     int day = date.day;
-    const bool whole = JoinInRange(day, typed, digit, fresh, DayRange(date));
+    const bool whole = JoinInRange(day, digit, fresh, DayRange(date));
     date.day = int16_t(day);
     return whole;
 }
@@ -101,9 +99,9 @@ int16_t DisplayedHour(int16_t hour, HourClock clock) {
 
 TypedRange ShownHourRange(HourClock clock) { return clock.UsesTwelve() ? TypedRange{1, 12} : TypedRange{0, 23}; }
 
-bool TypeHourDigit(DateTimeRecord& date, int& typed, int digit, bool fresh, HourClock clock) {
+bool TypeHourDigit(DateTimeRecord& date, int digit, bool fresh, HourClock clock) {
     int shown = DisplayedHour(date.hour, clock);
-    const bool whole = JoinInRange(shown, typed, digit, fresh, ShownHourRange(clock));
+    const bool whole = JoinInRange(shown, digit, fresh, ShownHourRange(clock));
     if (!clock.UsesTwelve()) {
         date.hour = int16_t(shown);
         return whole;
@@ -114,16 +112,16 @@ bool TypeHourDigit(DateTimeRecord& date, int& typed, int digit, bool fresh, Hour
     return whole;
 }
 
-bool TypeMinuteDigit(DateTimeRecord& date, int& typed, int digit, bool fresh) {
+bool TypeMinuteDigit(DateTimeRecord& date, int digit, bool fresh) {
     int minute = date.minute;
-    const bool whole = JoinInRange(minute, typed, digit, fresh, {0, 59});
+    const bool whole = JoinInRange(minute, digit, fresh, {0, 59});
     date.minute = int16_t(minute);
     return whole;
 }
 
-bool TypeSecondDigit(DateTimeRecord& date, int& typed, int digit, bool fresh) {
+bool TypeSecondDigit(DateTimeRecord& date, int digit, bool fresh) {
     int second = date.second;
-    const bool whole = JoinInRange(second, typed, digit, fresh, {0, 59});
+    const bool whole = JoinInRange(second, digit, fresh, {0, 59});
     date.second = int16_t(second);
     return whole;
 }

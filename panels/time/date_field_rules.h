@@ -26,15 +26,15 @@ void StepYear(DateTimeRecord& date, bool up);
 // Era: "A" while BC, "B" while AD flip the sign; anything else is not taken.
 bool TypeEraLetter(DateTimeRecord& date, char c);
 void FlipEra(DateTimeRecord& date);
-// Month, day, hour, minute and second: a digit joins those typed before it in the entry
-// (`typed`, which a fresh digit starts again). A number outside the part's range is pulled in
-// to its nearest end and the answer is false, so that the user is told (Feb 30 becomes Feb 28,
-// not the 1 a restart from the 0 would give; a lone 0 where there is none shows as 1).
+// Month, day, hour, minute and second: a digit joins those typed before it in the entry. A
+// number outside the part's range is pulled in to its nearest end and the answer is false, so
+// that the user is told (Feb 30 becomes Feb 28, not the 1 a restart from the 0 would give; a
+// lone 0 where the part has none shows as 1).
 // Month: then the day is fitted to the month.
-bool TypeMonthDigit(DateTimeRecord& date, int& typed, int digit, bool fresh);
+bool TypeMonthDigit(DateTimeRecord& date, int digit, bool fresh);
 // Inside the year the month moves; past December or January the time moves 30 days.
 FieldStep StepMonth(DateTimeRecord& date, bool up);
-bool TypeDayDigit(DateTimeRecord& date, int& typed, int digit, bool fresh);
+bool TypeDayDigit(DateTimeRecord& date, int digit, bool fresh);
 
 // Hours as shown: 0 .. 23 with a 24-hour clock or in universal mode, else 12, 1 .. 11.
 struct HourClock {
@@ -45,9 +45,9 @@ struct HourClock {
 int16_t DisplayedHour(int16_t hour, HourClock clock);
 // The digits make the shown hour; the record's hour keeps its half of the day (a typed 12
 // means noon).
-bool TypeHourDigit(DateTimeRecord& date, int& typed, int digit, bool fresh, HourClock clock);
-bool TypeMinuteDigit(DateTimeRecord& date, int& typed, int digit, bool fresh);
-bool TypeSecondDigit(DateTimeRecord& date, int& typed, int digit, bool fresh);
+bool TypeHourDigit(DateTimeRecord& date, int digit, bool fresh, HourClock clock);
+bool TypeMinuteDigit(DateTimeRecord& date, int digit, bool fresh);
+bool TypeSecondDigit(DateTimeRecord& date, int digit, bool fresh);
 // The range a typed part must lie in, for the message when one was pulled in.
 struct TypedRange {
     int32_t low = 0;

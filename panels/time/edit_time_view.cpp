@@ -379,7 +379,7 @@ void TEditTimeView::ApplyEditedValue(bool immediately) {
         // A character refused earlier in the entry is still told; a whole date gave its own.
         if (mRefusal != kNotInADateItem && mRefusal != kPulledInItem && !TypesWholeDate(mTypedDate))
             mRefusal = year != nullptr && year->TypedNoYear() ? kNoYearItem : 0;
-        if (mRefusal != 0) JoinIdlers(); else LeaveIdlers();
+        if (mRefusal != 0 || mZeroField != nullptr) JoinIdlers(); else LeaveIdlers();
     }
     if (RefuseMissingDay(immediately)) return;
     // A refused entry ("0000") or an unchanged one writes nothing: rewriting the record would
@@ -468,7 +468,11 @@ void TEditTimeView::Tick(ToolboxEventRecord*) {
     if (EntryGoesOn(GetFocusedField())) return;
     LeaveIdlers();
     DropMissingDay();
-    const int16_t refusal = std::exchange(mRefusal, int16_t(0));
+    int16_t refusal = std::exchange(mRefusal, int16_t(0));
+    if (std::exchange(mZeroField, nullptr) != nullptr && refusal == 0) {
+        refusal = kPulledInItem;
+        mPulledRange = mZeroRange;
+    }
     if (refusal == kPulledInItem)
         TellWholeNumberPulledIn(mPulledRange.low, mPulledRange.high);
     else if (refusal == kNoSuchDateItem)
@@ -488,14 +492,15 @@ void TEditTimeView::TellPulledIn(TypedRange range) {
     JoinIdlers();
 }
 
-void TEditTimeView::AnswerTypedDigit(bool whole, bool fresh, TypedRange range) {
-    const bool afterZero = std::exchange(mZeroTold, false) && !fresh;
-    if (!whole) {
-        TellPulledIn(range);
-        mZeroTold = mTypedPart == 0;
-    } else if (afterZero && mRefusal == kPulledInItem) {
-        mRefusal = 0;
+void TEditTimeView::AnswerTypedDigit(bool whole, const TField& field, TypedRange range) {
+    if (!whole && field.TypedOnlyZeros()) {
+        mZeroField = &field;
+        mZeroRange = range;
+        JoinIdlers();
+        return;
     }
+    if (mZeroField == &field) mZeroField = nullptr;   // the digit after the 0 made the number
+    if (!whole) TellPulledIn(range);
 }
 
 bool TEditTimeView::TypeIntoWholeDate(char c) {
@@ -737,7 +742,7 @@ bool TMonthField::TypeChar(char c, bool fresh) {
     if (Editor()->TypeIntoWholeDate(c)) return true;
     const int digit = DigitOf(c);
     if (digit < 0) return false;
-    Editor()->AnswerTypedDigit(TypeMonthDigit(Record(), Editor()->TypedPart(), digit, fresh), fresh, {1, 12});
+    Editor()->AnswerTypedDigit(TypeMonthDigit(Record(), digit, fresh), *this, {1, 12});
     return true;
 }
 void TMonthField::FormatValue(LStr255& text) {
@@ -752,7 +757,7 @@ bool TDayField::TypeChar(char c, bool fresh) {
     const int digit = DigitOf(c);
     if (digit < 0) return false;
     const TypedRange days = DayRange(Record());
-    Editor()->AnswerTypedDigit(TypeDayDigit(Record(), Editor()->TypedPart(), digit, fresh), fresh, days);
+    Editor()->AnswerTypedDigit(TypeDayDigit(Record(), digit, fresh), *this, days);
     return true;
 }
 void TDayField::FormatValue(LStr255& text) {
@@ -766,8 +771,7 @@ bool THourField::TypeChar(char c, bool fresh) {
     const int digit = DigitOf(c);
     if (digit < 0) return false;
     const HourClock clock = Editor()->GetHourClock();
-    Editor()->AnswerTypedDigit(TypeHourDigit(Record(), Editor()->TypedPart(), digit, fresh, clock), fresh,
-                               ShownHourRange(clock));
+    Editor()->AnswerTypedDigit(TypeHourDigit(Record(), digit, fresh, clock), *this, ShownHourRange(clock));
     return true;
 }
 void THourField::FormatValue(LStr255& text) {
@@ -781,7 +785,7 @@ bool TMinuteField::StepDown() { return Editor()->MoveTime(-1.0 / 1440.0), false;
 bool TMinuteField::TypeChar(char c, bool fresh) {
     const int digit = DigitOf(c);
     if (digit < 0) return false;
-    Editor()->AnswerTypedDigit(TypeMinuteDigit(Record(), Editor()->TypedPart(), digit, fresh), fresh, {0, 59});
+    Editor()->AnswerTypedDigit(TypeMinuteDigit(Record(), digit, fresh), *this, {0, 59});
     return true;
 }
 void TMinuteField::FormatValue(LStr255& text) {
@@ -794,7 +798,7 @@ bool TSecondField::StepDown() { return Editor()->MoveTime(-1.0 / 86400.0), false
 bool TSecondField::TypeChar(char c, bool fresh) {
     const int digit = DigitOf(c);
     if (digit < 0) return false;
-    Editor()->AnswerTypedDigit(TypeSecondDigit(Record(), Editor()->TypedPart(), digit, fresh), fresh, {0, 59});
+    Editor()->AnswerTypedDigit(TypeSecondDigit(Record(), digit, fresh), *this, {0, 59});
     return true;
 }
 void TSecondField::FormatValue(LStr255& text) {

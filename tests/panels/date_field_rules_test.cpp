@@ -19,12 +19,6 @@ DateTimeRecord Date(int32_t year, int16_t month, int16_t day, int16_t hour = 0, 
     return d;
 }
 
-// The digits of the entry, which each rule keeps; a fresh digit starts them again.
-int& Typed() {
-    static int typed = 0;
-    return typed;
-}
-
 std::string Show(const DateTimeRecord& d) {
     return std::to_string(d.year) + "-" + std::to_string(d.month) + "-" + std::to_string(d.day) + " " +
            std::to_string(d.hour) + ":" + std::to_string(d.minute) + ":" + std::to_string(d.second);
@@ -67,17 +61,17 @@ TEST(DateFieldRules, TypedAndSteppedFieldsGiveTheseRecords) {
         DateTimeRecord expected;
     };
     const Case cases[] = {
-        {"month 4 on 31 January", Date(2024, 1, 31), [](DateTimeRecord& d) { TypeMonthDigit(d, Typed(), 4, true); },
+        {"month 4 on 31 January", Date(2024, 1, 31), [](DateTimeRecord& d) { TypeMonthDigit(d, 4, true); },
          Date(2024, 4, 30)},
-        {"month 2 on 31 January 2024", Date(2024, 1, 31), [](DateTimeRecord& d) { TypeMonthDigit(d, Typed(), 2, true); },
+        {"month 2 on 31 January 2024", Date(2024, 1, 31), [](DateTimeRecord& d) { TypeMonthDigit(d, 2, true); },
          Date(2024, 2, 29)},
-        {"month 2 on 29 January 2023", Date(2023, 1, 29), [](DateTimeRecord& d) { TypeMonthDigit(d, Typed(), 2, true); },
+        {"month 2 on 29 January 2023", Date(2023, 1, 29), [](DateTimeRecord& d) { TypeMonthDigit(d, 2, true); },
          Date(2023, 2, 28)},
         {"month 1 then 2", Date(2023, 5, 3),
-         [](DateTimeRecord& d) { TypeMonthDigit(d, Typed(), 1, true), TypeMonthDigit(d, Typed(), 2, false); }, Date(2023, 12, 3)},
+         [](DateTimeRecord& d) { TypeMonthDigit(d, 1, true), TypeMonthDigit(d, 2, false); }, Date(2023, 12, 3)},
         {"month 1 then 3 is pulled in to December", Date(2023, 5, 3),
-         [](DateTimeRecord& d) { TypeMonthDigit(d, Typed(), 1, true), TypeMonthDigit(d, Typed(), 3, false); }, Date(2023, 12, 3)},
-        {"month 0", Date(2023, 5, 3), [](DateTimeRecord& d) { TypeMonthDigit(d, Typed(), 0, true); }, Date(2023, 1, 3)},
+         [](DateTimeRecord& d) { TypeMonthDigit(d, 1, true), TypeMonthDigit(d, 3, false); }, Date(2023, 12, 3)},
+        {"month 0", Date(2023, 5, 3), [](DateTimeRecord& d) { TypeMonthDigit(d, 0, true); }, Date(2023, 1, 3)},
         {"year down from 1", Date(1, 6, 1), [](DateTimeRecord& d) { StepYear(d, false); }, Date(-1, 6, 1)},
         {"year up from -1", Date(-1, 6, 1), [](DateTimeRecord& d) { StepYear(d, true); }, Date(1, 6, 1)},
         {"year 1 9 9 9", Date(2024, 6, 1),
@@ -97,35 +91,35 @@ TEST(DateFieldRules, TypedAndSteppedFieldsGiveTheseRecords) {
         {"era A in AD is not taken", Date(44, 3, 15), [](DateTimeRecord& d) { TypeEraLetter(d, 'A'); },
          Date(44, 3, 15)},
         {"day 3 then 1 in April", Date(2024, 4, 2),
-         [](DateTimeRecord& d) { TypeDayDigit(d, Typed(), 3, true), TypeDayDigit(d, Typed(), 1, false); }, Date(2024, 4, 30)},
+         [](DateTimeRecord& d) { TypeDayDigit(d, 3, true), TypeDayDigit(d, 1, false); }, Date(2024, 4, 30)},
         {"day 2 then 9 in February 2023", Date(2023, 2, 2),
-         [](DateTimeRecord& d) { TypeDayDigit(d, Typed(), 2, true), TypeDayDigit(d, Typed(), 9, false); }, Date(2023, 2, 28)},
+         [](DateTimeRecord& d) { TypeDayDigit(d, 2, true), TypeDayDigit(d, 9, false); }, Date(2023, 2, 28)},
         {"day 3 then 0 in February 2026", Date(2026, 2, 2),
-         [](DateTimeRecord& d) { TypeDayDigit(d, Typed(), 3, true), TypeDayDigit(d, Typed(), 0, false); }, Date(2026, 2, 28)},
+         [](DateTimeRecord& d) { TypeDayDigit(d, 3, true), TypeDayDigit(d, 0, false); }, Date(2026, 2, 28)},
         {"day 3 then 0 in February 2024", Date(2024, 2, 2),
-         [](DateTimeRecord& d) { TypeDayDigit(d, Typed(), 3, true), TypeDayDigit(d, Typed(), 0, false); }, Date(2024, 2, 29)},
-        {"day 0", Date(2023, 2, 2), [](DateTimeRecord& d) { TypeDayDigit(d, Typed(), 0, true); }, Date(2023, 2, 1)},
+         [](DateTimeRecord& d) { TypeDayDigit(d, 3, true), TypeDayDigit(d, 0, false); }, Date(2024, 2, 29)},
+        {"day 0", Date(2023, 2, 2), [](DateTimeRecord& d) { TypeDayDigit(d, 0, true); }, Date(2023, 2, 1)},
         {"minute 6 then 5", Date(2023, 2, 2, 1, 7), [](DateTimeRecord& d) {
-             TypeMinuteDigit(d, Typed(), 6, true), TypeMinuteDigit(d, Typed(), 5, false); }, Date(2023, 2, 2, 1, 59)},
+             TypeMinuteDigit(d, 6, true), TypeMinuteDigit(d, 5, false); }, Date(2023, 2, 2, 1, 59)},
         {"second 5 then 9", Date(2023, 2, 2, 1, 7, 0), [](DateTimeRecord& d) {
-             TypeSecondDigit(d, Typed(), 5, true), TypeSecondDigit(d, Typed(), 9, false); }, Date(2023, 2, 2, 1, 7, 59)},
+             TypeSecondDigit(d, 5, true), TypeSecondDigit(d, 9, false); }, Date(2023, 2, 2, 1, 7, 59)},
         {"12-hour 1 then 2 in the morning", Date(2023, 2, 2, 9), [](DateTimeRecord& d) {
-             TypeHourDigit(d, Typed(), 1, true, {true, false}), TypeHourDigit(d, Typed(), 2, false, {true, false}); },
+             TypeHourDigit(d, 1, true, {true, false}), TypeHourDigit(d, 2, false, {true, false}); },
          Date(2023, 2, 2, 12)},
         {"12-hour 3 in the afternoon", Date(2023, 2, 2, 15), [](DateTimeRecord& d) {
-             TypeHourDigit(d, Typed(), 3, true, {true, false}); }, Date(2023, 2, 2, 15)},
+             TypeHourDigit(d, 3, true, {true, false}); }, Date(2023, 2, 2, 15)},
         {"12-hour 1 then 2 at night", Date(2023, 2, 2, 22), [](DateTimeRecord& d) {
-             TypeHourDigit(d, Typed(), 1, true, {true, false}), TypeHourDigit(d, Typed(), 2, false, {true, false}); },
+             TypeHourDigit(d, 1, true, {true, false}), TypeHourDigit(d, 2, false, {true, false}); },
          Date(2023, 2, 2, 12)},
         {"universal 1 then 7", Date(2023, 2, 2, 9), [](DateTimeRecord& d) {
-             TypeHourDigit(d, Typed(), 1, true, {true, true}), TypeHourDigit(d, Typed(), 7, false, {true, true}); },
+             TypeHourDigit(d, 1, true, {true, true}), TypeHourDigit(d, 7, false, {true, true}); },
          Date(2023, 2, 2, 17)},
         {"24-hour 2 then 3", Date(2023, 2, 2, 9), [](DateTimeRecord& d) {
-             TypeHourDigit(d, Typed(), 2, true, {}), TypeHourDigit(d, Typed(), 3, false, {}); }, Date(2023, 2, 2, 23)},
+             TypeHourDigit(d, 2, true, {}), TypeHourDigit(d, 3, false, {}); }, Date(2023, 2, 2, 23)},
         {"24-hour 2 then 5 is pulled in", Date(2023, 2, 2, 9), [](DateTimeRecord& d) {
-             TypeHourDigit(d, Typed(), 2, true, {}), TypeHourDigit(d, Typed(), 5, false, {}); }, Date(2023, 2, 2, 23)},
+             TypeHourDigit(d, 2, true, {}), TypeHourDigit(d, 5, false, {}); }, Date(2023, 2, 2, 23)},
         {"12-hour 1 then 3 is pulled in to noon", Date(2023, 2, 2, 9), [](DateTimeRecord& d) {
-             TypeHourDigit(d, Typed(), 1, true, {true, false}), TypeHourDigit(d, Typed(), 3, false, {true, false}); },
+             TypeHourDigit(d, 1, true, {true, false}), TypeHourDigit(d, 3, false, {true, false}); },
          Date(2023, 2, 2, 12)},
         {"A in the afternoon", Date(2023, 2, 2, 15), [](DateTimeRecord& d) { TypeHalfDayLetter(d, 'a'); },
          Date(2023, 2, 2, 3)},
@@ -165,60 +159,53 @@ TEST(DateFieldRules, ShownHoursFollowTheClock) {
 }
 
 // A digit whose number lies outside its part's range answers false, so that the field tells
-// the user: past its end, or a lone 0 where the part has none (shown as 1 meanwhile). The digit
-// after that 0 joins the 0, not the 1 shown ("05" is 5, not 15).
+// the user: past its end, or a lone zero where the part has none (shown as 1 meanwhile).
 TEST(DateFieldRules, ANumberOutsideItsRangeAnswersThatItWasReplaced) {
-    using Type = bool (*)(DateTimeRecord&, int&, int, bool);
-    const Type twelveHour = [](DateTimeRecord& r, int& typed, int digit, bool fresh) {
-        return TypeHourDigit(r, typed, digit, fresh, {true, false});
-    };
-    const Type twentyFourHour = [](DateTimeRecord& r, int& typed, int digit, bool fresh) {
-        return TypeHourDigit(r, typed, digit, fresh, {});
-    };
+    using Type = bool (*)(DateTimeRecord&, int, bool);
     struct Case {
         const char* what;
+        DateTimeRecord from;
         Type type;
-        std::vector<int> digits;
-        bool whole;      // the last digit's answer
-        int16_t shown;   // the part afterwards
-    };
-    auto part = [](const char* what, const DateTimeRecord& d) {
-        const std::string w = what;
-        if (w.rfind("day", 0) == 0) return d.day;
-        if (w.rfind("month", 0) == 0) return d.month;
-        if (w.rfind("minute", 0) == 0) return d.minute;
-        if (w.rfind("second", 0) == 0) return d.second;
-        return d.hour;
+        int first, second;
+        bool whole;
     };
     const Case cases[] = {
-        {"day 30 in February", TypeDayDigit, {3, 0}, false, 28},
-        {"day 28 in February", TypeDayDigit, {2, 8}, true, 28},
-        {"day 0", TypeDayDigit, {0}, false, 1},
-        {"day 0 then 5", TypeDayDigit, {0, 5}, true, 5},
-        {"day 0 then 0", TypeDayDigit, {0, 0}, false, 1},
-        {"month 13", TypeMonthDigit, {1, 3}, false, 12},
-        {"month 12", TypeMonthDigit, {1, 2}, true, 12},
-        {"month 0", TypeMonthDigit, {0}, false, 1},
-        {"month 0 then 5", TypeMonthDigit, {0, 5}, true, 5},
-        {"minute 60", TypeMinuteDigit, {6, 0}, false, 59},
-        {"minute 0", TypeMinuteDigit, {0}, true, 0},
-        {"minute 0 then 7", TypeMinuteDigit, {0, 7}, true, 7},
-        {"second 59", TypeSecondDigit, {5, 9}, true, 59},
-        {"second 60", TypeSecondDigit, {6, 0}, false, 59},
-        {"hour 24 on a 24-hour clock", twentyFourHour, {2, 4}, false, 23},
-        {"hour 0 on a 24-hour clock", twentyFourHour, {0}, true, 0},
-        {"hour 0 on a 12-hour clock", twelveHour, {0}, false, 1},
-        {"hour 0 then 9 on a 12-hour clock", twelveHour, {0, 9}, true, 9},
-        {"hour 13 on a 12-hour clock", twelveHour, {1, 3}, false, 12},
-        {"hour 9 9 9 9 9 9 stays pulled in", twentyFourHour, {9, 9, 9, 9, 9, 9}, false, 23},
+        {"day 30 in February", Date(2026, 2, 2), TypeDayDigit, 3, 0, false},
+        {"day 28 in February", Date(2026, 2, 2), TypeDayDigit, 2, 8, true},
+        {"day 31 in April", Date(2026, 4, 2), TypeDayDigit, 3, 1, false},
+        {"day 31 in May", Date(2026, 5, 2), TypeDayDigit, 3, 1, true},
+        {"month 13", Date(2026, 5, 2), TypeMonthDigit, 1, 3, false},
+        {"month 12", Date(2026, 5, 2), TypeMonthDigit, 1, 2, true},
+        {"minute 60", Date(2026, 5, 2), TypeMinuteDigit, 6, 0, false},
+        {"second 59", Date(2026, 5, 2), TypeSecondDigit, 5, 9, true},
+        {"second 60", Date(2026, 5, 2), TypeSecondDigit, 6, 0, false},
+        {"hour 24", Date(2026, 5, 2), [](DateTimeRecord& r, int digit, bool fresh) { return TypeHourDigit(r, digit, fresh, {}); }, 2, 4, false},
     };
     for (const Case& c : cases) {
+        DateTimeRecord d = c.from;
+        EXPECT_TRUE(c.type(d, c.first, true)) << c.what;
+        EXPECT_EQ(c.type(d, c.second, false), c.whole) << c.what;
+    }
+    struct Zero {
+        const char* what;
+        Type type;
+        int16_t DateTimeRecord::*part;
+        bool whole;
+    };
+    const Type twelveHour = [](DateTimeRecord& r, int digit, bool fresh) { return TypeHourDigit(r, digit, fresh, {true, false}); };
+    const Type twentyFourHour = [](DateTimeRecord& r, int digit, bool fresh) { return TypeHourDigit(r, digit, fresh, {}); };
+    const Zero zeros[] = {
+        {"day", TypeDayDigit, &DateTimeRecord::day, false},
+        {"month", TypeMonthDigit, &DateTimeRecord::month, false},
+        {"12-hour hour", twelveHour, &DateTimeRecord::hour, false},
+        {"24-hour hour", twentyFourHour, &DateTimeRecord::hour, true},
+        {"minute", TypeMinuteDigit, &DateTimeRecord::minute, true},
+        {"second", TypeSecondDigit, &DateTimeRecord::second, true},
+    };
+    for (const Zero& z : zeros) {
         DateTimeRecord d = Date(2026, 2, 2, 9, 30, 30);
-        int typed = 0;
-        bool whole = true;
-        for (size_t i = 0; i < c.digits.size(); ++i) whole = c.type(d, typed, c.digits[i], i == 0);
-        EXPECT_EQ(whole, c.whole) << c.what;
-        EXPECT_EQ(part(c.what, d), c.shown) << c.what;
+        EXPECT_EQ(z.type(d, 0, true), z.whole) << "a lone 0 in the " << z.what;
+        EXPECT_EQ(d.*z.part, z.whole ? 0 : 1) << "a lone 0 in the " << z.what;
     }
     EXPECT_EQ(DayRange(Date(2026, 2, 2)).high, 28);
     EXPECT_EQ(ShownHourRange({true, false}).low, 1);

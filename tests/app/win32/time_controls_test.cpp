@@ -654,8 +654,8 @@ TEST_F(TimeControlsRun, ADayPastTheMonthsEndIsPulledInWithAMessage) {
 
 // A lone 0 where the part has none shows as 1 and is told once the entry ends, as a number
 // past the part's end is ("0" in a 12-hour hour became 1 without a word); a digit after the 0
-// joins it ("05" is May, where it read 15 and was pulled in to December).
-TEST_F(TimeControlsRun, ALoneZeroInAPartWithoutOneIsToldAndADigitAfterItJoinsIt) {
+// makes the number ("05" is May, untold) and "00" is still a lone 0 (it read October).
+TEST_F(TimeControlsRun, ALoneZeroInAPartWithoutOneIsToldAndADigitAfterItMakesTheNumber) {
     struct Case {
         PaneIDT field;
         const char* typed;
