@@ -38,6 +38,18 @@ char SecondLineInitial(tour::Driver& tour, HWND alert, const std::string& candid
     return letters.empty() ? 0 : tour::ReadLetter(picture, letters.front(), Ink(), candidates);
 }
 
+// The group the hour begins: the first of ink well right of the year (the era stands close to it).
+RECT HourPart(tour::Driver& tour, HWND sky) {
+    const std::vector<RECT> date = DateParts(tour, sky);
+    const RECT year = *std::max_element(date.begin(), date.end(), [](const RECT& a, const RECT& b) {
+        return a.right - a.left < b.right - b.left;
+    });
+    for (const RECT& group : DateTimeParts(tour, sky))
+        if (group.left >= year.right + 12) return group;
+    TOUR_CHECK(false, "the date and time show no hour right of the year");
+    return year;
+}
+
 void Ready(tour::Driver& tour, HWND sky) {
     tour.Activate(sky);
     tour.ParkPointer();
@@ -77,10 +89,9 @@ TOUR_STEP("DT2", "dates10_typed_part_replaced_is_told") {
                          Case{"the hour 05", true, "05", false}, Case{"the month 05", false, "05", false}}) {
         HWND sky = tour.SkyWindow();
         Ready(tour, sky);
-        const std::vector<RECT> parts = DateTimeParts(tour, sky);
-        TOUR_CHECK(parts.size() >= 7, "the date and time show " + std::to_string(parts.size()) + " groups of ink");
-        const RECT part = c.hour ? parts[4] : parts[0];
-        ClickPart(tour, sky, part);
+        // The time's digits may run into one group with their separators: the hour is its left end.
+        const RECT part = c.hour ? HourPart(tour, sky) : DateParts(tour, sky)[0];
+        tour.Click(sky, POINT{part.left + 2, (part.top + part.bottom) / 2});
         tour.Type(c.typed);
         HWND alert = WaitForAlert(tour, c.told ? 10000 : 4000);
         tour.Screenshot(std::string(c.hour ? "hour" : "month") + (c.told ? "0" : "05"));
