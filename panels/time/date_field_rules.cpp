@@ -17,15 +17,12 @@ bool IsLeapYear(int32_t year, int16_t month) {
 
 int JoinDigit(int current, int digit, bool fresh) { return fresh ? digit : current * 10 + digit; }
 
-// The joined number, or the range's end it passed; false when it was pulled in.
+// The joined number, or the end of the range it passed; false when the digits were replaced,
+// also for a lone 0 where the part has none (shown as 1; the digit after it starts afresh).
 bool JoinInRange(int& value, int digit, bool fresh, TypedRange range) {
-    value = JoinDigit(value, digit, fresh);
-    if (value > range.high) {
-        value = range.high;
-        return false;
-    }
-    if (value < range.low) value = range.low;   // a lone 0 where there is no 0
-    return true;
+    const int joined = JoinDigit(value, digit, fresh);
+    value = std::clamp(joined, range.low, range.high);
+    return value == joined;
 }
 
 }  // namespace

@@ -27,8 +27,9 @@ void StepYear(DateTimeRecord& date, bool up);
 bool TypeEraLetter(DateTimeRecord& date, char c);
 void FlipEra(DateTimeRecord& date);
 // Month, day, hour, minute and second: a digit joins those typed before it in the entry. A
-// number past the part's range is pulled in to its last value and the answer is false, so
-// that the user is told (Feb 30 becomes Feb 28, not the 1 a restart from the 0 would give).
+// number outside the part's range is pulled in to its nearest end and the answer is false, so
+// that the user is told (Feb 30 becomes Feb 28, not the 1 a restart from the 0 would give; a
+// lone 0 where the part has none shows as 1).
 // Month: then the day is fitted to the month.
 bool TypeMonthDigit(DateTimeRecord& date, int digit, bool fresh);
 // Inside the year the month moves; past December or January the time moves 30 days.

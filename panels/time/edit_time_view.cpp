@@ -53,7 +53,7 @@ constexpr int16_t kTypedDateUndoItem = 19;
 // The refusals of a typed date: no year 0, a date the edition does not show, and what
 // became of the typed text.
 constexpr int16_t kNoYearItem = 4, kMonthRangeItem = 5, kOutsideEditionItem = 7, kPulledInItem = 9,
-                  kWentBackItem = 10, kNearestTakenItem = 11, kNotInADateItem = 16,
+                  kWentBackItem = 10, kDateInsideTakenItem = 11, kNotInADateItem = 16,
                   kNoSuchDateItem = 33;
 constexpr TRGBColor kSeparatorGrey{0x9999, 0x9999, 0x9999};
 
@@ -378,7 +378,7 @@ void TEditTimeView::ApplyEditedValue(bool immediately) {
         // A character refused earlier in the entry is still told; a whole date gave its own.
         if (mRefusal != kNotInADateItem && mRefusal != kPulledInItem && !TypesWholeDate(mTypedDate))
             mRefusal = year != nullptr && year->TypedNoYear() ? kNoYearItem : 0;
-        if (mRefusal != 0) JoinIdlers(); else LeaveIdlers();
+        if (mRefusal != 0 || mZeroField != nullptr) JoinIdlers(); else LeaveIdlers();
     }
     if (RefuseMissingDay(immediately)) return;
     // A refused entry ("0000") or an unchanged one writes nothing: rewriting the record would
@@ -467,7 +467,11 @@ void TEditTimeView::Tick(ToolboxEventRecord*) {
     if (EntryGoesOn(GetFocusedField())) return;
     LeaveIdlers();
     DropMissingDay();
-    const int16_t refusal = std::exchange(mRefusal, int16_t(0));
+    int16_t refusal = std::exchange(mRefusal, int16_t(0));
+    if (std::exchange(mZeroField, nullptr) != nullptr && refusal == 0) {
+        refusal = kPulledInItem;
+        mPulledRange = mZeroRange;
+    }
     if (refusal == kPulledInItem)
         TellWholeNumberPulledIn(mPulledRange.low, mPulledRange.high);
     else if (refusal == kNoSuchDateItem)
@@ -475,7 +479,7 @@ void TEditTimeView::Tick(ToolboxEventRecord*) {
                         LStr255(kFieldRefusalsListID, kWentBackItem), kAlertKeepTitle, kAlertHideButton,
                         kAlertHideButton);
     else if (refusal == kOutsideEditionItem)
-        ShowAlertDialog(0, kFieldRefusalsListID, EditionDateRefusal(), LStr255(kFieldRefusalsListID, kNearestTakenItem),
+        ShowAlertDialog(0, kFieldRefusalsListID, EditionDateRefusal(), LStr255(kFieldRefusalsListID, kDateInsideTakenItem),
                         kAlertKeepTitle, kAlertHideButton, kAlertHideButton);
     else if (refusal != 0)
         ShowListNoteAlert(kFieldRefusalsListID, refusal, kWentBackItem);
@@ -485,6 +489,17 @@ void TEditTimeView::TellPulledIn(TypedRange range) {
     mRefusal = kPulledInItem;
     mPulledRange = range;
     JoinIdlers();
+}
+
+void TEditTimeView::AnswerTypedDigit(bool whole, const TField& field, TypedRange range) {
+    if (!whole && field.TypedOnlyZeros()) {
+        mZeroField = &field;
+        mZeroRange = range;
+        JoinIdlers();
+        return;
+    }
+    if (mZeroField == &field) mZeroField = nullptr;   // the digit after the 0 made the number
+    if (!whole) TellPulledIn(range);
 }
 
 bool TEditTimeView::TypeIntoWholeDate(char c) {
@@ -726,7 +741,7 @@ bool TMonthField::TypeChar(char c, bool fresh) {
     if (Editor()->TypeIntoWholeDate(c)) return true;
     const int digit = DigitOf(c);
     if (digit < 0) return false;
-    if (!TypeMonthDigit(Record(), digit, fresh)) Editor()->TellPulledIn({1, 12});
+    Editor()->AnswerTypedDigit(TypeMonthDigit(Record(), digit, fresh), *this, {1, 12});
     return true;
 }
 void TMonthField::FormatValue(LStr255& text) {
@@ -741,7 +756,7 @@ bool TDayField::TypeChar(char c, bool fresh) {
     const int digit = DigitOf(c);
     if (digit < 0) return false;
     const TypedRange days = DayRange(Record());
-    if (!TypeDayDigit(Record(), digit, fresh)) Editor()->TellPulledIn(days);
+    Editor()->AnswerTypedDigit(TypeDayDigit(Record(), digit, fresh), *this, days);
     return true;
 }
 void TDayField::FormatValue(LStr255& text) {
@@ -755,7 +770,7 @@ bool THourField::TypeChar(char c, bool fresh) {
     const int digit = DigitOf(c);
     if (digit < 0) return false;
     const HourClock clock = Editor()->GetHourClock();
-    if (!TypeHourDigit(Record(), digit, fresh, clock)) Editor()->TellPulledIn(ShownHourRange(clock));
+    Editor()->AnswerTypedDigit(TypeHourDigit(Record(), digit, fresh, clock), *this, ShownHourRange(clock));
     return true;
 }
 void THourField::FormatValue(LStr255& text) {
@@ -769,7 +784,7 @@ bool TMinuteField::StepDown() { return Editor()->MoveTime(-1.0 / 1440.0), false;
 bool TMinuteField::TypeChar(char c, bool fresh) {
     const int digit = DigitOf(c);
     if (digit < 0) return false;
-    if (!TypeMinuteDigit(Record(), digit, fresh)) Editor()->TellPulledIn({0, 59});
+    Editor()->AnswerTypedDigit(TypeMinuteDigit(Record(), digit, fresh), *this, {0, 59});
     return true;
 }
 void TMinuteField::FormatValue(LStr255& text) {
@@ -782,7 +797,7 @@ bool TSecondField::StepDown() { return Editor()->MoveTime(-1.0 / 86400.0), false
 bool TSecondField::TypeChar(char c, bool fresh) {
     const int digit = DigitOf(c);
     if (digit < 0) return false;
-    if (!TypeSecondDigit(Record(), digit, fresh)) Editor()->TellPulledIn({0, 59});
+    Editor()->AnswerTypedDigit(TypeSecondDigit(Record(), digit, fresh), *this, {0, 59});
     return true;
 }
 void TSecondField::FormatValue(LStr255& text) {

@@ -41,6 +41,9 @@ public:
     bool RefuseTypedCharacter(TField& field) override;
     // A typed part past its range was pulled in to it: told when the entry ends.
     void TellPulledIn(TypedRange range);
+    // The answer of a part's rules to a digit typed into the field: what was replaced is told
+    // when the entry ends, a lone 0 only if no digit follows it in the field ("05" is May).
+    void AnswerTypedDigit(bool whole, const TField& field, TypedRange range);
     // A key typed into a part of the date, first offered to the whole date: typed with its
     // two separators, the date is read in the locale's order, whichever part had the focus,
     // and a date that does not exist is refused. True when the whole date took the key.
@@ -123,6 +126,8 @@ private:
     std::unique_ptr<TSelection> mMoon;
     int16_t mRefusal = 0;   // the refusal text of the typed date, told when its entry ends
     TypedRange mPulledRange;
+    const TField* mZeroField = nullptr;   // the field that holds a lone 0, to be told
+    TypedRange mZeroRange;
     // The keys of the date typed in this entry, the date before it and the last key's time.
     std::string mTypedDate;
     DateTimeRecord mDateBeforeEntry;

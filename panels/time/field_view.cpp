@@ -252,9 +252,9 @@ bool TField::HandleKey(const ToolboxEventRecord& event) {
     }
     const uint32_t now = TickCount();
     bool fresh = now - mLastKeyTime >= TypingTimeoutTicks();
-    // Leading zeros stand for nothing: the digit after them starts the number ("04" is 4,
-    // not the 1 a lone zero shows joined with the 4).
-    if (mLeadingZero && !fresh && c >= '1' && c <= '9') fresh = true;
+    // Leading zeros stand for nothing: the digit after them starts the number ("04" is 4 and
+    // "00" still 0, not the 1 a lone zero shows joined with the digit: "00" read October).
+    if (mLeadingZero && !fresh && c >= '0' && c <= '9') fresh = true;
     mLeadingZero = c == '0' && (fresh || mLeadingZero);
     mLastKeyTime = now;
     if (TypeChar(char(c), fresh)) {

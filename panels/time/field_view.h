@@ -116,6 +116,8 @@ public:
 
     TFieldView* GetOwnerView() const { return mOwner; }
     uint32_t GetLastKeyTime() const { return mLastKeyTime; }
+    // The digits typed in this entry so far are zeros.
+    bool TypedOnlyZeros() const { return mLeadingZero; }
 
 protected:
     // The highlight of the target field, or white; the text colour to match.

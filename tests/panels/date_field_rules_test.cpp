@@ -158,9 +158,9 @@ TEST(DateFieldRules, ShownHoursFollowTheClock) {
     EXPECT_EQ(DisplayedHour(0, {}), 0);
 }
 
-// A digit whose number passes its part's range answers false, so that the field tells the
-// user; a number inside it, and a lone zero where the part has none, answer true.
-TEST(DateFieldRules, OnlyANumberPastItsRangeAnswersThatItWasPulledIn) {
+// A digit whose number lies outside its part's range answers false, so that the field tells
+// the user: past its end, or a lone zero where the part has none (shown as 1 meanwhile).
+TEST(DateFieldRules, ANumberOutsideItsRangeAnswersThatItWasReplaced) {
     using Type = bool (*)(DateTimeRecord&, int, bool);
     struct Case {
         const char* what;
@@ -186,8 +186,27 @@ TEST(DateFieldRules, OnlyANumberPastItsRangeAnswersThatItWasPulledIn) {
         EXPECT_TRUE(c.type(d, c.first, true)) << c.what;
         EXPECT_EQ(c.type(d, c.second, false), c.whole) << c.what;
     }
-    DateTimeRecord d = Date(2026, 2, 2);
-    EXPECT_TRUE(TypeDayDigit(d, 0, true));   // the zero before a digit, shown as 1 meanwhile
+    struct Zero {
+        const char* what;
+        Type type;
+        int16_t DateTimeRecord::*part;
+        bool whole;
+    };
+    const Type twelveHour = [](DateTimeRecord& r, int digit, bool fresh) { return TypeHourDigit(r, digit, fresh, {true, false}); };
+    const Type twentyFourHour = [](DateTimeRecord& r, int digit, bool fresh) { return TypeHourDigit(r, digit, fresh, {}); };
+    const Zero zeros[] = {
+        {"day", TypeDayDigit, &DateTimeRecord::day, false},
+        {"month", TypeMonthDigit, &DateTimeRecord::month, false},
+        {"12-hour hour", twelveHour, &DateTimeRecord::hour, false},
+        {"24-hour hour", twentyFourHour, &DateTimeRecord::hour, true},
+        {"minute", TypeMinuteDigit, &DateTimeRecord::minute, true},
+        {"second", TypeSecondDigit, &DateTimeRecord::second, true},
+    };
+    for (const Zero& z : zeros) {
+        DateTimeRecord d = Date(2026, 2, 2, 9, 30, 30);
+        EXPECT_EQ(z.type(d, 0, true), z.whole) << "a lone 0 in the " << z.what;
+        EXPECT_EQ(d.*z.part, z.whole ? 0 : 1) << "a lone 0 in the " << z.what;
+    }
     EXPECT_EQ(DayRange(Date(2026, 2, 2)).high, 28);
     EXPECT_EQ(ShownHourRange({true, false}).low, 1);
 }

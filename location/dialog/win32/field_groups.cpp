@@ -86,6 +86,7 @@ void TLDFields::LeaveField(uint32_t id) {
     const int16_t refusal = RefusalOf(id);
     if (refusal == 0) {
         SettleField(id);
+        ShowLeftField(id);
         return;
     }
     TellFieldRefusalLater(RefusalText(refusal), LStr255(kFieldRefusalsListID, kFieldWentBackItem));
@@ -304,6 +305,15 @@ void TLDPlanetFields::SettleField(uint32_t id) {
     if (id == kLongitudeID) mShownLongitude = place->GetLongitude();
     if (id == kElevationID) mShownElevation = place->GetRange();
     if (id == kZoneID) mShownZone = place->GetTimeZoneOffset();
+}
+
+// The angle read is shown with its hemisphere: a plain 10 left in the longitude is taken as
+// west, and reads 10° W. The other fields keep the user's wording.
+void TLDPlanetFields::ShowLeftField(uint32_t id) {
+    const TPlanetLocation* place = Place();
+    if (place == nullptr || (id != kLatitudeID && id != kLongitudeID)) return;
+    StListeningOff off(*this);
+    FillNumberField(id, *place);
 }
 
 bool TLDPlanetFields::RefuseUnreadableField() {

@@ -41,6 +41,8 @@ protected:
     virtual void RestoreField(uint32_t id) = 0;
     // A field whose text reads has settled: its value is the one to go back to from now on.
     virtual void SettleField(uint32_t) {}
+    // A field left with a text that reads shows what was read, in the location's own words.
+    virtual void ShowLeftField(uint32_t) {}
     // The words of a refusal item, with the range the location gives filled in.
     virtual LStr255 RefusalText(int16_t item);
     // The refusal told now, the field already back to its former value.
@@ -66,6 +68,7 @@ protected:
     int16_t RefusalOf(uint32_t id) override;
     void RestoreField(uint32_t id) override;
     void SettleField(uint32_t id) override;
+    void ShowLeftField(uint32_t id) override;
     LStr255 RefusalText(int16_t item) override;
 
 private:

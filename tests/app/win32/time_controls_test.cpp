@@ -652,6 +652,43 @@ TEST_F(TimeControlsRun, ADayPastTheMonthsEndIsPulledInWithAMessage) {
     }
 }
 
+// A lone 0 where the part has none shows as 1 and is told once the entry ends, as a number
+// past the part's end is ("0" in a 12-hour hour became 1 without a word); a digit after the 0
+// makes the number ("05" is May, untold) and "00" is still a lone 0 (it read October).
+TEST_F(TimeControlsRun, ALoneZeroInAPartWithoutOneIsToldAndADigitAfterItMakesTheNumber) {
+    struct Case {
+        PaneIDT field;
+        const char* typed;
+        int16_t shown;
+        int32_t high;   // of the range told; 0: nothing told
+    };
+    std::vector<Case> cases = {{kMonthFieldID, "0", 1, 12}, {kDayFieldID, "0", 1, 30},
+                               {kMonthFieldID, "05", 5, 0}, {kDayFieldID, "05", 5, 0},
+                               {kMonthFieldID, "00", 1, 12}};
+    const bool twelve = editor->GetHourClock().UsesTwelve();
+    if (twelve) cases.insert(cases.end(), {{kHourFieldID, "0", 1, 12}, {kHourFieldID, "09", 9, 0}});
+    for (const Case& c : cases) {
+        SetDate(2026, 6, 15);
+        Focus(Field(c.field));
+        AdvanceTicks(3 * 60);
+        gSeams.alerts.clear();
+        Type(c.typed);
+        clock->ApplyPendingJump(nullptr);
+        const DateTimeRecord shown = Shown();
+        EXPECT_EQ(c.field == kMonthFieldID ? shown.month : c.field == kDayFieldID ? shown.day : shown.hour, c.shown)
+            << c.typed << " " << std::hex << c.field;
+        LPeriodical::RunIdlers(nullptr);
+        EXPECT_TRUE(gSeams.alerts.empty()) << "told while the entry goes on";
+        AdvanceTicks(3 * 60);
+        LPeriodical::RunIdlers(nullptr);
+        const std::vector<std::string> told =
+            c.high == 0 ? std::vector<std::string>{} : std::vector<std::string>{Text(WholeNumberRefusal(1, c.high))};
+        EXPECT_EQ(gSeams.alerts, told) << c.typed << " " << std::hex << c.field;
+        Key(27);
+    }
+    if (!twelve) GTEST_SKIP() << "a 24-hour clock: its hour takes 0";
+}
+
 TEST_F(TimeControlsRun, TheDateFieldsStandInTheLocalesOrder) {
     const TDateFormat& format = TDateFormat::Get();
     int32_t year = 0, month = 0, day = 0, top = 0;

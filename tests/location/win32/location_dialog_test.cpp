@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstring>
 #include <numbers>
 #include <filesystem>
 #include <fstream>
@@ -284,6 +285,42 @@ TEST_F(LocationDialogRun, AFieldLeftWithATextThatDoesNotReadIsToldAndPutBack) {
     EXPECT_EQ(gSeams.alerts.size(), 1u);
     EXPECT_NEAR(working->GetLatitude(), 48.0 * kDegree, 1e-9);
     Click(*dialog, msg_Cancel);
+}
+
+// A plain angle left is shown as it was read, with its hemisphere: a plain longitude counts
+// westward ("10" reads 10° W, where the field still said "10" under the label "Longitude:"),
+// a plain latitude northward; an angle typed with its hemisphere reads the same way.
+TEST_F(LocationDialogRun, AnAngleLeftShowsTheHemisphereItWasReadIn) {
+    struct Case {
+        PaneIDT field;
+        const char* typed;
+        const char* begins;   // the shown text, around its degree sign
+        const char* ends;
+    };
+    const Case cases[] = {
+        {'Lon1', "10", "10", " W"}, {'Lon1', "10 E", "10", " E"}, {'Lon1', "2.5", "2", " 30' W"},
+        {'Lat1', "20", "20", " N"}, {'Lat1', "20 S", "20", " S"},
+    };
+    for (const Case& c : cases) {
+        TLocationDialog* dialog = Open();
+        ASSERT_NE(dialog, nullptr);
+        auto* field = dynamic_cast<LEditText*>(dialog->FindPaneWithId(c.field));
+        auto* other = dynamic_cast<LEditText*>(dialog->FindPaneWithId(c.field == 'Lon1' ? 'Lat1' : 'Lon1'));
+        ASSERT_TRUE(field != nullptr && other != nullptr);
+        LCommander::ChangeTarget(field);
+        Type(*dialog, c.field, c.typed);
+        LStr255 now;
+        EXPECT_EQ(Text(field->GetCaption(now)), c.typed) << "while it is typed the field keeps the text";
+        gSeams.alerts.clear();
+        LCommander::ChangeTarget(other);
+        LPeriodical::RunIdlers(nullptr);
+        EXPECT_TRUE(gSeams.alerts.empty()) << c.typed;
+        const std::string shown = Text(field->GetCaption(now));
+        EXPECT_TRUE(shown.rfind(c.begins, 0) == 0 && shown.size() > std::strlen(c.begins) + std::strlen(c.ends) &&
+                    shown.substr(shown.size() - std::strlen(c.ends)) == c.ends)
+            << c.typed << " shows " << shown;
+        Click(*dialog, msg_Cancel);
+    }
 }
 
 // Cancelling reads nothing typed: Escape, or the Cancel button, with "95" in the latitude

@@ -101,9 +101,10 @@ RECT ClientRectIn(HWND window, HWND child) {
 
 }  // namespace
 
-// A plain longitude counts westward, as the places' own convention has it: the field's label
-// says so ("West longitude:"; under a plain "Longitude:" 10 typed was taken for 10° W unseen).
-TOUR_STEP("NF2", "newcomer11_longitude_label_says_west") {
+// The longitude's label is the plain "Longitude:": the values it shows carry their hemisphere
+// ("2° 20' E"), and a plain number left in it shows the west it was taken as (a label "West
+// longitude:" over "2° 20' E" said the opposite of the value).
+TOUR_STEP("NF2", "newcomer11_longitude_label_is_plain") {
     HWND dialog = OpenViewingLocation(tour);
     TOUR_CHECK(dialog != nullptr, "View > Viewing Location... opened nothing");
     const std::vector<HWND> fields = EditFields(tour, dialog);
@@ -112,8 +113,8 @@ TOUR_STEP("NF2", "newcomer11_longitude_label_says_west") {
     const int span = InkSpan(tour, dialog, latitude.right + 4, longitude.left - 1, longitude.top, longitude.bottom);
     tour.Screenshot("label");
     tour.Note("the longitude's label spans " + std::to_string(span) + " columns");
-    TOUR_CHECK(span > 64, "the longitude's label (" + std::to_string(span) +
-                              " columns of ink) does not say that a plain number counts westward");
+    TOUR_CHECK(span > 0 && span <= 64, "the longitude's label (" + std::to_string(span) +
+                                           " columns of ink) is not the plain \"Longitude:\"");
     tour.CloseDialogs();
     tour.Restart();
 }

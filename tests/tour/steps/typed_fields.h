@@ -148,16 +148,23 @@ inline void ClickInto(tour::Driver& tour, HWND control) {
 // two, the separators grey).
 constexpr int kDateTimeLeft = 230 + 22, kDateTimeRight = 500;
 
-// The groups of ink of the date's three parts, left to right.
-inline std::vector<RECT> DateParts(tour::Driver& tour, HWND sky) {
+// The groups of ink of the date and time, left to right: the date's three parts, the era,
+// then the hour, the minute, the second and the half of the day.
+inline std::vector<RECT> DateTimeParts(tour::Driver& tour, HWND sky) {
     const POINT shift = RowShift(tour, sky);
     const tour::Picture p = tour.Grab(sky);
     std::vector<RECT> groups =
         tour::FindInk(p, RECT{kDateTimeLeft + shift.x, 2 + shift.y, kDateTimeRight + shift.x, 28 + shift.y},
                       [](COLORREF c) { return GetRValue(c) + GetGValue(c) + GetBValue(c) < 150; }, 3);
+    std::sort(groups.begin(), groups.end(), [](const RECT& a, const RECT& b) { return a.left < b.left; });
+    return groups;
+}
+
+// The groups of ink of the date's three parts, left to right.
+inline std::vector<RECT> DateParts(tour::Driver& tour, HWND sky) {
+    std::vector<RECT> groups = DateTimeParts(tour, sky);
     TOUR_CHECK(groups.size() >= 3, "the date shows " + std::to_string(groups.size()) + " groups of ink");
     groups.resize(3);
-    std::sort(groups.begin(), groups.end(), [](const RECT& a, const RECT& b) { return a.left < b.left; });
     return groups;
 }
 
