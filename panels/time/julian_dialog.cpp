@@ -21,7 +21,7 @@ namespace {
 
 constexpr PaneIDT kJulianFieldID = 0x4A756C44;   // 'JulD'
 constexpr int16_t kTypedDayUndoItem = 19;
-constexpr int16_t kNearestDateTakenItem = 11;
+constexpr int16_t kDateInsideTakenItem = 11;
 
 QDPoint gRememberedPlace{-999, -999};
 
@@ -83,7 +83,7 @@ void TJulianDialog::ReceiveMessage(TMessage* message) {
         if (taken != typed) {
             // The nearest day the edition shows is taken: the field shows it while the user is told.
             mField->SetValue(taken);
-            ShowAlertDialog(0, kFieldRefusalsListID, EditionDateRefusal(), LStr255(kFieldRefusalsListID, kNearestDateTakenItem),
+            ShowAlertDialog(0, kFieldRefusalsListID, EditionDateRefusal(), LStr255(kFieldRefusalsListID, kDateInsideTakenItem),
                             kAlertKeepTitle, kAlertHideButton, kAlertHideButton);
         }
         time->SetJulianDay(taken, false);

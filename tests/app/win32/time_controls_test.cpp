@@ -987,7 +987,7 @@ TEST_F(JulianDialogRun, ADayOutsideTheEditionsYearsIsToldAndTheNearestTaken) {
         ASSERT_EQ(gSeams.alerts.size(), c.told ? 1u : 0u) << c.typed;
         if (c.told) {
             EXPECT_NE(gSeams.alerts[0].find("edition"), std::string::npos) << gSeams.alerts[0];
-            EXPECT_NE(gSeams.explanations[0].find("nearest"), std::string::npos) << gSeams.explanations[0];
+            EXPECT_NE(gSeams.explanations[0].find("inside"), std::string::npos) << gSeams.explanations[0];
         }
         Undo();
         EXPECT_EQ(clock->GetJulianDay(), 2451545.0) << "one undoable change: " << c.typed;

@@ -125,7 +125,10 @@ TEST_F(PlaceTable, TheTableScrollsWithItsBarAndTheWheel) {
     EXPECT_GT(bar->GetMaxValue(), 0);
     ASSERT_EQ(ImageTop(), 0);
 
-    // Three notches toward the user move the rows up by three rows.
+    // Three notches toward the user move the rows up by three times the system's wheel lines.
+    UINT lines = 3;
+    SystemParametersInfoA(SPI_GETWHEELSCROLLLINES, 0, &lines, 0);
+    const int32_t notch = int32_t(lines);
     QDRect frame;
     ASSERT_TRUE(browser->GetFrameRectInWindow(frame));
     POINT screen{(frame.left + frame.right) / 2, (frame.top + frame.bottom) / 2 + dialog->GetContentTop()};
@@ -133,10 +136,10 @@ TEST_F(PlaceTable, TheTableScrollsWithItsBarAndTheWheel) {
     caelix_test::MovePointer(screen);
     PostMessageA(Native(), WM_MOUSEWHEEL, MAKEWPARAM(0, int16_t(-3 * WHEEL_DELTA)), MAKELPARAM(screen.x, screen.y));
     ASSERT_TRUE(PumpUntil([&] { return ImageTop() != 0; }, 3000)) << "the wheel moved nothing";
-    EXPECT_EQ(ImageTop(), 3 * browser->GetRowHeight());
-    EXPECT_EQ(bar->GetNumericValue(), 3);
+    EXPECT_EQ(ImageTop(), 3 * notch * browser->GetRowHeight());
+    EXPECT_EQ(bar->GetNumericValue(), 3 * notch);
     PostMessageA(Native(), WM_MOUSEWHEEL, MAKEWPARAM(0, int16_t(WHEEL_DELTA)), MAKELPARAM(screen.x, screen.y));
-    ASSERT_TRUE(PumpUntil([&] { return ImageTop() == 2 * browser->GetRowHeight(); }, 3000)) << ImageTop();
+    ASSERT_TRUE(PumpUntil([&] { return ImageTop() == 2 * notch * browser->GetRowHeight(); }, 3000)) << ImageTop();
 
     // The bar's arrow steps a row.
     const int32_t before = ImageTop();

@@ -24,6 +24,13 @@ inline HWND ScrollBarIn(tour::Driver& tour, HWND window, RECT area) {
 
 inline int Position(HWND bar) { return GetScrollPos(bar, SB_CTL); }
 
+// The rows one wheel notch scrolls: the system's mouse setting (3 unless changed).
+inline int WheelLines() {
+    UINT lines = 3;
+    SystemParametersInfoA(SPI_GETWHEELSCROLLLINES, 0, &lines, 0);
+    return int(lines);
+}
+
 // The bar's box in client coordinates of `window`.
 inline RECT BarBox(HWND window, HWND bar) {
     RECT r{};

@@ -3,6 +3,7 @@
 // the description above the fields stays readable; after OK the view still looks over the
 // horizon, with neither a flare nor a label drawn on the ground.
 #include "tour/tour_driver.h"
+#include "tour/steps/list_scrolling.h"
 
 #include <algorithm>
 #include <cstdio>
@@ -113,7 +114,8 @@ TOUR_STEP("45", "place_table_scrolls_steps_and_finds") {
     tour.Wheel(dialog, kTableMiddle, -3);
     tour.Settle();
     const int after = SteadyScrollPosition(tour, bar);
-    TOUR_CHECK(after == before + 3, Count("the bar stood at", before) + ", " + Count("after three notches at", after));
+    TOUR_CHECK(after == before + 3 * list_scrolling::WheelLines(),
+               Count("the bar stood at", before) + ", " + Count("after three notches at", after));
     const tour::Picture rowsAfter = tour.Grab(dialog);
     int changed = 0;
     for (int y = kTableTop + 22; y < kTableTop + 150; ++y)

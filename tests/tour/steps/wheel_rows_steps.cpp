@@ -7,8 +7,7 @@
 
 TOUR_STEP("ES5", "wheel_notch_scrolls_the_systems_lines") {
     using namespace list_scrolling;
-    UINT lines = 3;
-    SystemParametersInfoA(SPI_GETWHEELSCROLLLINES, 0, &lines, 0);
+    const int lines = WheelLines();
     HWND bar = nullptr;
     HWND dialog = OpenUpcomingEvents(tour, bar);
     TOUR_CHECK(bar != nullptr, "the list of events has no scroll bar");
@@ -21,6 +20,6 @@ TOUR_STEP("ES5", "wheel_notch_scrolls_the_systems_lines") {
     const int moved = Position(bar) - before;
     tour.Key(VK_ESCAPE);
     tour.WaitUntil([&] { return !IsWindowVisible(dialog); });
-    TOUR_CHECK(moved == int(lines), "one notch scrolled " + std::to_string(moved) + " rows, not the system's " +
+    TOUR_CHECK(moved == lines, "one notch scrolled " + std::to_string(moved) + " rows, not the system's " +
                                         std::to_string(lines));
 }
