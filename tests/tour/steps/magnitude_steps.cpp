@@ -31,6 +31,8 @@ std::string LastPlainFigure(const tour::Picture& p, const Strip& strip, int belo
 }  // namespace
 
 TOUR_STEP("MG1", "info_brightest_magnitude_of_jupiter") {
+    // From a start of its own: the step before it can leave a sixth tab in the strip.
+    tour.Restart();
     HWND sky = tour.SkyWindow();
     FindAndCentre(tour, sky, "Jupiter");
     const Strip strip = ChooseTab(tour, sky, kInfo);
