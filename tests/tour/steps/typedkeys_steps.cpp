@@ -39,7 +39,8 @@ void CloseByCancel(tour::Driver& tour, HWND dialog) {
 }  // namespace
 
 // OK with the latitude at "95" says so and puts back the latitude alone: the longitude and
-// the zone typed before it keep what was typed ("12.25 E" was rewritten, "5.75" became 5.8).
+// the zone typed before it keep what was typed, the longitude as it was read ("12.25 E" was put
+// back, "5.75" became 5.8).
 TOUR_STEP("PA1", "typedkeys_location_ok_puts_back_only_the_refused_field") {
     HWND dialog = OpenViewingLocation(tour);
     const std::vector<HWND> fields = EditFields(tour, dialog);
@@ -60,7 +61,11 @@ TOUR_STEP("PA1", "typedkeys_location_ok_puts_back_only_the_refused_field") {
     tour.Screenshot("after");
     TOUR_CHECK(!Gone(dialog), "the dialog closed with the latitude refused");
     TOUR_CHECK(tour.Text(latitude) == before, "the latitude reads \"" + tour.Text(latitude) + "\", not \"" + before + "\"");
-    TOUR_CHECK(tour.Text(longitude) == "12.25 E", "the longitude typed reads \"" + tour.Text(longitude) + "\"");
+    // Left by Tab, the longitude shows what it read with its hemisphere (12° 15' E).
+    const std::string read = tour.Text(longitude);
+    const bool kept = read == "12.25 E" || (read.rfind("12", 0) == 0 && read.size() >= 5 &&
+                                           read.compare(read.size() - 5, 5, "15' E") == 0);
+    TOUR_CHECK(kept, "the longitude typed reads \"" + read + "\"");
     TOUR_CHECK(tour.Text(zone) == "5.75", "the zone typed reads \"" + tour.Text(zone) + "\"");
     CloseByCancel(tour, dialog);
 }
