@@ -3,20 +3,10 @@
 #include <string>
 
 #include "tour/tour_driver.h"
+#include "tour/steps/document_windows.h"
 #include "tour/steps/field_pane.h"
 
 namespace {
-
-// The alert that asks whether to save, when one comes within the time.
-HWND WaitForSaveQuestion(tour::Driver& tour, int milliseconds) {
-    HWND alert = nullptr;
-    tour.WaitUntil([&] {
-        for (HWND window : tour.TopWindows())
-            if (tour.FindChild(window, "Don't Save") != nullptr) alert = window;
-        return alert != nullptr;
-    }, milliseconds);
-    return alert;
-}
 
 bool RevertOffered(tour::Driver& tour, HWND sky) {
     const tour::MenuItemState revert = tour.MenuItem(sky, {"File", "Revert"});
@@ -42,7 +32,7 @@ TOUR_STEP("DX1", "docchanges_zoom_keys_change_the_document") {
                "the field-of-view pane kept its text after two presses of +");
     TOUR_CHECK(tour.WaitUntil([&] { return RevertOffered(tour, sky); }), "File > Revert stays greyed after zooming");
     tour.ChooseMenu(sky, {"File", "Close"});
-    HWND alert = WaitForSaveQuestion(tour, 15000);
+    HWND alert = document_windows::WaitForSaveQuestion(tour, 15000);
     tour.Screenshot("asked");
     TOUR_CHECK(alert != nullptr, "File > Close of the zoomed document asked nothing; the window is " +
                                      std::string(IsWindow(sky) ? "there" : "gone"));
@@ -79,7 +69,7 @@ TOUR_STEP("DX2", "docchanges_nembra_views_box_changes_the_document") {
     tour.ParkPointer();
     tour.Settle();
     tour.Key('Q', tour::kControl);
-    HWND alert = WaitForSaveQuestion(tour, 15000);
+    HWND alert = document_windows::WaitForSaveQuestion(tour, 15000);
     tour.Screenshot("asked");
     TOUR_CHECK(alert != nullptr, "Exit after ticking the cube asked nothing");
     tour.PressButton(alert, "Don't Save");

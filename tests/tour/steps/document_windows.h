@@ -31,6 +31,17 @@ inline HWND WaitForAlert(tour::Driver& tour, int milliseconds = 15000) {
     return found;
 }
 
+// The alert that asks whether to save, when one comes within the time.
+inline HWND WaitForSaveQuestion(tour::Driver& tour, int milliseconds = 15000) {
+    HWND alert = nullptr;
+    tour.WaitUntil([&] {
+        for (HWND window : tour.TopWindows())
+            if (tour.FindChild(window, "Don't Save") != nullptr) alert = window;
+        return alert != nullptr;
+    }, milliseconds);
+    return alert;
+}
+
 // The titles of the program's top-level windows, for what was seen.
 inline std::string WindowTitles(tour::Driver& tour) {
     std::string titles;

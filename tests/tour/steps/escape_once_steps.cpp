@@ -1,6 +1,7 @@
 // One press of Escape, with the keyboard where the window put it when it came up (no click
 // in it first), cancels a dialog or an alert, as on Windows.
 #include "tour/tour_driver.h"
+#include "tour/steps/document_windows.h"
 #include "tour/steps/side_strip.h"
 #include "tour/steps/typed_fields.h"
 
@@ -16,16 +17,6 @@ bool OneEscapeCloses(tour::Driver& tour, HWND window) {
     const bool closed = tour.WaitUntil([&] { return Gone(window); }, 5000);
     if (!closed) tour.Screenshot("stayed");
     return closed;
-}
-
-HWND WaitForSaveQuestion(tour::Driver& tour, int milliseconds) {
-    HWND alert = nullptr;
-    tour.WaitUntil([&] {
-        for (HWND window : tour.TopWindows())
-            if (tour.FindChild(window, "Don't Save") != nullptr) alert = window;
-        return alert != nullptr;
-    }, milliseconds);
-    return alert;
 }
 
 }  // namespace
@@ -109,7 +100,7 @@ TOUR_STEP("ES2", "escape_cancels_the_save_question") {
     tour.Key(VK_OEM_PLUS);
     tour.Settle();
     tour.Key('Q', tour::kControl);
-    HWND alert = WaitForSaveQuestion(tour, 15000);
+    HWND alert = document_windows::WaitForSaveQuestion(tour, 15000);
     TOUR_CHECK(alert != nullptr, "Exit after zooming asked nothing");
     tour.Settle();
     tour.Screenshot("asked");
