@@ -165,7 +165,9 @@ TEST_F(DialogForm, AScrollBarInTheDialogFollowsItsListener) {
     PostMessageA(window, WM_VSCROLL, MAKEWPARAM(SB_PAGEDOWN, 0), LPARAM(native));
     Settle();
     EXPECT_EQ(bar->GetNumericValue(), 11);
-    SCROLLINFO info{sizeof(info), SIF_ALL};
+    SCROLLINFO info{};
+    info.cbSize = sizeof(info);
+    info.fMask = SIF_ALL;
     ASSERT_TRUE(GetScrollInfo(native, SB_CTL, &info));
     EXPECT_EQ(info.nPos, 11);   // 11 / 100 * 101, truncated
     EXPECT_EQ(info.nMax, 110);

@@ -73,6 +73,8 @@ protected:
         return {int(p >> 16 & 0xFF), int(p >> 8 & 0xFF), int(p & 0xFF)};
     }
 
+    Rgb Drawn(double v, double h) override { return GL(v, h); }
+
     gl_test::TestGLServices services;
     std::optional<gl_test::ScopedOpenGLServices> openGL;
     std::unique_ptr<TOpenGLDrawer> gl;

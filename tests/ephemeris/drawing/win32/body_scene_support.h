@@ -201,6 +201,15 @@ protected:
     // The point lies in the host window (400 x 300), where the scene shows.
     static bool InHost(double v, double h) { return v >= 1.0 && v < 299.0 && h >= 1.0 && h < 399.0; }
     Rgb At(double v, double h) { return Split(PixelAt(int(std::lround(h)), int(std::lround(v)))); }
+    // The pixel as the scene's drawer left it: the window here, the read-back frame under OpenGL.
+    virtual Rgb Drawn(double v, double h) { return At(v, h); }
+    // Whether a drawn pixel of the kind lies within a pixel of the point (lines are 1 or 2 wide).
+    bool DrawnNear(FPoint p, bool (*kind)(const Rgb&)) {
+        for (int dv = -1; dv <= 1; ++dv)
+            for (int dh = -1; dh <= 1; ++dh)
+                if (kind(Drawn(p.v + dv, p.h + dh))) return true;
+        return false;
+    }
 
     // A comet 1 AU from the Earth's centre at right angles to the Sun, with a tail of
     // 0.05 AU, drawn alone at the scale of 3000 pixels per radian: its head on the screen and

@@ -130,13 +130,12 @@ protected:
         this->scene->GetProjector().ProjectFromFrame(5, point, f.at);
         return f;
     }
-    virtual Rgb Pixel(double v, double h) = 0;
     // The mean of a 5 x 5 block.
     Rgb Around(FPoint p) {
         Rgb sum{0, 0, 0};
         for (int dv = -2; dv <= 2; ++dv)
             for (int dh = -2; dh <= 2; ++dh) {
-                const Rgb c = Pixel(p.v + dv, p.h + dh);
+                const Rgb c = this->Drawn(p.v + dv, p.h + dh);
                 sum = Rgb{sum.r + c.r, sum.g + c.g, sum.b + c.b};
             }
         return Rgb{sum.r / 25, sum.g / 25, sum.b / 25};
@@ -163,7 +162,7 @@ protected:
         const TDynamicPlanet* moon = this->Body(kMoon);
         const double dv = crisium.at.v - moon->screenV, dh = crisium.at.h - moon->screenH;
         const double k = 1.2 * moon->screenRadius / std::hypot(dv, dh);
-        EXPECT_EQ(Pixel(moon->screenV + k * dv, moon->screenH + k * dh).Sum(), 0);
+        EXPECT_EQ(this->Drawn(moon->screenV + k * dv, moon->screenH + k * dh).Sum(), 0);
     }
 
     // The dark side at darkSideBrightness.
@@ -251,40 +250,27 @@ protected:
             }
         }
         ASSERT_TRUE(onEquator.facing && this->InHost(onEquator.at.v, onEquator.at.h));
-        EXPECT_TRUE(Near(onEquator.at, IsAccent)) << "the equator over the map";
-        EXPECT_FALSE(IsAccent(Pixel(offEquator.at.v, offEquator.at.h))) << "the map between the lines";
+        EXPECT_TRUE(this->DrawnNear(onEquator.at, IsAccent)) << "the equator over the map";
+        EXPECT_FALSE(IsAccent(this->Drawn(offEquator.at.v, offEquator.at.h))) << "the map between the lines";
         const Feature north = Locate(jde, kMoon, r, 1.12 * radius, 90.0, 0.0);
         const Feature south = Locate(jde, kMoon, r, 1.12 * radius, -90.0, 0.0);
         ASSERT_TRUE(this->InHost(north.at.v, north.at.h) && this->InHost(south.at.v, south.at.h));
-        EXPECT_TRUE(Near(north.at, IsCyan)) << north.at.v << "," << north.at.h;
-        EXPECT_TRUE(Near(south.at, IsYellow)) << south.at.v << "," << south.at.h;
+        EXPECT_TRUE(this->DrawnNear(north.at, IsCyan)) << north.at.v << "," << north.at.h;
+        EXPECT_TRUE(this->DrawnNear(south.at, IsYellow)) << south.at.v << "," << south.at.h;
     }
     // Lines over the map are smoothed on the OpenGL path: a strong red, not a pure one.
     static bool IsAccent(const Rgb& c) { return c.r > 150 && c.g < 60 && c.b < 60; }
     static bool IsCyan(const Rgb& c) { return c.r < 40 && c.g > 200 && c.b > 200; }
     static bool IsYellow(const Rgb& c) { return c.r > 200 && c.g > 200 && c.b < 40; }
-    // Whether a pixel of the kind lies within a pixel of the point (lines are 1 or 2 wide).
-    bool Near(FPoint p, bool (*kind)(const Rgb&)) {
-        for (int dv = -1; dv <= 1; ++dv)
-            for (int dh = -1; dh <= 1; ++dh)
-                if (kind(Pixel(p.v + dv, p.h + dh))) return true;
-        return false;
-    }
 
     Links links;
     PlainSky sky{TRGBColor()};
     std::optional<TScopedServices<TEphemerisDrawingServices>> drawing;
 };
 
-class GlobeSceneGL : public GlobeScene<BodySceneGL> {
-protected:
-    Rgb Pixel(double v, double h) override { return GL(v, h); }
-};
+using GlobeSceneGL = GlobeScene<BodySceneGL>;
 
-class GlobeSceneSoftware : public GlobeScene<BodySceneFrame> {
-protected:
-    Rgb Pixel(double v, double h) override { return At(v, h); }
-};
+using GlobeSceneSoftware = GlobeScene<BodySceneFrame>;
 
 TEST_F(GlobeSceneGL, MoonAtFirstQuarter) { CheckMoonAtFirstQuarter(); }
 TEST_F(GlobeSceneSoftware, MoonAtFirstQuarter) { CheckMoonAtFirstQuarter(); }

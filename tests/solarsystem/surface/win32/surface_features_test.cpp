@@ -72,14 +72,8 @@ protected:
         drawing.reset();
         Base::TearDown();
     }
-    virtual Rgb Pixel(double v, double h) = 0;
-    // Whether the accent colour shows within a pixel of the point (lines are one pixel wide).
-    bool AccentNear(FPoint p, bool (*kind)(const Rgb&) = IsAccent) {
-        for (int dv = -1; dv <= 1; ++dv)
-            for (int dh = -1; dh <= 1; ++dh)
-                if (kind(Pixel(p.v + dv, p.h + dh))) return true;
-        return false;
-    }
+    // Whether the accent colour shows within a pixel of the point.
+    bool AccentNear(FPoint p, bool (*kind)(const Rgb&) = IsAccent) { return this->DrawnNear(p, kind); }
     // Where a point at the offset (km, equatorial frame) from Jupiter's centre shows.
     FPoint Place(const TCartesian& offsetKm) {
         TCartesian centre;
@@ -130,15 +124,15 @@ protected:
     void CheckNoAxisWhenSwitchedOff() {
         links.planets.axis = false;
         this->DrawLookingAt(kOpposition, kJupiter, kScale, {kJupiter});
-        for (const FPoint& p : AxisPoints()) EXPECT_EQ(this->Pixel(p.v, p.h).Sum(), 0);
+        for (const FPoint& p : AxisPoints()) EXPECT_EQ(this->Drawn(p.v, p.h).Sum(), 0);
     }
     void CheckEquatorAccented() {
         links.planets.equator = true;
         this->DrawLookingAt(kOpposition, kJupiter, kScale, {kJupiter});
         const FPoint onEquator = EquatorFacing(0.0), offEquator = EquatorFacing(0.2);
         EXPECT_TRUE(AccentNear(onEquator));
-        EXPECT_FALSE(IsAccent(this->Pixel(offEquator.v, offEquator.h)));
-        EXPECT_GT(this->Pixel(offEquator.v, offEquator.h).Sum(), 0) << "the disc shows between the lines";
+        EXPECT_FALSE(IsAccent(this->Drawn(offEquator.v, offEquator.h)));
+        EXPECT_GT(this->Drawn(offEquator.v, offEquator.h).Sum(), 0) << "the disc shows between the lines";
     }
     void CheckNoGridWithoutItsSwitches() {
         this->DrawLookingAt(kOpposition, kJupiter, kScale, {kJupiter});
@@ -157,15 +151,9 @@ protected:
     std::optional<TScopedServices<TEphemerisDrawingServices>> drawing;
 };
 
-class SurfaceFeaturesGL : public SurfaceFeatures<BodySceneGL> {
-protected:
-    Rgb Pixel(double v, double h) override { return GL(v, h); }
-};
+using SurfaceFeaturesGL = SurfaceFeatures<BodySceneGL>;
 
-class SurfaceFeaturesGDI : public SurfaceFeatures<BodySceneFrame> {
-protected:
-    Rgb Pixel(double v, double h) override { return At(v, h); }
-};
+using SurfaceFeaturesGDI = SurfaceFeatures<BodySceneFrame>;
 
 TEST_F(SurfaceFeaturesGL, AxisBeyondThePoles) { CheckAxis(); }
 TEST_F(SurfaceFeaturesGDI, AxisBeyondThePoles) { CheckAxis(); }
