@@ -63,21 +63,50 @@ double SaturnRingTerm(const TCartesian& pole, const TCartesian& towardObserver) 
     return -2.6 * s + 1.25 * s * s;
 }
 
-std::optional<double> BrightestFormulaMagnitude(int32_t code, double perihelion, double aphelion, double ringTerm) {
+namespace {
+constexpr double kEarthRadiusAU = 4.263496512e-05;
+
+// The least value of a law over the places of the Earth on a circle of 1 AU, the body at
+// r from the Sun: law(Δ, c) with c the cosine of the phase angle. A body on the Earth's
+// circle comes no nearer than the Earth's surface, so the law never meets log 0.
+template <class Law>
+std::optional<double> LeastAroundEarthCircle(double r, const Law& law) {
     constexpr int kSteps = 3600;   // a twentieth of a degree between the Earth and the body
     std::optional<double> best;
-    for (const double r : {perihelion, aphelion}) {
-        for (int k = 0; k <= kSteps; ++k) {
-            const double phi = 3.141592653589793 * k / kSteps;
-            const double delta = std::sqrt(1.0 + r * r - 2.0 * r * std::cos(phi));
-            if (!(delta > 0.0)) continue;
-            const double c = (r * r + delta * delta - 1.0) / (2.0 * r * delta);
-            const auto m = FormulaMagnitude(code, delta, r, c, ringTerm);
-            if (!m) return std::nullopt;
-            if (!best || *m < *best) best = m;
-        }
+    for (int k = 0; k <= kSteps; ++k) {
+        const double phi = 3.141592653589793 * k / kSteps;
+        const double delta = std::max(std::sqrt(1.0 + r * r - 2.0 * r * std::cos(phi)), kEarthRadiusAU);
+        if (!(delta > 0.0)) return std::nullopt;   // a NaN distance from the Sun
+        const double c = std::clamp((r * r + delta * delta - 1.0) / (2.0 * r * delta), -1.0, 1.0);
+        const auto m = law(delta, c);
+        if (!m) return std::nullopt;
+        if (!best || *m < *best) best = m;
     }
     return best;
+}
+}  // namespace
+
+std::optional<double> BrightestFormulaMagnitude(int32_t code, double perihelion, double aphelion, double ringTerm) {
+    std::optional<double> best;
+    for (const double r : {perihelion, aphelion}) {
+        const auto m = LeastAroundEarthCircle(
+            r, [&](double delta, double c) { return FormulaMagnitude(code, delta, r, c, ringTerm); });
+        if (!m) return std::nullopt;
+        if (!best || *m < *best) best = m;
+    }
+    return best;
+}
+
+std::optional<double> BrightestCometMagnitude(double H, double perihelion, double slope) {
+    return LeastAroundEarthCircle(perihelion, [&](double delta, double) {
+        return std::optional<double>(CometMagnitude(H, delta, perihelion, slope));
+    });
+}
+
+std::optional<double> BrightestMinorBodyMagnitude(double H, double perihelion) {
+    return LeastAroundEarthCircle(perihelion, [&](double delta, double c) {
+        return std::optional<double>(GeneralMagnitude(H, delta, perihelion, c));
+    });
 }
 
 double WidestRingTerm(const TCartesian& pole) {

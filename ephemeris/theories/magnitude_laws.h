@@ -30,6 +30,11 @@ double SaturnRingTerm(const TCartesian& pole, const TCartesian& towardObserver);
 // at its perihelion or aphelion distance: the least formula value over every angle between
 // the two at the Sun. Nothing for codes without a formula.
 std::optional<double> BrightestFormulaMagnitude(int32_t code, double perihelion, double aphelion, double ringTerm);
+// The brightest a comet (its own law) or an asteroid (the law of the lit fraction) gets seen
+// from the Earth, the body at its perihelion distance: at opposition when that is beyond
+// the Earth's orbit. Nothing for a distance that is not a number.
+std::optional<double> BrightestCometMagnitude(double H, double perihelion, double slope);
+std::optional<double> BrightestMinorBodyMagnitude(double H, double perihelion);
 // Saturn's ring term with the rings opened widest to an observer in the ecliptic: the pole
 // a J2000 equatorial unit vector.
 double WidestRingTerm(const TCartesian& pole);

@@ -3,10 +3,13 @@
 // once when the row is made.
 #include <array>
 #include <cmath>
+#include <optional>
 
 #include "ephemeris/bodies/static_planet.h"
 #include "ephemeris/dynamic/dynamic_moon.h"
 #include "ephemeris/dynamic/dynamic_planet.h"
+#include "ephemeris/elements/keplerian_elements.h"
+#include "ephemeris/theories/magnitude_laws.h"
 #include "foundation/geometry/angle_functions.h"
 #include "foundation/text/angle_text.h"
 #include "foundation/text/number_text.h"
@@ -78,6 +81,19 @@ TSituation* SituationOf(TClockScene* scene) {
 
 double CenturiesOf(TSituation* situation) {
     return situation != nullptr && situation->GetTime() != nullptr ? situation->GetTime()->GetJulianCenturiesTT() : 0.0;
+}
+
+// A comet's and an asteroid's stored second value is their absolute magnitude again; their
+// brightest seen from the Earth is their own law at perihelion, at opposition when they can.
+double BrightestMagnitudeOf(const TStaticPlanet& record, double T) {
+    const TKeplerianElements* elements = record.GetElements();
+    const double H = record.GetAbsoluteMagnitude();
+    std::optional<double> m;
+    if (elements != nullptr && record.mBodyType == kBodyTypeComet)
+        m = magnitude_laws::BrightestCometMagnitude(H, elements->GetPerihelionDistanceAt(T), record.mMagnitudeSlope);
+    else if (elements != nullptr && record.mBodyType == kBodyTypeAsteroid)
+        m = magnitude_laws::BrightestMinorBodyMagnitude(H, elements->GetPerihelionDistanceAt(T));
+    return (m ? magnitude_laws::StoreMagnitude(*m) : record.mBrightestMagnitude) / 100.0;
 }
 
 }  // namespace
@@ -183,12 +199,7 @@ bool TPlanetSelection::FormatFixedRow(int16_t id, TSituation* situation, LString
         case 2930:
             FormatMassText(record->mMass * kKilogramsPerSolarMass, 4, value, MassUnitForBody(mBodyCode));
             return true;
-        case 2940:
-            // A comet's brightness falls off by its own slope; its second value is its
-            // absolute magnitude again.
-            Fixed(record->mBodyType == kBodyTypeComet ? record->mMagnitudeSlope : record->mBrightestMagnitude / 100.0, 2,
-                  value);
-            return true;
+        case 2940: Fixed(BrightestMagnitudeOf(*record, T), 2, value); return true;
         case 2960: FormatRotationRow(record->GetRotationPeriodHours(T), value); return true;
         case 2970: FormatRotationRow(record->GetSolarDayHours(T), value); return true;
         case 2980: {

@@ -63,6 +63,36 @@ TEST(TheoryMagnitude, BrightestOverTheOrbit) {
     EXPECT_FALSE(BrightestFormulaMagnitude(5, 1.0, 1.0, 0.0).has_value());
 }
 
+// A comet and an asteroid at perihelion, the Earth wherever it makes them brightest.
+TEST(TheoryMagnitude, BrightestSmallBodies) {
+    // Beyond the Earth's orbit: opposition, Δ = q − 1 and full phase.
+    const struct {
+        double H, q, slope;
+    } outer[] = {{333.0, 2.549, 10.0}, {320.0, 2.153, 4.0}, {1000.0, 1.5, 25.0}};
+    for (const auto& c : outer) {
+        EXPECT_NEAR(*BrightestMinorBodyMagnitude(c.H, c.q), c.H + 500.0 * std::log10(c.q * (c.q - 1.0)), 1e-6) << c.q;
+        EXPECT_NEAR(*BrightestCometMagnitude(c.H, c.q, c.slope),
+                    c.H + 500.0 * std::log10(c.q - 1.0) + 100.0 * c.slope * std::log10(c.q), 1e-6)
+            << c.q;
+    }
+    // A comet has no phase: inside the Earth's orbit it is brightest between the Earth and
+    // the Sun, Δ = 1 − q (1P/Halley's q and slope).
+    EXPECT_NEAR(*BrightestCometMagnitude(550.0, 0.586, 10.0), 550.0 + 500.0 * std::log10(0.414) + 1000.0 * std::log10(0.586), 1e-6);
+    // An asteroid there turns its night side to the Earth: its best is a crescent, fainter
+    // than full phase at 1 − q would be, brighter than full phase at 1 + q.
+    const double inner = *BrightestMinorBodyMagnitude(1500.0, 0.7);
+    EXPECT_GT(inner, GeneralMagnitude(1500.0, 0.3, 0.7, 1.0));
+    EXPECT_LT(inner, GeneralMagnitude(1500.0, 1.7, 0.7, 1.0));
+    // On the Earth's circle it comes no nearer than the Earth's surface, not into log 0.
+    for (const double q : {1.0, 1.0 + 1e-9}) {
+        EXPECT_TRUE(std::isfinite(*BrightestCometMagnitude(500.0, q, 10.0))) << q;
+        EXPECT_TRUE(std::isfinite(*BrightestMinorBodyMagnitude(500.0, q))) << q;
+        EXPECT_GT(*BrightestCometMagnitude(500.0, q, 10.0), 500.0 - 2200.0) << q;
+    }
+    EXPECT_FALSE(BrightestCometMagnitude(500.0, std::nan(""), 10.0).has_value());
+    EXPECT_FALSE(BrightestMinorBodyMagnitude(500.0, std::nan("")).has_value());
+}
+
 TEST(TheoryMagnitude, WidestRingsSeenFromTheEcliptic) {
     const TCartesian eclipticPole(0.0, -0.39777699535627165, 0.9174821316872261);
     EXPECT_EQ(WidestRingTerm(eclipticPole), 0.0);                       // always edge-on

@@ -7,6 +7,7 @@
 #include <optional>
 
 #include <algorithm>
+#include <cmath>
 #include <cstdlib>
 #include <string>
 #include <vector>
@@ -157,9 +158,9 @@ TEST_F(PlanetRows, FixedRowsShowTheBodysData) {
     EXPECT_NEAR(std::atof(Value(2930).c_str()), 317.8, 1.0) << Value(2930);
 }
 
-// A comet of the element files shows its own values: its magnitude slope, and no radius,
-// flattening, mass or rotation, which it has none of (the rows showed a new body's
-// defaults, and its absolute magnitude as its slope). A comet the user made keeps them.
+// A comet of the element files shows its own values: no radius, flattening, mass or
+// rotation, which it has none of (the rows showed a new body's defaults). A comet the user
+// made keeps them. Its brightest magnitude is a magnitude, not its slope.
 TEST_F(PlanetRows, ACometOfTheElementFilesShowsOnlyItsOwnValues) {
     TStaticPlanet* listed = AddBody(7001, kSun, 2, "1P/Listed", 17.8);
     listed->mFromTextFile = true;
@@ -170,11 +171,35 @@ TEST_F(PlanetRows, ACometOfTheElementFilesShowsOnlyItsOwnValues) {
     const std::vector<int32_t> ids = RowIds(comet);
     for (int32_t id : {2505, 2920, 2930, 2960, 2970}) EXPECT_FALSE(Has(ids, id)) << id;
     for (int32_t id : {2940, 2980}) EXPECT_TRUE(Has(ids, id)) << id;
-    EXPECT_EQ(Value(2940), "12.50");
-    made->mMagnitudeSlope = 7.0;
+    // H 0 at q = 17.8 AU, opposition: 5 log 16.8 + 12.5 log 17.8.
+    EXPECT_NEAR(std::atof(Value(2940).c_str()), 5.0 * std::log10(16.8) + 12.5 * std::log10(17.8), 0.011) << Value(2940);
     const std::vector<int32_t> madeIds = RowIds(own);
     for (int32_t id : {2505, 2930, 2960}) EXPECT_TRUE(Has(madeIds, id)) << id;
-    EXPECT_EQ(Value(2940), "7.00");
+}
+
+// The bodies of the element files, read as at start-up.
+class ElementBodyRows : public PlanetRows {
+protected:
+    ElementBodyRows() { beforeLoad = planet_layer_test::WithElementFiles(100, 20, 0); }
+};
+
+// The brightest a comet or an asteroid gets seen from the Earth, by its own law at
+// perihelion: the row showed an asteroid's absolute magnitude (Ceres 3.33) and a comet's
+// magnitude slope (10.00 for every comet of the file). Ceres and Vesta at a perihelic
+// opposition; 1P/Halley and 12P between the Earth and the Sun, H + 5 log(1 − q) + K log q.
+TEST_F(ElementBodyRows, TheBrightestMagnitudeOfRealCometsAndAsteroids) {
+    const struct {
+        const char* name;
+        int32_t type;
+        double brightest;
+    } bodies[] = {{"Ceres", 5, 6.31}, {"Vesta", 5, 5.17}, {"1P/Halley", 2, 1.26}, {"12P/Pons-Brooks", 2, 0.64}};
+    for (const auto& b : bodies) {
+        TStaticPlanet* record = mProgram.Root()->FindByDisplayName(LStr255(b.name), b.type);
+        ASSERT_NE(record, nullptr) << b.name;
+        TPlanetSelection body(record->GetOwnCode());
+        RowIds(body);
+        EXPECT_NEAR(std::atof(Value(2940).c_str()), b.brightest, 0.015) << b.name << ": " << Value(2940);
+    }
 }
 
 // Figures of astronomy-engine 2.1.19 (tools/planet_rows_peer_table.js) for 2024-01-01 0h

@@ -4,6 +4,7 @@
 // bodies from, plus user bodies of the kinds the built-in file lacks.
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <memory>
 
 #include "ephemeris/bodies/static_body_kinds.h"
@@ -29,8 +30,8 @@ constexpr double kGeostationaryAxis = 0.0002818489314986883;
 // The handlers stay the program's list while the test runs; Stop puts the previous one back.
 class TSolarSystemProgram {
 public:
-    void Start() {
-        mHandlers = std::make_unique<planet_layer_test::SolarSystemHandlers>();
+    void Start(const std::function<void(TPlanetLH&)>& beforeLoad = {}) {
+        mHandlers = std::make_unique<planet_layer_test::SolarSystemHandlers>(beforeLoad);
         ASSERT_NE(Root(), nullptr);
         mPreviousList = GetHandlerList();
         PutSceneHandlerList(&mHandlers->list);
@@ -68,13 +69,15 @@ private:
 
 class SolarSystemProgram : public testing::Test {
 protected:
-    void SetUp() override { mProgram.Start(); }
+    void SetUp() override { mProgram.Start(beforeLoad); }
     void TearDown() override { mProgram.Stop(); }
     TStaticPlanet* AddBody(int32_t code, int32_t parent, int32_t type, const char* name, double a = 1.0) {
         return mProgram.AddBody(code, parent, type, name, a);
     }
 
     TSolarSystemProgram mProgram;
+    // Set by a fixture's constructor, e.g. to read element files at the start.
+    std::function<void(TPlanetLH&)> beforeLoad;
 };
 
 }  // namespace planet_selection_test

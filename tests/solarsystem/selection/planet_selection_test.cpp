@@ -363,6 +363,21 @@ TEST(PlanetFramingScale, FramesTheDiscAtAComfortableSize) {
 
 // ---- how far a moon is seen ----
 
+constexpr double kDecember18At3 = 2461392.625;   // 2026 December 18, 3:00 UT
+
+// A situation at the Julian day (UT), its observer on the ground of the body.
+std::unique_ptr<TSituation> SituationAt(double jd, int32_t observer) {
+    auto situation = std::make_unique<TSituation>();
+    situation->GetTime()->SetJulianDay(jd, false);
+    auto place = std::make_unique<TPlanetLocation>(observer);
+    TPlanetLocation& here = *place;
+    situation->SetLocation(std::move(place));
+    here.SetLatitude(30.0 * kDegree, false);
+    here.SetLongitude(10.0 * kDegree, false, false);
+    here.SetRange(0.0);
+    return situation;
+}
+
 // A moon is never nearer than its own radius, seen from the Earth, its planet, a sibling or
 // another planet's moon; only standing on it does the distance come down to it.
 TEST_F(PlanetSelectionLookups, AMoonIsFartherThanItsRadiusFromEveryOtherBody) {
@@ -376,23 +391,36 @@ TEST_F(PlanetSelectionLookups, AMoonIsFartherThanItsRadiusFromEveryOtherBody) {
         {kSaturnMoon, kSaturnMoon},
     };
     for (const Case& c : cases) {
-        TSituation situation;
-        situation.GetTime()->SetJulianDay(2461392.625, false);   // 2026 December 18, 3:00 UT
-        auto place = std::make_unique<TPlanetLocation>(c.observer);
-        TPlanetLocation& here = *place;
-        situation.SetLocation(std::move(place));
-        here.SetLatitude(30.0 * kDegree, false);
-        here.SetLongitude(10.0 * kDegree, false, false);
-        here.SetRange(0.0);
+        const auto situation = SituationAt(kDecember18At3, c.observer);
         TPlanetSelection moon(c.moon);
-        TDynamicPlanet* body = moon.GetCachedObject(&situation);
+        TDynamicPlanet* body = moon.GetCachedObject(situation.get());
         ASSERT_NE(body, nullptr) << c.moon;
         const double radius = body->GetScaledRadius() * kMetresPerAU;
-        const double metres = moon.GetDistanceFromObserver(&situation);
+        const double metres = moon.GetDistanceFromObserver(situation.get());
         if (c.moon == c.observer)
             EXPECT_NEAR(metres / radius, 1.0, 0.01) << c.moon << " from its own ground";
         else
             EXPECT_GT(metres, 1.5 * radius) << c.moon << " seen from " << c.observer;
+    }
+}
+
+// Io is drawn dark at 3:00 UT on 2026 December 18 because it stands in Jupiter's shadow: an
+// independent reckoning of the Galilean moons has it enter the shadow at about 2:02 UT, as
+// seen from the Earth, and pass behind Jupiter's limb at about 3:09.
+TEST_F(PlanetSelectionLookups, IoIsEclipsedByJupiterOnTheNightOf2026December18) {
+    const struct {
+        double hours;
+        bool eclipsed;
+    } cases[] = {{1.0, false}, {2.5, true}, {3.0, true}, {5.0, false}};
+    for (const auto& c : cases) {
+        const auto situation = SituationAt(kDecember18At3 + (c.hours - 3.0) / 24.0, kEarth);
+        TPlanetSelection selection(kJupiterMoon);
+        TDynamicPlanet* io = selection.GetCachedObject(situation.get());
+        ASSERT_NE(io, nullptr);
+        selection.GetVisualMagnitude(situation.get());   // brings the view values up to date
+        bool eclipsed = !c.eclipsed;
+        io->ComputeMagnitude(&eclipsed);
+        EXPECT_EQ(eclipsed, c.eclipsed) << c.hours << " h UT";
     }
 }
 
