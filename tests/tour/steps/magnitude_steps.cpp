@@ -1,10 +1,12 @@
-// The Info panel's brightest magnitude of a planet is the brightest it gets seen from the
-// Earth: Jupiter's about -2.9, not the -6.13 of its distance from the Earth alone.
+// The Info panel's brightest magnitude of a body is the brightest it gets seen from the
+// Earth: Jupiter's about -2.9, not the -6.13 of its distance from the Earth alone; an
+// asteroid's by its own law at perihelion, not its absolute magnitude.
 #include "tour/steps/info_panel.h"
 #include "tour/steps/scenario_documents.h"
 #include "tour/steps/side_panels.h"
 #include "tour/tour_driver.h"
 
+#include <cctype>
 #include <regex>
 #include <string>
 #include <vector>
@@ -21,20 +23,23 @@ std::string LastPlainFigure(const tour::Picture& p, const Strip& strip, int belo
     static const std::regex kPlain("[0-9]+\\.[0-9][0-9]");
     std::string last;
     for (const RECT& line : info_panel::ValueLines(p, strip, below)) {
-        const std::string read = info_panel::ReadFigures(p, line, "");
+        std::string read = info_panel::ReadFigures(p, line, "");
+        // A leading 1 loses its flag to the column's edge and reads as a full stop ("15.51").
+        if (read.size() > 1 && read[0] == '.' && std::isdigit(static_cast<unsigned char>(read[1]))) read[0] = '1';
         seen += " [" + read + "]";
         if (std::regex_match(read, kPlain)) last = read;
     }
     return last;
 }
 
-}  // namespace
-
-TOUR_STEP("MG1", "info_brightest_magnitude_of_jupiter") {
+// The brightest magnitude of the body found by the name, as the Info panel's Physical data
+// group shows it (without its minus sign); empty when none is read. The group is left as it
+// was found; the panel is shot as `shot`.
+std::string BrightestMagnitudeOf(tour::Driver& tour, const std::string& name, const std::string& shot) {
     // From a start of its own: the step before it can leave a sixth tab in the strip.
     tour.Restart();
     HWND sky = tour.SkyWindow();
-    FindAndCentre(tour, sky, "Jupiter");
+    FindAndCentre(tour, sky, name);
     const Strip strip = ChooseTab(tour, sky, kInfo);
     const std::vector<int> groups = info_panel::GroupTriangles(tour.Grab(sky));
     TOUR_CHECK(groups.size() >= 4, scenario::Count("group triangles in the Info panel", int(groups.size())));
@@ -49,18 +54,33 @@ TOUR_STEP("MG1", "info_brightest_magnitude_of_jupiter") {
         tour.Settle();
         const tour::Picture picture = tour.Grab(sky);
         figure = LastPlainFigure(picture, strip, groups.back() + 16, seen);
-        if (clicks == 1) tour.SavePicture(picture, "group");
+        if (clicks == 1) tour.SavePicture(picture, shot == "info" ? "group" : shot + "_group");
     }
-    tour.Screenshot("info");
-    tour.Note("Jupiter's Physical data values read:" + seen);
+    tour.Screenshot(shot);
+    tour.Note(name + "'s Physical data values read:" + seen);
     if (clicks == 1) {   // closed again, as it was
         tour.Click(sky, POINT{13, groups.back() + 4});
         tour.ParkPointer();
         tour.Settle();
     }
-    TOUR_CHECK(!figure.empty(), "no brightest magnitude read for Jupiter:" + seen);
+    TOUR_CHECK(!figure.empty(), "no brightest magnitude read for " + name + ":" + seen);
+    return figure;
+}
+
+}  // namespace
+
+TOUR_STEP("MG1", "info_brightest_magnitude_of_jupiter") {
+    const std::string figure = BrightestMagnitudeOf(tour, "Jupiter", "info");
     // Jupiter is never brighter than about -2.9 seen from the Earth; -6.13 took only the
     // distance from the Earth.
     const double magnitude = std::stod(figure);
     TOUR_CHECK(magnitude > 2.6 && magnitude < 3.2, "Jupiter's brightest magnitude reads -" + figure);
+}
+
+TOUR_STEP("CB1", "info_brightest_magnitude_of_makemake") {
+    const std::string figure = BrightestMagnitudeOf(tour, "Makemake", "makemake");
+    // Makemake, near 38 AU at perihelion, never gets brighter than about 15.5; the row showed
+    // its absolute magnitude, -0.20.
+    const double magnitude = std::stod(figure);
+    TOUR_CHECK(magnitude > 15.0 && magnitude < 16.0, "Makemake's brightest magnitude reads " + figure);
 }
