@@ -159,3 +159,10 @@ bool SameDocumentFile(const FSSpec& a, const FSSpec& b);
 // The window of the time controls and panels that an edition puts beside a document's sky
 // (a window of the scene's with the toolbar), or null.
 LWindow* FindControlsWindow(TScene* scene);
+
+// The controls window's frame height on the one display, whose work area is `workHeight`
+// high: half of it, or on a short screen the least that shows the find list's header and
+// several rows, and never more than its layout's own frame. `chromeHeight`: the frame's
+// caption, menu bar and edges.
+inline constexpr int kLeastControlsContentHeight = 300;
+int ControlsWindowFrameHeight(int workHeight, int layoutFrameHeight, int chromeHeight);

@@ -61,8 +61,8 @@ LWindow* MakePanelWindow(int16_t layout, TScene& scene) {
 }
 
 // The second window's place. With a second display the sky goes there and the controls fill
-// this one; on one display the controls stand along its bottom (at most half its height)
-// and the sky above them, so that neither hides the other.
+// this one; on one display the controls stand along its bottom (half its height, a little
+// more on a short screen) and the sky above them, so that neither hides the other.
 void PlaceControlsWindow(LWindow& sky, LWindow& controls) {
     if (GetSystemMetrics(SM_CMONITORS) > 1) {
         controls.SetZoomState(true);
@@ -74,7 +74,8 @@ void PlaceControlsWindow(LWindow& sky, LWindow& controls) {
     const QDRect frame = controls.GetFrameRectGlobal(), content = controls.GetContentRectGlobal();
     const int above = content.top - frame.top, below = frame.bottom - content.bottom;
     const int sides = content.left - frame.left, rightSide = frame.right - content.right;
-    const int height = std::min<int>(content.bottom - content.top, int(work.bottom - work.top) / 2 - above - below);
+    const int height =
+        ControlsWindowFrameHeight(int(work.bottom - work.top), frame.bottom - frame.top, above + below) - above - below;
     const int top = int(work.bottom) - below - height;
     controls.ApplyNativeBounds(QDRect{int16_t(top), int16_t(work.left + sides), int16_t(work.bottom - below),
                                       int16_t(work.right - rightSide)});
@@ -86,6 +87,10 @@ void PlaceControlsWindow(LWindow& sky, LWindow& controls) {
 }
 
 }  // namespace
+
+int ControlsWindowFrameHeight(int workHeight, int layoutFrameHeight, int chromeHeight) {
+    return std::min(layoutFrameHeight, std::max(workHeight / 2, kLeastControlsContentHeight + chromeHeight));
+}
 
 LWindow* FindControlsWindow(TScene* scene) {
     if (scene == nullptr) return nullptr;

@@ -70,7 +70,7 @@ void FindClosingButton(LPane& pane, LPushButton*& best, int& bestRank) {
     }
     if (auto* view = dynamic_cast<LView*>(&pane)) {
         const TArray<LPane*>& panes = view->GetSubPanes();
-        for (int32_t i = 1; i <= panes.GetCount(); ++i) FindClosingButton(*panes.ItemAt(i), best, bestRank);
+        for (uint32_t i = 1; i <= panes.GetCount(); ++i) FindClosingButton(*panes.ItemAt(i), best, bestRank);
     }
 }
 

@@ -140,7 +140,7 @@ namespace {
 
 void CollectNumberFields(LView& view, std::vector<TValidationField*>& fields) {
     const TArray<LPane*>& panes = view.GetSubPanes();
-    for (int32_t i = 1; i <= panes.GetCount(); ++i) {
+    for (uint32_t i = 1; i <= panes.GetCount(); ++i) {
         LPane* pane = panes.ItemAt(i);
         if (auto* field = dynamic_cast<TValidationField*>(pane)) fields.push_back(field);
         if (auto* sub = dynamic_cast<LView*>(pane)) CollectNumberFields(*sub, fields);
@@ -346,7 +346,7 @@ std::string FieldLabelOf(LPane& field) {
     const LStaticText* nearest = nullptr;
     int16_t nearestRight = INT16_MIN;
     const TArray<LPane*>& panes = super->GetSubPanes();
-    for (int32_t i = 1; i <= panes.GetCount(); ++i) {
+    for (uint32_t i = 1; i <= panes.GetCount(); ++i) {
         const auto* label = dynamic_cast<const LStaticText*>(panes.ItemAt(i));
         QDRect box{};
         if (label == nullptr || !label->GetFrameRectInWindow(box)) continue;

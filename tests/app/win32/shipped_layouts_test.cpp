@@ -15,6 +15,7 @@
 #include <utility>
 #include <vector>
 
+#include "app/documents/caelix_doc.h"
 #include "app/program/shipped_fonts.h"
 #include "framework/controls/buttons.h"
 #include "framework/controls/edit_text.h"
@@ -37,6 +38,10 @@
 #include "panels/widgets/validated_fields.h"
 #include "solarsystem/editors/elements_editor.h"
 #include "framework/app/application.h"
+#include "foundation/text/number_text.h"
+#include "foundation/time/calendar.h"
+#include "foundation/time/date_text.h"
+#include "location/location.h"
 #include "tests/app/win32/program_run_support.h"
 #include "tests/app/win32/shipped_layouts_support.h"
 #include "toolbox/resource_files.h"
@@ -46,8 +51,9 @@ namespace {
 using namespace program_test;
 using namespace shipped_layouts;
 
-// Room a control's title needs beside its text: a push button's edges, a check box's box.
-constexpr int kButtonMargins = 8, kCheckBoxRoom = 20, kGroupBoxRoom = 16;
+// Room a control's title needs beside its text: a push button's edges, a check box's box; an
+// edit field's sunken edge and the margins inside it.
+constexpr int kButtonMargins = 8, kCheckBoxRoom = 20, kGroupBoxRoom = 16, kFieldRoom = 8;
 
 struct Box {
     int left = 0, top = 0, right = 0, bottom = 0;
@@ -224,7 +230,7 @@ private:
         const bool inScroller = scrolled || dynamic_cast<LScrollerView*>(pane) != nullptr;
         const Box frame = FrameIn(pane, mArea);
         const TArray<LPane*>& panes = view->GetSubPanes();
-        for (int32_t i = 1; i <= panes.GetCount(); ++i) Walk(panes.ItemAt(i), false, inScroller, isRoot ? nullptr : &frame);
+        for (uint32_t i = 1; i <= panes.GetCount(); ++i) Walk(panes.ItemAt(i), false, inScroller, isRoot ? nullptr : &frame);
     }
 
     Box mArea, mContent;
@@ -256,7 +262,7 @@ void ControlsOutside(LPane* pane, const Box& origin, const Box& area, bool isRoo
     auto* view = dynamic_cast<LView*>(pane);
     if (view == nullptr || (!isRoot && dynamic_cast<LScrollerView*>(pane) != nullptr)) return;
     const TArray<LPane*>& panes = view->GetSubPanes();
-    for (int32_t i = 1; i <= panes.GetCount(); ++i) ControlsOutside(panes.ItemAt(i), origin, area, false, out);
+    for (uint32_t i = 1; i <= panes.GetCount(); ++i) ControlsOutside(panes.ItemAt(i), origin, area, false, out);
 }
 
 // The panes of a class in a pane tree, in tree order.
@@ -266,7 +272,7 @@ void FindPanes(LPane* pane, std::vector<T*>& out) {
     auto* view = dynamic_cast<LView*>(pane);
     if (view == nullptr) return;
     const TArray<LPane*>& panes = view->GetSubPanes();
-    for (int32_t i = 1; i <= panes.GetCount(); ++i) FindPanes(panes.ItemAt(i), out);
+    for (uint32_t i = 1; i <= panes.GetCount(); ++i) FindPanes(panes.ItemAt(i), out);
 }
 
 // The problems a check finds in a layout; one that cannot be opened is a problem itself.
@@ -301,7 +307,7 @@ std::vector<std::string> UnreachableControls(LPane* root, const Box& origin, con
             toolbar->ShowNextPage();
             if (toolbar->GetPageOffset() == 0) break;
             const TArray<LPane*>& row = toolbar->GetSubPanes();
-            for (int32_t i = 1; i <= row.GetCount(); ++i)
+            for (uint32_t i = 1; i <= row.GetCount(); ++i)
                 if (row.ItemAt(i)->GetVisibleState() != triState_Off && FrameIn(row.ItemAt(i), origin).Inside(area))
                     paged.push_back(row.ItemAt(i));
             ControlsOutside(toolbar, origin, area, true, problems);
@@ -386,15 +392,17 @@ protected:
         return CheckWindow(window);
     }
 
-    // A window at the frame size the program gives it on the small screen (the Orlin
-    // controls window takes the bottom half), where each of its lists must still show rows.
-    std::vector<std::string> CheckPlaced(int16_t id, int frameWidth, int frameHeight) {
+    // The Orlin controls window at the frame size the program gives it along the bottom of a
+    // small screen, where each of its lists must still show its header and five rows.
+    std::vector<std::string> CheckPlacedControls(int16_t id, int frameWidth, int workHeight) {
         LWindow* window = LWindow::CreateFromLayout(id, application.get());
         const QDRect frame = window->GetFrameRectGlobal(), content = window->GetContentRectGlobal();
         // The program's windows of this kind carry the menu bar, which the tests leave out.
         const int menu = GetMenu(window->GetWindowHandle()) == nullptr ? GetSystemMetrics(SM_CYMENU) : 0;
+        const int chrome = (frame.bottom - frame.top) - (content.bottom - content.top) + menu;
+        const int frameHeight = ControlsWindowFrameHeight(workHeight, frame.bottom - frame.top + menu, chrome);
         window->ResizeContentTo(int16_t(frameWidth - ((frame.right - frame.left) - (content.right - content.left))),
-                                int16_t(frameHeight - menu - ((frame.bottom - frame.top) - (content.bottom - content.top))));
+                                int16_t(frameHeight - chrome));
         std::vector<std::string> problems;
         std::vector<LScrollerView*> scrollers;
         FindPanes(static_cast<LPane*>(window), scrollers);
@@ -402,10 +410,10 @@ protected:
             auto* list = dynamic_cast<TDataBrowser*>(scroller->GetScrolledView());
             int16_t width = 0, height = 0;
             scroller->CopyFrameSize(width, height);
-            // The header and three rows at least.
-            if (list != nullptr && height < 4 * list->GetRowHeight())
+            // The header and five rows at least.
+            if (list != nullptr && height < 6 * list->GetRowHeight())
                 problems.push_back(IdText(scroller->GetPaneID()) + " shows " + std::to_string(height) +
-                                   " pixels of its list, less than its header and three rows");
+                                   " pixels of its list, less than its header and five rows");
         }
         for (const std::string& p : CheckWindow(window)) problems.push_back(p);
         return problems;
@@ -488,13 +496,13 @@ TEST_F(ShippedLayoutsOnASmallScreen, KeepEveryControlInReachWithThePanelsTheyTak
         }
 }
 
-// The Orlin controls window where the program puts it on a small screen (its bottom half,
-// 800 x 300): its panels' controls in reach and each list showing rows (the find list showed
-// two).
-TEST_F(ShippedLayoutsOnASmallScreen, TheControlsWindowInTheScreensBottomHalfKeepsItsListsAndControls) {
+// The Orlin controls window where the program puts it on a small screen (along its bottom,
+// the whole width): its panels' controls in reach and each list showing rows (in the screen's
+// bottom half the find list showed two and a half).
+TEST_F(ShippedLayoutsOnASmallScreen, TheControlsWindowAlongTheScreensBottomKeepsItsListsAndControls) {
     const std::vector<std::string> problems =
-        ProblemsOf(1068, [&](int16_t id) { return CheckPlaced(id, kSmallScreenWidth, kSmallScreenHeight / 2); });
-    for (const std::string& p : problems) ADD_FAILURE() << "layout 1068 at 800 x 300: " << p;
+        ProblemsOf(1068, [&](int16_t id) { return CheckPlacedControls(id, kSmallScreenWidth, kSmallScreenHeight); });
+    for (const std::string& p : problems) ADD_FAILURE() << "layout 1068 along the bottom of 800 x 600: " << p;
 }
 
 class ShippedNumberFields : public ShippedLayouts {
@@ -834,6 +842,73 @@ TEST_F(ShippedLayouts, FitTheirWindowsWithTextsWholeAndApart) {
         const std::vector<std::string> problems = ProblemsOf(id, [this](int16_t layout) { return Check(layout); });
         for (const std::string& p : problems) ADD_FAILURE() << "layout " << id << ": " << p;
     }
+}
+
+// ---- the texts the time controls write ----
+
+// The typed elevation as the toolbar shows a place's range: each unit's widest number, and the
+// range's ends (the centre of the Earth below a surface place, the farthest a place may be).
+std::vector<std::string> ShownElevations() {
+    const double ranges[] = {-9999.0, -5.1e6, 9999.0, 999999999.0, 1.4959787066e15 - 1.0, 9.4605e20,
+                             kMaximumRangeMetres};
+    std::vector<std::string> texts;
+    for (double metres : ranges) {
+        LStr255 text;
+        FormatDistanceText(metres, 5, text, kDistanceAutomatic);
+        texts.push_back(Plain(text));
+    }
+    return texts;
+}
+
+// The status word: the clock's own word, and yesterday, today and tomorrow by part of the day.
+std::vector<std::string> StatusWords() {
+    std::vector<std::string> words = {Plain(LStr255(10160, 1))};
+    DateTimeRecord now;
+    GetNowDateTime(&now);
+    const double midnight = std::trunc(DateToJulianDay(now) + 0.5) - 0.5;
+    for (int day = -1; day <= 1; ++day)
+        for (double part : {0.3, 0.6, 0.9}) {
+            LStr255 word;
+            DescribeRelativeDay(midnight + day + part, word, true, false);
+            words.push_back(Plain(word));
+        }
+    return words;
+}
+
+// The texts the time controls write into their own panes show whole there, in every layout
+// that holds them: the layouts give those panes no text, so the sweep above cannot see them
+// (the elevation field, 40 pixels wide, showed "300 m" as "300 r").
+TEST_F(ShippedLayouts, TheTimeControlsShowTheTextsTheyWriteWhole) {
+    const std::pair<PaneIDT, std::vector<std::string>> written[] = {
+        {PaneIDT(FourCC("Elev")), ShownElevations()},
+        {PaneIDT(FourCC("Stat")), StatusWords()},
+    };
+    int checked = 0;
+    for (int16_t id : ShippedLayoutIDs())
+        VisitLayout(id, application.get(), [&](LWindow&, LPane& root) {
+            std::vector<TTimeToolbar*> toolbars;
+            FindPanes(&root, toolbars);
+            for (TTimeToolbar* toolbar : toolbars)
+                for (const auto& [paneId, texts] : written) {
+                    LPane* pane = toolbar->FindPaneWithId(paneId);
+                    if (pane == nullptr) continue;
+                    ++checked;
+                    TextPane shown;
+                    shown.box = FrameIn(pane, Box{});
+                    if (dynamic_cast<LEditText*>(pane) != nullptr) {
+                        shown.pane = pane;
+                        shown.nativeFont = NativeFont(pane);
+                        shown.room = kFieldRoom;
+                    } else {
+                        ASSERT_TRUE(AsTextPane(pane, shown)) << IdText(paneId);
+                    }
+                    for (const std::string& text : texts) {
+                        shown.text = text;
+                        if (std::string p = TextFitProblem(shown); !p.empty()) ADD_FAILURE() << "layout " << id << ": " << p;
+                    }
+                }
+        });
+    EXPECT_GE(checked, 10) << "the time controls' panes were not found";
 }
 
 // The alert as the program's questions fit it, in their own words: the sweep above sees layout

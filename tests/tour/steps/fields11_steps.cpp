@@ -9,23 +9,7 @@
 #include "tour/steps/time_bar.h"
 #include "tour/steps/typed_fields.h"
 
-namespace {
-
 using namespace typed_fields;
-
-// The place dialog, opened by Ctrl+L, and its elevation field (its third).
-HWND OpenPlaceDialog(tour::Driver& tour, HWND sky, HWND& elevation) {
-    tour.Activate(sky);
-    tour.Key('L', tour::kControl);
-    HWND place = tour.WaitForWindow("Viewing Location");
-    tour.Settle();
-    const std::vector<HWND> fields = EditFields(tour, place);
-    TOUR_CHECK(fields.size() >= 3, "the place dialog shows " + std::to_string(fields.size()) + " fields");
-    elevation = fields[2];
-    return place;
-}
-
-}  // namespace
 
 // Typed text longer than the field is wide stays whole, and "2.5 km" moves the place to 2.5 km.
 TOUR_STEP("FG1", "fields11_toolbar_elevation_reads_what_is_typed_whole") {

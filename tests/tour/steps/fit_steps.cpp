@@ -57,10 +57,10 @@ std::vector<COLORREF> Pixels(const tour::Picture& p, RECT area) {
 
 }  // namespace
 
-// At 800 pixels wide the toolbar ends in a chevron: the first press shows the rest of the row
-// (the elevation buttons, the ship switch, the field of view, the place, the zoom slider, the
-// calendar button and the elevation field), whole inside the window; the next brings the
-// first part back.
+// At 800 pixels wide the toolbar ends in a chevron: its presses show the rest of the row page
+// by page (the elevation buttons, the ship switch, the field of view, the place, the zoom
+// slider, the calendar button and the elevation field), each whole inside the window; on the
+// last page it turns back and brings the first part back.
 TOUR_STEP("E1", "fit_toolbar_chevron_reaches_every_control_at_800") {
     tour.Restart();   // the plain edition, as the steps of other editions before may leave another
     HWND sky = tour.SkyWindow();
@@ -75,15 +75,24 @@ TOUR_STEP("E1", "fit_toolbar_chevron_reaches_every_control_at_800") {
     GetWindowRect(chevron, &at);
     TOUR_CHECK(Inside(at, client), "the chevron " + Describe(at) + " in the window " + Describe(client));
     TOUR_CHECK(tour.FindChild(sky, "Calendar") == nullptr, "the calendar button shows on the first page");
-    Press(tour, chevron);
-    tour.Screenshot("second-page");
-    for (const char* name : {"Calendar", "Ship"}) {
-        HWND control = tour.FindChild(sky, name);
-        TOUR_CHECK(control != nullptr, std::string("\"") + name + "\" not shown after the chevron");
-        RECT r{};
-        GetWindowRect(control, &r);
-        TOUR_CHECK(Inside(r, client), std::string("\"") + name + "\" " + Describe(r) + " in the window " + Describe(client));
+    std::vector<std::string> seen;
+    for (int page = 0; page < 4 && tour.FindChild(sky, "\xAB") == nullptr; ++page) {
+        chevron = tour.FindChild(sky, kChevron);
+        TOUR_CHECK(chevron != nullptr, "neither a chevron nor its way back on page " + std::to_string(page + 1));
+        Press(tour, chevron);
+        tour.Screenshot("page-" + std::to_string(page + 2));
+        for (const char* name : {"Calendar", "Ship"}) {
+            HWND control = tour.FindChild(sky, name);
+            if (control == nullptr) continue;
+            RECT r{};
+            GetWindowRect(control, &r);
+            TOUR_CHECK(Inside(r, client), std::string("\"") + name + "\" " + Describe(r) + " in the window " + Describe(client));
+            seen.push_back(name);
+        }
     }
+    for (const char* name : {"Calendar", "Ship"})
+        TOUR_CHECK(std::find(seen.begin(), seen.end(), name) != seen.end(),
+                   std::string("\"") + name + "\" shown on no page after the chevron");
     chevron = tour.FindChild(sky, "\xAB");
     TOUR_CHECK(chevron != nullptr, "the chevron does not turn back on the last page");
     Press(tour, chevron);

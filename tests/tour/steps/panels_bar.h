@@ -14,6 +14,17 @@ inline RECT ScreenRect(HWND window) {
     return r;
 }
 
+// The Orlin edition started afresh, its controls window active, as made ("made" screenshot).
+inline HWND StartOrlinControls(tour::Driver& tour) {
+    tour.RestartWithSwitch("/edition:orlin", "Caelix Orlin - ");
+    HWND controls = tour.WaitForWindow("Caelix Orlin Controls");
+    tour.Activate(controls);
+    tour.ParkPointer();
+    tour.Settle();
+    tour.Screenshot("made");
+    return controls;
+}
+
 // The horizontal scroll bar along the bottom of a window's client, or null.
 inline HWND BottomBar(tour::Driver& tour, HWND window) {
     const RECT client = tour.ClientRectOnScreen(window);

@@ -33,12 +33,7 @@ bool OnASmallScreen(tour::Driver& tour) {
 // "Online" shows in the window. Its panels kept the layout's width past the window's edge
 // and the bar did nothing.
 void OrlinControlsMadeSmall(tour::Driver& tour) {
-    tour.RestartWithSwitch("/edition:orlin", "Caelix Orlin - ");
-    HWND controls = tour.WaitForWindow("Caelix Orlin Controls");
-    tour.Activate(controls);
-    tour.ParkPointer();
-    tour.Settle();
-    tour.Screenshot("made");
+    HWND controls = panels_bar::StartOrlinControls(tour);
     const RECT client = tour.ClientRectOnScreen(controls);
     TOUR_CHECK(client.right - client.left <= 800, "the controls window is " + Describe(client));
     panels_bar::ScrollToTheInfoPanel(tour, controls);

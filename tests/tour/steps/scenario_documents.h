@@ -89,10 +89,13 @@ inline bool CloseWithoutSaving(tour::Driver& tour, HWND window) {
     return alert != nullptr;
 }
 
-// The sky of a sky window's picture: below its time controls and right of the closed side strip.
+// The sky of a sky window's picture: below its time controls and the closed graph band's
+// divider under them, and right of the closed side strip.
 constexpr int kToolbarHeight = 30;
+constexpr int kBandDividerHeight = 8;
+constexpr int kSkyTop = kToolbarHeight + kBandDividerHeight;
 constexpr int kStripWidth = 30;
-inline RECT SkyArea(const tour::Picture& picture) { return RECT{kStripWidth, kToolbarHeight, picture.width, picture.height}; }
+inline RECT SkyArea(const tour::Picture& picture) { return RECT{kStripWidth, kSkyTop, picture.width, picture.height}; }
 
 // A place on a body's surface, and a view: a document's place and view entries at a moment.
 struct Surface {

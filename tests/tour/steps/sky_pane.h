@@ -27,7 +27,7 @@ inline HWND OpenAnywhere(tour::Driver& tour, const std::string& name, const Entr
 
 // The sky in the window's client coordinates: where its OpenGL window stands (hidden under
 // wine, its frames copied into the sky window), else right of the side strip and below the
-// time controls.
+// time controls and the graph band's divider.
 inline RECT SkyPaneRect(tour::Driver& tour, HWND window) {
     RECT client{};
     GetClientRect(window, &client);
@@ -37,7 +37,7 @@ inline RECT SkyPaneRect(tour::Driver& tour, HWND window) {
         if (IntersectRect(&cut, &r, &client)) return cut;
     }
     const int left = side_strip::ReadStrip(tour, window).Column() + 24;
-    const RECT sky{left, scenario::kToolbarHeight, client.right, client.bottom};
+    const RECT sky{left, scenario::kSkyTop, client.right, client.bottom};
     return sky;
 }
 

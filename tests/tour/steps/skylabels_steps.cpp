@@ -45,7 +45,7 @@ std::vector<int> LabelGroupsAlongTheTop(const tour::Picture& picture) {
     int from = -1, last = -10;
     for (int x = sky.left + 2; x < sky.right - 2; ++x) {
         bool any = false;
-        for (int y = sky.top + 9; y < sky.top + 30 && !any; ++y) any = ink(picture.At(x, y));
+        for (int y = sky.top + 1; y < sky.top + 22 && !any; ++y) any = ink(picture.At(x, y));
         if (!any) continue;
         if (x - last > 3) {
             if (from >= 0) widths.push_back(last - from + 1);

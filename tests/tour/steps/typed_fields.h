@@ -195,6 +195,18 @@ inline HWND OpenViewingLocation(tour::Driver& tour) {
     return dialog;
 }
 
+// The place dialog, opened by Ctrl+L, and its elevation field (its third).
+inline HWND OpenPlaceDialog(tour::Driver& tour, HWND sky, HWND& elevation) {
+    tour.Activate(sky);
+    tour.Key('L', tour::kControl);
+    HWND place = tour.WaitForWindow("Viewing Location");
+    tour.Settle();
+    const std::vector<HWND> fields = EditFields(tour, place);
+    TOUR_CHECK(fields.size() >= 3, "the place dialog shows " + std::to_string(fields.size()) + " fields");
+    elevation = fields[2];
+    return place;
+}
+
 // The Centre dialog (Edit > Centre On, the Zentor edition's) on its "Equatorial" tab.
 inline HWND OpenCentreDialog(tour::Driver& tour) {
     HWND sky = tour.SkyWindow();
