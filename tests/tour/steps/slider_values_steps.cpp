@@ -108,7 +108,10 @@ TOUR_STEP("SV2", "nembra_view_sliders_show_their_values") {
                             {{b.left + 242, windowRow, b.left + 280, windowRow + 18}, "the faintest magnitude"}};
     for (const Place& place : places) {
         std::string seen;
-        TOUR_CHECK(ShowsText(tour, sky, place.area, seen), std::string(place.what) + " shows no number: " + seen);
+        const bool shown = ShowsText(tour, sky, place.area, seen);
+        if (!shown) tour.Screenshot("views");
+        TOUR_CHECK(shown, std::string(place.what) + " shows no number: " + seen);
     }
+    tour.Screenshot("views");
     tour.Restart();
 }
