@@ -1,7 +1,7 @@
 // A slider shows the number its thumb stands for beside its track: a newcomer met the
 // planner's lowest altitude and Nembra's view depth and magnitude window as bare tracks.
 #include "tour/tour_driver.h"
-#include "tour/steps/side_strip.h"
+#include "tour/steps/planner_settings.h"
 
 #include <cstdlib>
 #include <string>
@@ -40,28 +40,6 @@ bool ShowsText(tour::Driver& tour, HWND window, RECT area, std::string& seen) {
     return ink >= 4;
 }
 
-HWND OpenPlannerSettings(tour::Driver& tour, HWND sky) {
-    using namespace side_strip;
-    Strip strip;
-    tour.WaitUntil([&] { return (strip = ReadStrip(tour, sky)).tabs.size() == 5; });
-    if (strip.tabs.size() != 5) return nullptr;
-    const auto& tab = strip.tabs[2];
-    tour.Click(sky, POINT{strip.Column() + 9, (tab.first + tab.second) / 2});
-    tour.ParkPointer();
-    HWND settings = nullptr;
-    if (!tour.WaitUntil([&] { return (settings = tour.FindChild(sky, "Settings")) != nullptr; })) return nullptr;
-    tour.Settle();
-    tour.Click(settings, POINT{10, 8});
-    tour.ParkPointer();
-    HWND dialog = nullptr;
-    tour.WaitUntil([&] {
-        for (HWND window : tour.TopWindows())
-            if (window != sky && tour.FindChild(window, "Export...") != nullptr) dialog = window;
-        return dialog != nullptr;
-    });
-    return dialog;
-}
-
 }  // namespace
 
 // Planner Settings: "Lowest altitude (degrees):" shows 10 at the right end of its slider's
@@ -69,11 +47,9 @@ HWND OpenPlannerSettings(tour::Driver& tour, HWND sky) {
 // 20 pixels of 260).
 TOUR_STEP("SV1", "planner_altitude_slider_shows_its_degrees") {
     HWND sky = tour.SkyWindow();
-    tour.Activate(sky);
-    tour.ParkPointer();
-    tour.Settle();
-    HWND dialog = OpenPlannerSettings(tour, sky);
-    TOUR_CHECK(dialog != nullptr, "no planner settings after the planner's Settings");
+    std::string failure;
+    HWND dialog = planner_settings::Open(tour, sky, failure);
+    TOUR_CHECK(dialog != nullptr, failure);
     tour.Settle();
     HWND text = tour.FindChild(dialog, "Export as text");
     TOUR_CHECK(text != nullptr, "the planner settings show no \"Export as text\"");
