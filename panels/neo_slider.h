@@ -66,7 +66,8 @@ public:
     void SetUnbounded(bool on) { mUnbounded = on; }
     bool IsDragging() const override { return mDragging; }
     int32_t GetValueMessage() const { return mValueMessage; }
-    // The pane id of the text field that shows the value (0: none).
+    // The pane ids of the text fields that show the values (0: none).
+    int32_t GetLowFieldID() const { return mLowFieldID; }
     int32_t GetHighFieldID() const { return mHighFieldID; }
 
     // The linear mapping between values and horizontal pixels of the usable track.

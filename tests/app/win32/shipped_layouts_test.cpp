@@ -12,6 +12,7 @@
 #include <cstdio>
 #include <set>
 #include <string>
+#include <tuple>
 #include <utility>
 #include <vector>
 
@@ -34,6 +35,7 @@
 #include "panels/neo_slider.h"
 #include "panels/panel_string_lists.h"
 #include "panels/toolbar/win32/scene_toolbar.h"
+#include "panels/toolbar/zoom_slider.h"
 #include "panels/widgets/validated_fields.h"
 #include "solarsystem/editors/elements_editor.h"
 #include "framework/app/application.h"
@@ -834,6 +836,44 @@ TEST_F(ShippedLayouts, FitTheirWindowsWithTextsWholeAndApart) {
         const std::vector<std::string> problems = ProblemsOf(id, [this](int16_t layout) { return Check(layout); });
         for (const std::string& p : problems) ADD_FAILURE() << "layout " << id << ": " << p;
     }
+}
+
+// What a slider's thumb stands for shows as a number in its linked text: a slider with no such
+// text, or one left empty, gave a newcomer a track to move and nothing to read (the planner's
+// lowest altitude, the universe's view depth). The zoom slider's value is the field of view,
+// which its display beside it shows.
+std::vector<std::string> SlidersWithoutValues(LWindow& window, LPane& root) {
+    std::vector<std::string> problems;
+    std::vector<TNeoSlider*> sliders;
+    FindPanes(&root, sliders);
+    for (TNeoSlider* slider : sliders) {
+        if (dynamic_cast<TZoomSlider*>(slider) != nullptr) continue;
+        const bool range = slider->HasLowValue() && slider->HasHighValue();
+        for (const auto& [shown, id, which] : {std::tuple{slider->HasHighValue(), slider->GetHighFieldID(), "value"},
+                                               std::tuple{range, slider->GetLowFieldID(), "low value"}}) {
+            if (!shown) continue;
+            LPane* field = id != 0 ? window.FindPaneWithId(id) : nullptr;
+            LStr255 caption;
+            if (field != nullptr) field->GetCaption(caption);
+            if (field == nullptr || caption.Length() == 0)
+                problems.push_back("slider " + IdText(slider->GetPaneID()) + " shows its " + which +
+                                   (field == nullptr ? " in no text" : " in an empty text " + IdText(id)));
+        }
+    }
+    return problems;
+}
+
+TEST_F(ShippedLayouts, SlidersShowTheirValuesBesideThem) {
+    int sliders = 0;
+    for (int16_t id : ShippedLayoutIDs()) {
+        VisitLayout(id, application.get(), [&](LWindow& window, LPane& root) {
+            std::vector<TNeoSlider*> found;
+            FindPanes(&root, found);
+            sliders += int(found.size());
+            for (const std::string& p : SlidersWithoutValues(window, root)) ADD_FAILURE() << "layout " << id << ": " << p;
+        });
+    }
+    EXPECT_GT(sliders, 60) << "the layouts' sliders were not found";
 }
 
 // The alert as the program's questions fit it, in their own words: the sweep above sees layout
