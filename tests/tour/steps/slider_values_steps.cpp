@@ -1,7 +1,9 @@
-// A slider shows the number its thumb stands for beside its track: a newcomer met the
-// planner's lowest altitude and Nembra's view depth and magnitude window as bare tracks.
+// A slider shows the number its thumb stands for beside its track, in the unit its label
+// reads: a newcomer met the planner's lowest altitude and Nembra's view depth and magnitude
+// window as bare tracks, and an orbit brightness as a number out of 65536.
 #include "tour/tour_driver.h"
 #include "tour/steps/planner_settings.h"
+#include "tour/steps/preferences_pages.h"
 
 #include <cstdlib>
 #include <string>
@@ -90,4 +92,44 @@ TOUR_STEP("SV2", "nembra_view_sliders_show_their_values") {
     }
     tour.Screenshot("views");
     tour.Restart();
+}
+
+// Preferences, the solar-system page: "Orbit brightness" reads as a percent beside its slider
+// (it showed 49152, the program's own fraction of 65536), and the percent follows the thumb
+// as a person drags it from three quarters of the track to a fifth and back.
+TOUR_STEP("SX1", "orbit_brightness_slider_reads_a_percent") {
+    HWND preferences = preferences_pages::Open(tour, tour.SkyWindow());
+    TOUR_CHECK(preferences != nullptr, "File > Preferences... opened no Preferences window");
+    HWND label = preferences_pages::ShowPageWith(tour, preferences, "Orbit brightness");
+    TOUR_CHECK(label != nullptr, "no \"Orbit brightness\" on any page of Preferences");
+    tour.Settle();
+    // The slider starts 160 pixels right of its label, 2 higher; its value text 322 right.
+    const RECT l = RectIn(preferences, label);
+    HWND text = nullptr;
+    for (HWND child : tour.Children(preferences)) {
+        const RECT r = RectIn(preferences, child);
+        if (IsWindowVisible(child) && r.left >= l.left + 316 && r.left <= l.left + 328 && std::abs(r.top - (l.top - 2)) <= 2)
+            text = child;
+    }
+    TOUR_CHECK(text != nullptr, "no value text beside the orbit brightness's slider");
+    const auto percent = [&](std::string& shown) {
+        shown = tour.Text(text);
+        const double number = std::atof(shown.c_str());
+        return !shown.empty() && shown.back() == '%' && number >= 0 && number <= 100 ? number : -1.0;
+    };
+    std::string before, after;
+    const double start = percent(before);
+    // The thumb's track runs 9 pixels in from either end of the slider's 158.
+    const int y = l.top - 2 + 9, left = l.left + 160 + 9, width = 158 - 18;
+    const POINT thumb{left + int(width * start / 100), y}, fifth{left + width / 5, y};
+    if (start >= 0) tour.Drag(preferences, thumb, fifth);
+    tour.Settle();
+    const double moved = percent(after);
+    tour.Screenshot("dragged");
+    if (start >= 0 && moved >= 0) tour.Drag(preferences, fifth, thumb);
+    tour.Settle();
+    tour.CloseWindow(preferences);
+    tour.WaitUntil([&] { return !IsWindow(preferences) || !IsWindowVisible(preferences); });
+    TOUR_CHECK(start >= 0, "the orbit brightness reads \"" + before + "\", not a percent of 0 to 100");
+    TOUR_CHECK(moved >= 0 && moved < start, "dragged to a fifth of its track, it reads \"" + after + "\" (was \"" + before + "\")");
 }
