@@ -864,8 +864,9 @@ std::vector<std::string> SlidersWithoutValues(LWindow& window, LPane& root) {
     return problems;
 }
 
-// The text that names a slider: the nearest caption ending at most 30 pixels above its track
-// and reaching over it, or one on its row to its left. The value texts of sliders are none.
+// The text that names a slider: the nearest static text or check box ending at most 30 pixels
+// above its track and reaching over it, or one on its row to its left. The value texts of
+// sliders are none.
 std::string SliderLabel(LPane& root, TNeoSlider& slider, const std::set<PaneIDT>& valueTexts) {
     QDRect track{};
     slider.GetFrameRectInWindow(track);
@@ -874,8 +875,10 @@ std::string SliderLabel(LPane& root, TNeoSlider& slider, const std::set<PaneIDT>
     std::string label;
     int nearest = 1 << 20;
     for (LPane* pane : panes) {
-        LStr255 caption;
-        if (pane == &slider || valueTexts.count(pane->GetPaneID()) != 0 || pane->GetCaption(caption).Length() == 0)
+        TextPane shown;
+        const bool labelKind = dynamic_cast<LStaticText*>(pane) != nullptr || dynamic_cast<LCheckBox*>(pane) != nullptr;
+        if (!labelKind || pane == &slider || valueTexts.count(pane->GetPaneID()) != 0 || !AsTextPane(pane, shown) ||
+            shown.text.empty())
             continue;
         QDRect r{};
         pane->GetFrameRectInWindow(r);
@@ -883,7 +886,7 @@ std::string SliderLabel(LPane& root, TNeoSlider& slider, const std::set<PaneIDT>
                            r.right > track.left;
         const bool left = r.right <= track.left + 2 && r.top < track.bottom && r.bottom > track.top;
         const int distance = above ? track.top - r.bottom : left ? track.left - r.right : nearest;
-        if (distance < nearest) nearest = distance, label = Plain(caption);
+        if (distance < nearest) nearest = distance, label = shown.text;
     }
     return label;
 }
@@ -923,6 +926,7 @@ std::vector<std::string> ValueTextsBeyondTheirLabels(LWindow& window, LPane& roo
     FindPanes(&root, sliders);
     std::set<PaneIDT> valueTexts;
     for (TNeoSlider* slider : sliders) valueTexts.insert({slider->GetLowFieldID(), slider->GetHighFieldID()});
+    valueTexts.erase(0);   // the labels' own id
     for (TNeoSlider* slider : sliders) {
         if (dynamic_cast<TZoomSlider*>(slider) != nullptr || !slider->HasHighValue()) continue;
         const std::string label = SliderLabel(root, *slider, valueTexts);

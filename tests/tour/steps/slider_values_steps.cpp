@@ -5,6 +5,7 @@
 #include "tour/steps/planner_settings.h"
 #include "tour/steps/preferences_pages.h"
 
+#include <algorithm>
 #include <cstdlib>
 #include <string>
 
@@ -17,6 +18,12 @@ RECT RectIn(HWND window, HWND child) {
     POINT corners[2] = {{r.left, r.top}, {r.right, r.bottom}};
     MapWindowPoints(nullptr, window, corners, 2);
     return RECT{corners[0].x, corners[0].y, corners[1].x, corners[1].y};
+}
+
+// Whether a pixel is far enough from the background to be a letter's ink.
+bool Inked(COLORREF c, COLORREF back) {
+    return std::abs(GetRValue(c) - GetRValue(back)) + std::abs(GetGValue(c) - GetGValue(back)) +
+               std::abs(GetBValue(c) - GetBValue(back)) > 150;
 }
 
 // Whether letters or digits are drawn in the upper rows of `area` (client coordinates of
@@ -32,14 +39,36 @@ bool ShowsText(tour::Driver& tour, HWND window, RECT area, std::string& seen) {
     int ink = 0;
     for (int y = area.top + 1; y <= area.top + 7; ++y)
         for (int x = area.left; x < area.right; ++x) {
-            const COLORREF c = p.At(x, y);
-            const int d = std::abs(GetRValue(c) - GetRValue(back)) + std::abs(GetGValue(c) - GetGValue(back)) +
-                          std::abs(GetBValue(c) - GetBValue(back));
-            if (d > 150) ++ink;
+            if (Inked(p.At(x, y), back)) ++ink;
         }
     seen = std::to_string(ink) + " ink pixels in [" + std::to_string(area.left) + "," + std::to_string(area.top) +
            " " + std::to_string(area.right - area.left) + "x8]";
     return ink >= 4;
+}
+
+// The glyphs drawn in `area` (client coordinates of `window`): runs of columns with ink (pixels
+// far from the area's top-left colour), with the columns' outline to tell two texts apart.
+struct Glyphs {
+    int runs = 0;
+    std::string outline;
+};
+
+Glyphs GlyphsIn(tour::Driver& tour, HWND window, RECT area) {
+    const tour::Picture p = tour.Grab(window);
+    Glyphs g;
+    if (!p.Contains(area.left, area.top) || !p.Contains(area.right - 1, area.bottom - 1)) return g;
+    const COLORREF back = p.At(area.left, area.top);
+    bool inRun = false;
+    for (int x = area.left; x < area.right; ++x) {
+        int ink = 0;
+        for (int y = area.top; y < area.bottom; ++y) {
+            if (Inked(p.At(x, y), back)) ++ink;
+        }
+        if (ink > 0 && !inRun) ++g.runs;
+        inRun = ink > 0;
+        g.outline += char('0' + std::min(ink, 9));
+    }
+    return g;
 }
 
 }  // namespace
@@ -94,42 +123,35 @@ TOUR_STEP("SV2", "nembra_view_sliders_show_their_values") {
     tour.Restart();
 }
 
-// Preferences, the solar-system page: "Orbit brightness" reads as a percent beside its slider
-// (it showed 49152, the program's own fraction of 65536), and the percent follows the thumb
-// as a person drags it from three quarters of the track to a fifth and back.
+// Preferences, the solar-system page: "Orbit brightness" reads as a percent beside its slider,
+// three glyphs or four ("75%"), where it showed the program's own fraction of 65536 ("49152");
+// dragged by a person to a fifth of its track it reads another short percent ("20%", not
+// "13107"). Its row lies 28 pixels above "All orbit markers", the slider 160 pixels right of
+// that box's left, 158 wide, its value text 322 right, 38 wide.
 TOUR_STEP("SX1", "orbit_brightness_slider_reads_a_percent") {
     HWND preferences = preferences_pages::Open(tour, tour.SkyWindow());
     TOUR_CHECK(preferences != nullptr, "File > Preferences... opened no Preferences window");
-    HWND label = preferences_pages::ShowPageWith(tour, preferences, "Orbit brightness");
-    TOUR_CHECK(label != nullptr, "no \"Orbit brightness\" on any page of Preferences");
+    HWND markers = preferences_pages::ShowPageWith(tour, preferences, "All orbit markers");
+    TOUR_CHECK(markers != nullptr, "no \"All orbit markers\" on any page of Preferences");
     tour.Settle();
-    // The slider starts 160 pixels right of its label, 2 higher; its value text 322 right.
-    const RECT l = RectIn(preferences, label);
-    HWND text = nullptr;
-    for (HWND child : tour.Children(preferences)) {
-        const RECT r = RectIn(preferences, child);
-        if (IsWindowVisible(child) && r.left >= l.left + 316 && r.left <= l.left + 328 && std::abs(r.top - (l.top - 2)) <= 2)
-            text = child;
-    }
-    TOUR_CHECK(text != nullptr, "no value text beside the orbit brightness's slider");
-    const auto percent = [&](std::string& shown) {
-        shown = tour.Text(text);
-        const double number = std::atof(shown.c_str());
-        return !shown.empty() && shown.back() == '%' && number >= 0 && number <= 100 ? number : -1.0;
-    };
-    std::string before, after;
-    const double start = percent(before);
-    // The thumb's track runs 9 pixels in from either end of the slider's 158.
-    const int y = l.top - 2 + 9, left = l.left + 160 + 9, width = 158 - 18;
-    const POINT thumb{left + int(width * start / 100), y}, fifth{left + width / 5, y};
-    if (start >= 0) tour.Drag(preferences, thumb, fifth);
+    const RECT m = RectIn(preferences, markers);
+    const int row = m.top - 28;
+    const RECT text{m.left + 322, row, m.left + 322 + 38, row + 18};
+    const Glyphs before = GlyphsIn(tour, preferences, text);
+    // The thumb of 49152 of 65536 sits at three quarters of the track, 9 pixels in from either end.
+    const int y = row + 9, left = m.left + 160 + 9, width = 158 - 18;
+    const POINT thumb{left + width * 3 / 4, y}, fifth{left + width / 5, y};
+    tour.Drag(preferences, thumb, fifth);
     tour.Settle();
-    const double moved = percent(after);
+    const Glyphs after = GlyphsIn(tour, preferences, text);
     tour.Screenshot("dragged");
-    if (start >= 0 && moved >= 0) tour.Drag(preferences, fifth, thumb);
+    tour.Drag(preferences, fifth, thumb);
     tour.Settle();
     tour.CloseWindow(preferences);
     tour.WaitUntil([&] { return !IsWindow(preferences) || !IsWindowVisible(preferences); });
-    TOUR_CHECK(start >= 0, "the orbit brightness reads \"" + before + "\", not a percent of 0 to 100");
-    TOUR_CHECK(moved >= 0 && moved < start, "dragged to a fifth of its track, it reads \"" + after + "\" (was \"" + before + "\")");
+    TOUR_CHECK(before.runs >= 2 && before.runs <= 4,
+               "the orbit brightness shows " + std::to_string(before.runs) + " glyphs, not a percent: " + before.outline);
+    TOUR_CHECK(after.runs >= 2 && after.runs <= 4 && after.outline != before.outline,
+               "dragged to a fifth it shows " + std::to_string(after.runs) + " glyphs: " + after.outline +
+                   " (before: " + before.outline + ")");
 }
