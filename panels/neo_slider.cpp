@@ -75,10 +75,26 @@ TNeoSlider::~TNeoSlider() = default;
 
 // ---- values ------------------------------------------------------------------------------
 
+double TNeoSlider::FractionWhole() const {
+    if (mMinimum != 0.0) return 0.0;
+    if (mMaximum == 255.0 || mMaximum == 65535.0) return mMaximum;
+    if (mMaximum >= 65536.0 && std::fmod(mMaximum, 65536.0) == 0.0) return 65536.0;
+    return 0.0;
+}
+
 LStr255 TNeoSlider::FormatValue(double value) const {
+    const double whole = FractionWhole();
     LStr255 text;
-    text.AssignDouble(value, mFixedNotation ? 1 : 0, std::max<int16_t>(mDecimals, 0));
+    text.AssignDouble(whole != 0.0 ? value * 100.0 / whole : value, mFixedNotation ? 1 : 0,
+                      std::max<int16_t>(mDecimals, 0));
+    if (whole != 0.0) text.AppendChar('%');
     return text;
+}
+
+double TNeoSlider::ParseValue(const LStr255& text) const {
+    const double whole = FractionWhole();
+    const double number = text.ToDouble();
+    return whole != 0.0 ? number * whole / 100.0 : number;
 }
 
 void TNeoSlider::WriteField(LPane* field, double value) {
@@ -98,8 +114,8 @@ void TNeoSlider::ReceiveMessage(TMessage* message) {
     if (field == nullptr || number == 0) return;
     LStr255 caption;
     field->GetCaption(caption);
-    if (field == mLowField) SetLowValue(caption.ToDouble(), false);
-    else SetHighValue(caption.ToDouble(), false);
+    if (field == mLowField) SetLowValue(ParseValue(caption), false);
+    else SetHighValue(ParseValue(caption), false);
     AnnounceValue();
     InvalidateFrame();
 }

@@ -66,7 +66,8 @@ public:
     void SetUnbounded(bool on) { mUnbounded = on; }
     bool IsDragging() const override { return mDragging; }
     int32_t GetValueMessage() const { return mValueMessage; }
-    // The pane id of the text field that shows the value (0: none).
+    // The pane ids of the text fields that show the values (0: none).
+    int32_t GetLowFieldID() const { return mLowFieldID; }
     int32_t GetHighFieldID() const { return mHighFieldID; }
 
     // The linear mapping between values and horizontal pixels of the usable track.
@@ -79,7 +80,12 @@ private:
     QDRect ThumbRect(int16_t item, int32_t left);
     void DrawThumb(int16_t item, const QDRect& rect);
     // A value as the linked fields show it, and a field's text as a value (NaN: no number).
+    // A fraction kept in a machine word reads as a percent of its whole there.
     LStr255 FormatValue(double value) const;
+    double ParseValue(const LStr255& text) const;
+    // The whole of such a fraction, judged by the range: 255 or 65535 (every bit of a byte or
+    // a 16-bit word) or 65536 (16.16 fixed point, a range of whole multiples); 0: no fraction.
+    double FractionWhole() const;
     // Writes the value into the field, unless the user is typing in it.
     void WriteField(LPane* field, double value);
 

@@ -7,6 +7,7 @@
 #include <cstring>
 #include <filesystem>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "app/app_services.h"
@@ -273,6 +274,22 @@ TEST_F(PreferencePanes, SlidersStoreTheirScaledValuesAndSideEffects) {
     // The star sliders change the program's star colours.
     Slide(kPaneBrig, 0.8);
     EXPECT_DOUBLE_EQ(GetProgramStarColors().GetBrightness(), 0.8);
+}
+
+// The orbit brightness is the program's fraction of 65536: its value text reads a percent,
+// at the factory 49152 and at either end (it read 49152).
+TEST_F(PreferencePanes, TheOrbitBrightnessReadsAsAPercent) {
+    auto* slider = Pane<TNeoSlider>(20545);
+    ASSERT_NE(slider, nullptr);
+    LPane* field = window->FindPaneWithId(slider->GetHighFieldID());
+    ASSERT_NE(field, nullptr);
+    for (const auto& [value, text] : {std::pair{49152.0, "75%"}, std::pair{65536.0, "100%"}, std::pair{0.0, "0%"},
+                                      std::pair{655.36, "1%"}}) {
+        Slide(20545, value);
+        LStr255 caption;
+        field->GetCaption(caption);
+        EXPECT_EQ(Text(caption), text) << value;
+    }
 }
 
 // The texture memory's slider and its number field show one value: the field says what the

@@ -10,8 +10,10 @@
 #include <cmath>
 #include <cstdint>
 #include <cstdio>
+#include <optional>
 #include <set>
 #include <string>
+#include <tuple>
 #include <utility>
 #include <vector>
 
@@ -35,6 +37,7 @@
 #include "panels/neo_slider.h"
 #include "panels/panel_string_lists.h"
 #include "panels/toolbar/win32/scene_toolbar.h"
+#include "panels/toolbar/zoom_slider.h"
 #include "panels/widgets/validated_fields.h"
 #include "solarsystem/editors/elements_editor.h"
 #include "framework/app/application.h"
@@ -909,6 +912,141 @@ TEST_F(ShippedLayouts, TheTimeControlsShowTheTextsTheyWriteWhole) {
                 }
         });
     EXPECT_GE(checked, 10) << "the time controls' panes were not found";
+}
+
+// What a slider's thumb stands for shows as a number in its linked text: a slider with no such
+// text, or one left empty, gave a newcomer a track to move and nothing to read (the planner's
+// lowest altitude, the universe's view depth). The zoom slider's value is the field of view,
+// which its display beside it shows.
+std::vector<std::string> SlidersWithoutValues(LWindow& window, LPane& root) {
+    std::vector<std::string> problems;
+    std::vector<TNeoSlider*> sliders;
+    FindPanes(&root, sliders);
+    for (TNeoSlider* slider : sliders) {
+        if (dynamic_cast<TZoomSlider*>(slider) != nullptr) continue;
+        const bool range = slider->HasLowValue() && slider->HasHighValue();
+        for (const auto& [shown, id, which] : {std::tuple{slider->HasHighValue(), slider->GetHighFieldID(), "value"},
+                                               std::tuple{range, slider->GetLowFieldID(), "low value"}}) {
+            if (!shown) continue;
+            LPane* field = id != 0 ? window.FindPaneWithId(id) : nullptr;
+            LStr255 caption;
+            if (field != nullptr) field->GetCaption(caption);
+            if (field == nullptr || caption.Length() == 0)
+                problems.push_back("slider " + IdText(slider->GetPaneID()) + " shows its " + which +
+                                   (field == nullptr ? " in no text" : " in an empty text " + IdText(id)));
+        }
+    }
+    return problems;
+}
+
+// The text that names a slider: the nearest static text or check box ending at most 30 pixels
+// above its track and reaching over it, or one on its row to its left. The value texts of
+// sliders are none.
+std::string SliderLabel(LPane& root, TNeoSlider& slider, const std::set<PaneIDT>& valueTexts) {
+    QDRect track{};
+    slider.GetFrameRectInWindow(track);
+    std::vector<LPane*> panes;
+    FindPanes(&root, panes);
+    std::string label;
+    int nearest = 1 << 20;
+    for (LPane* pane : panes) {
+        TextPane shown;
+        const bool labelKind = dynamic_cast<LStaticText*>(pane) != nullptr || dynamic_cast<LCheckBox*>(pane) != nullptr;
+        if (!labelKind || pane == &slider || valueTexts.count(pane->GetPaneID()) != 0 || !AsTextPane(pane, shown) ||
+            shown.text.empty())
+            continue;
+        QDRect r{};
+        pane->GetFrameRectInWindow(r);
+        const bool above = r.bottom <= track.top + 2 && r.bottom >= track.top - 30 && r.left < track.right &&
+                           r.right > track.left;
+        const bool left = r.right <= track.left + 2 && r.top < track.bottom && r.bottom > track.top;
+        const int distance = above ? track.top - r.bottom : left ? track.left - r.right : nearest;
+        if (distance < nearest) nearest = distance, label = shown.text;
+    }
+    return label;
+}
+
+// The numbers a value text may show, as its slider's label promises them. A percent (a text
+// ending in '%') is a share of a whole: up to twice it. A strength the label gives no unit
+// for is a factor or a percent. Labels whose unit is a bare count or speed ("Most labels:",
+// "Panning speed") promise no bounds a sweep could hold a number to; they pass.
+struct Promise {
+    double low, high;
+    const char* what;
+};
+
+std::optional<Promise> LabelPromise(const std::string& label, bool percentText) {
+    std::string lower(label);
+    for (char& c : lower) c = char(std::tolower(static_cast<unsigned char>(c)));
+    const auto has = [&](const char* word) { return lower.find(word) != std::string::npos; };
+    if (percentText) return Promise{0, 200, "a percent"};
+    if (has("degrees") || has("\xB0")) return Promise{-360, 360, "degrees"};
+    if (has("1/100 mag")) return Promise{-3000, 3000, "hundredths of a magnitude"};
+    if (has("1/10 %")) return Promise{0, 1000, "tenths of a percent"};
+    if (has("%")) return Promise{0, 100, "a percent"};
+    if (has("1/60 s")) return Promise{0, 3600, "60ths of a second"};
+    if (has("magnitude")) return Promise{-30, 30, "a magnitude"};
+    if (has("light years") || has("(au)") || has("(km)")) return Promise{0, HUGE_VAL, "a distance"};
+    for (const char* strength : {"opacity", "transparency", "brightness", "intensity", "contrast", "saturation",
+                                 "strength", "illustrations"})
+        if (has(strength)) return Promise{0, 10, "a factor or a percent"};
+    return std::nullopt;
+}
+
+// Each slider set to its two ends: the numbers its value texts show then must lie within what
+// its label promises (a 0-65535 opacity showed 58982 beside "Opacity:").
+std::vector<std::string> ValueTextsBeyondTheirLabels(LWindow& window, LPane& root) {
+    std::vector<std::string> problems;
+    std::vector<TNeoSlider*> sliders;
+    FindPanes(&root, sliders);
+    std::set<PaneIDT> valueTexts;
+    for (TNeoSlider* slider : sliders) valueTexts.insert({slider->GetLowFieldID(), slider->GetHighFieldID()});
+    valueTexts.erase(0);   // the labels' own id
+    for (TNeoSlider* slider : sliders) {
+        if (dynamic_cast<TZoomSlider*>(slider) != nullptr || !slider->HasHighValue()) continue;
+        const std::string label = SliderLabel(root, *slider, valueTexts);
+        const double low = slider->GetLowValue(), high = slider->GetHighValue();
+        for (const double end : {slider->GetMinimum(), slider->GetMaximum()}) {
+            if (slider->HasLowValue()) slider->SetLowValue(end, true);
+            slider->SetHighValue(end, true);
+            for (const PaneIDT id : {slider->GetLowFieldID(), slider->GetHighFieldID()}) {
+                LPane* field = id != 0 ? window.FindPaneWithId(id) : nullptr;
+                LStr255 caption;
+                if (field == nullptr || field->GetCaption(caption).Length() == 0) continue;
+                const std::string text = Plain(caption);
+                const auto promise = LabelPromise(label, text.back() == '%');
+                const double shown = caption.ToDouble();
+                if (promise && !(shown >= promise->low && shown <= promise->high))
+                    problems.push_back("slider " + IdText(slider->GetPaneID()) + " at " + std::to_string(end) +
+                                       " shows \"" + text + "\" beside \"" + label + "\", which promises " +
+                                       promise->what);
+            }
+        }
+        slider->SetHighValue(high, true);
+        if (slider->HasLowValue()) slider->SetLowValue(low, true);
+    }
+    return problems;
+}
+
+TEST_F(ShippedLayouts, SliderValueTextsShowWhatTheirLabelsPromise) {
+    for (int16_t id : ShippedLayoutIDs())
+        VisitLayout(id, application.get(), [&](LWindow& window, LPane& root) {
+            for (const std::string& p : ValueTextsBeyondTheirLabels(window, root))
+                ADD_FAILURE() << "layout " << id << ": " << p;
+        });
+}
+
+TEST_F(ShippedLayouts, SlidersShowTheirValuesBesideThem) {
+    int sliders = 0;
+    for (int16_t id : ShippedLayoutIDs()) {
+        VisitLayout(id, application.get(), [&](LWindow& window, LPane& root) {
+            std::vector<TNeoSlider*> found;
+            FindPanes(&root, found);
+            sliders += int(found.size());
+            for (const std::string& p : SlidersWithoutValues(window, root)) ADD_FAILURE() << "layout " << id << ": " << p;
+        });
+    }
+    EXPECT_GT(sliders, 60) << "the layouts' sliders were not found";
 }
 
 // The alert as the program's questions fit it, in their own words: the sweep above sees layout

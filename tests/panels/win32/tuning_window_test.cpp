@@ -7,6 +7,8 @@
 #include "toolbox/hook_list.h"
 #include <gtest/gtest.h>
 #include <optional>
+#include <string>
+#include <utility>
 
 namespace {
 
@@ -70,19 +72,28 @@ TEST_F(TuningWindowTest, OpeningShowsTheRecordsValuesAndReopeningTheLastStored) 
     EXPECT_EQ(Slider(1)->GetHighValue(), 5.0);
     EXPECT_EQ(Slider(3)->GetHighValue(), 20.0);
     EXPECT_EQ(Box(4)->GetNumericValue(), 1);
+    // Each value shows as a number beside its track.
+    for (const auto& [id, text] : {std::pair{Slider(1)->GetLowFieldID(), "-15"}, std::pair{Slider(1)->GetHighFieldID(), "5"},
+                                   std::pair{Slider(3)->GetHighFieldID(), "20"}}) {
+        LPane* field = window->FindPaneWithId(id);
+        ASSERT_NE(field, nullptr) << text;
+        LStr255 caption;
+        field->GetCaption(caption);
+        EXPECT_EQ(std::string(reinterpret_cast<const char*>(caption.TextPtr()), caption.Length()), text);
+    }
     EXPECT_EQ(gRefreshes, 0);   // setting up stores nothing
-    // Slider 3 (from 10 to 250 at v 58, track 19 to 241) shows its thumb at its right end.
-    EXPECT_TRUE(Near(Pixel(241, 58 + 4), kSingleThumbColour));
+    // Slider 3 (from 10 to 222 at v 58, track 19 to 213) shows its thumb at its right end.
+    EXPECT_TRUE(Near(Pixel(213, 58 + 4), kSingleThumbColour));
     EXPECT_FALSE(Near(Pixel(130, 58 + 4), kSingleThumbColour));
 }
 
 TEST_F(TuningWindowTest, DraggingSliderOnesLowerThumbStoresBothItsValuesAndRedraws) {
     OpenTuning();
     TNeoSlider* slider = Slider(1);
-    // Low thumb: track 22 to 240 for -20..20, so -10 ends at 76.
-    ASSERT_EQ(slider->ValueToPosition(-10.0), 76);
+    // Low thumb: track 52 to 210 for -20..20, so -10 ends at 91.
+    ASSERT_EQ(slider->ValueToPosition(-10.0), 91);
     TuningRecord().sliders[0].high = 99.0;   // not what the slider shows
-    Drag(70, 15, {{50, 15}, {40, 15}, {40, 15}});
+    Drag(85, 15, {{65, 15}, {55, 15}, {55, 15}});
     const TTuningSlider& stored = TuningRecord().sliders[0];
     EXPECT_LT(slider->GetLowValue(), -10.0);
     EXPECT_EQ(stored.low, slider->GetLowValue());

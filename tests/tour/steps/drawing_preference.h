@@ -2,6 +2,7 @@
 // The drawing preference as a person sets it: Preferences > OpenGL, "Draw with OpenGL". A
 // window opened after the switch draws its sky the new way (through GDI when it is off).
 #include "tour/tour_driver.h"
+#include "tour/steps/preferences_pages.h"
 
 #include <string>
 
@@ -39,16 +40,8 @@ inline std::string ShownTexts(tour::Driver& tour, HWND window) {
 
 // File > Preferences..., its OpenGL page, and its "Draw with OpenGL" switch turned to `on`.
 inline void SetDrawWithOpenGL(tour::Driver& tour, HWND sky, bool on) {
-    tour.Activate(sky);
-    tour.ChooseMenu(sky, {"File", "Preferences..."});
-    HWND preferences = tour.WaitForWindow("Preferences");
-    tour.Settle();
-    // The window's next-page button steps through the pages up to the OpenGL one.
-    HWND switchBox = tour.FindChild(preferences, "Draw with OpenGL");
-    for (int page = 0; page < 10 && switchBox == nullptr; ++page) {
-        tour.PressButton(preferences, ">");
-        tour.WaitUntil([&] { return (switchBox = tour.FindChild(preferences, "Draw with OpenGL")) != nullptr; }, 1000);
-    }
+    HWND preferences = preferences_pages::Open(tour, sky);
+    HWND switchBox = preferences_pages::ShowPageWith(tour, preferences, "Draw with OpenGL");
     TOUR_CHECK(switchBox != nullptr, "no OpenGL page in the Preferences window:" + ShownTexts(tour, preferences));
     if (tour.IsChecked(switchBox) != on) tour.PressButton(preferences, "Draw with OpenGL");
     tour.Settle();

@@ -2,7 +2,7 @@
 // in it first), cancels a dialog or an alert, as on Windows.
 #include "tour/tour_driver.h"
 #include "tour/steps/document_windows.h"
-#include "tour/steps/side_strip.h"
+#include "tour/steps/planner_settings.h"
 #include "tour/steps/typed_fields.h"
 
 #include <string>
@@ -60,29 +60,10 @@ TOUR_STEP("ES3", "escape_once_closes_menu_dialogs") {
 
 // The planner's Settings button opens its settings; one Escape closes them.
 TOUR_STEP("ES4", "escape_once_closes_planner_settings") {
-    using namespace side_strip;
     HWND sky = tour.SkyWindow();
-    tour.Activate(sky);
-    tour.ParkPointer();
-    tour.Settle();
-    Strip strip;
-    tour.WaitUntil([&] { return (strip = ReadStrip(tour, sky)).tabs.size() == 5; });
-    TOUR_CHECK(strip.tabs.size() == 5, std::to_string(strip.tabs.size()) + " tabs in the side strip");
-    const auto& tab = strip.tabs[2];
-    tour.Click(sky, POINT{strip.Column() + 9, (tab.first + tab.second) / 2});
-    tour.ParkPointer();
-    HWND settings = nullptr;
-    TOUR_CHECK(tour.WaitUntil([&] { return (settings = tour.FindChild(sky, "Settings")) != nullptr; }),
-               "the planner did not open");
-    tour.Settle();
-    tour.Click(settings, POINT{10, 8});
-    tour.ParkPointer();
-    HWND dialog = nullptr;
-    TOUR_CHECK(tour.WaitUntil([&] {
-        for (HWND window : tour.TopWindows())
-            if (window != sky && tour.FindChild(window, "Export...") != nullptr) dialog = window;
-        return dialog != nullptr;
-    }), "no planner settings after Settings");
+    std::string failure;
+    HWND dialog = planner_settings::Open(tour, sky, failure);
+    TOUR_CHECK(dialog != nullptr, failure);
     tour.Settle();
     const bool closed = OneEscapeCloses(tour, dialog);
     TOUR_CHECK(closed, "the planner's settings stay after one Escape");

@@ -2,6 +2,7 @@
 // beside them, the wheel, Page Up and Page Down and the arrows; a selection scrolled away
 // leaves no highlight behind.
 #include "tour/steps/list_scrolling.h"
+#include "tour/steps/planner_settings.h"
 #include "tour/steps/side_strip.h"
 #include "tour/tour_driver.h"
 
@@ -70,20 +71,9 @@ TOUR_STEP("D5", "lists_upcoming_events_scroll") {
 TOUR_STEP("D6", "lists_planner_scrolls") {
     using namespace side_strip;
     HWND sky = tour.SkyWindow();
-    tour.Activate(sky);
-    tour.ParkPointer();
-    tour.Settle();
-    Strip strip;
-    tour.WaitUntil([&] { return (strip = ReadStrip(tour, sky)).tabs.size() == 5; });
-    TOUR_CHECK(strip.tabs.size() == 5, std::to_string(strip.tabs.size()) + " tabs in the side strip");
-    const auto& tab = strip.tabs[2];
-    tour.Click(sky, POINT{strip.Column() + 9, (tab.first + tab.second) / 2});
-    tour.ParkPointer();
-    tour.Settle();
-    HWND settings = nullptr;
-    TOUR_CHECK(tour.WaitUntil([&] { return (settings = tour.FindChild(sky, "Settings")) != nullptr; }),
-               "the planner did not open");
-    strip = ReadStrip(tour, sky);
+    std::string failure;
+    TOUR_CHECK(planner_settings::OpenPlanner(tour, sky, failure) != nullptr, failure);
+    const Strip strip = ReadStrip(tour, sky);
     RECT client{};
     GetClientRect(sky, &client);
     HWND bar = ScrollBarIn(tour, sky, RECT{0, kToolbarHeight, strip.sash, client.bottom});
