@@ -116,6 +116,7 @@ void TStaticPlanet::SetRadius(double r) {
     if (!(r >= kOneMetreAU)) r = kOneMetreAU;
     if (!(mSystemRadius > r) || mSystemRadius == mRadius) mSystemRadius = r;
     mRadius = r;
+    mRadiusUnknown = false;
     mMass = (2.0 * r) * (2.0 * r) * (2.0 * r) / 8.056030989265921e-07;
     UpdateShadowLength();
     Broadcast(msg_BodyRadiusChanged);

@@ -152,6 +152,9 @@ public:
     double mSystemRadius = 0.0;
     bool mEdited = false;
     bool mFromTextFile = false;
+    // The element file gave no size: the radius (and the mass made from it) is a stand-in.
+    // Any later SetRadius makes it known.
+    bool mRadiusUnknown = false;
     double mRotationAngleAtEpoch = 0.0;
     double mPoleRightAscension = 0.0;
     double mPoleDeclination = 0.0;

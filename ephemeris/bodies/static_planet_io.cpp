@@ -82,6 +82,7 @@ void TStaticPlanet::CopyDataTo(TStaticPlanet& target) const {
     target.mEdited = mEdited;
     target.mDeletionPending = mDeletionPending;
     target.mFromTextFile = mFromTextFile;
+    target.mRadiusUnknown = mRadiusUnknown;
     target.mNameSuffix = mNameSuffix;
     target.mExtraText = mExtraText;
 }

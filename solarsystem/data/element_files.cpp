@@ -232,6 +232,7 @@ struct TAsteroidRecord {
     std::string_view name;
     double H = 15.0, radiusKm = 1.0, M = 0.0, argument = 0.0, node = 0.0, inclination = 0.0, e = 0.0, a = 2.0;
     double epochJD = 0.0;
+    bool radiusGiven = false;
 };
 
 int32_t DateDigits(std::string_view field, size_t from, size_t count) {
@@ -243,7 +244,7 @@ int32_t DateDigits(std::string_view field, size_t from, size_t count) {
 bool ParseAsteroidRecord(std::string_view record, TAsteroidRecord& r) {
     r.name = ExtractFixedField(record, 6, 18);
     ExtractFixedField(record, 41, 5, &r.H);
-    ExtractFixedField(record, 58, 5, &r.radiusKm);
+    r.radiusGiven = !ExtractFixedField(record, 58, 5, &r.radiusKm).empty();
     const std::string_view epoch = ExtractFixedField(record, 105, 8);
     ExtractFixedField(record, 114, 10, &r.M);
     ExtractFixedField(record, 125, 10, &r.argument);
@@ -371,6 +372,7 @@ TElementFileReport ReadAsteroidFile(TStaticPlanet& parent, LStream& file, const 
                 TStaticPlanet* body = made.Make(kAsteroidType, r.name, limits.asteroidColour, limits.asteroidOrbitColour);
                 SetMagnitudes(*body, r.H);
                 body->SetRadius(r.radiusKm * kKilometreAU);
+                body->mRadiusUnknown = !r.radiusGiven;
                 return body;
             },
             [&](TStaticPlanet& body) {

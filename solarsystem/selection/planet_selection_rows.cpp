@@ -96,6 +96,22 @@ double BrightestMagnitudeOf(const TStaticPlanet& record, double T) {
     return (m ? magnitude_laws::StoreMagnitude(*m) : record.mBrightestMagnitude) / 100.0;
 }
 
+// A comet of the element files has no size of its own, and an asteroid there none when its
+// file gave none: their radius is a new body's stand-in and their mass is made from it.
+bool SizeUnknown(const TStaticPlanet& record) {
+    return record.mRadiusUnknown || (record.mBodyType == kBodyTypeComet && record.mFromTextFile);
+}
+
+// Comets and asteroids of the element files get their turn from their orbit, which says
+// nothing of how they spin, and no shape.
+bool TurnUnknown(const TStaticPlanet& record) {
+    return record.mFromTextFile && (record.mBodyType == kBodyTypeComet || record.mBodyType == kBodyTypeAsteroid);
+}
+
+// The solar day's answers for "no such day": 0 where the question has no meaning (the Sun,
+// a moon of a moon), -999 for an open orbit or a day that never ends.
+bool HasSolarDay(double hours) { return hours != 0.0 && hours != -999.0; }
+
 }  // namespace
 
 void FormatOrbitalPeriodRow(double years, LString& out) {
@@ -136,11 +152,14 @@ void TPlanetSelection::BuildInfoAtoms(TSituation* situation, std::vector<std::un
 
 void TPlanetSelection::AddInfoAtom(int16_t id, TSituation* situation, std::vector<std::unique_ptr<TInfoAtom>>& rows) {
     const TRowSpec* row = FindRow(id);
-    const TStaticPlanet* record = row != nullptr ? StaticBody(situation) : nullptr;
-    if (row == nullptr || record == nullptr) {
-        if (row == nullptr) TSelection::AddInfoAtom(id, situation, rows);
+    const TStaticPlanet* record = StaticBody(situation);
+    if (row == nullptr) {
+        // A stand-in radius gives a made-up apparent size.
+        if (id != kInfoAngularDiameter || record == nullptr || !SizeUnknown(*record))
+            TSelection::AddInfoAtom(id, situation, rows);
         return;
     }
+    if (record == nullptr) return;
     const bool sun = mBodyCode == kSunCode;
     TDynamicPlanet* body = GetCachedObject(situation);
     switch (id) {
@@ -168,13 +187,15 @@ void TPlanetSelection::AddInfoAtom(int16_t id, TSituation* situation, std::vecto
             if (sun || mBodyCode == kMoonCode) return;
             break;
         case 2505:
-        case 2920:
         case 2930:
+            if (SizeUnknown(*record)) return;
+            break;
+        case 2920:
         case 2960:
+            if (TurnUnknown(*record)) return;
+            break;
         case 2970:
-            // A comet of the element files has no size, shape, mass or turn of its own: the
-            // body's values there are the defaults of a new body, not the comet's.
-            if (record->mBodyType == kBodyTypeComet && record->mFromTextFile) return;
+            if (TurnUnknown(*record) || !HasSolarDay(record->GetSolarDayHours(CenturiesOf(situation)))) return;
             break;
         default: break;
     }

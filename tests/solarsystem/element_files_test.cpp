@@ -180,6 +180,27 @@ TEST(AsteroidFile, Edges) {
     EXPECT_NEAR(tree.Find("Epoch 2002", 5)->GetElements()->GetEpochJD(), 2452275.5, 1e-6);
 }
 
+// A record without a radius gets the stand-in of 1 km, marked as not known, so that no
+// size or mass is shown for it; a radius the user sets later is known.
+TEST(AsteroidFile, ABlankRadiusIsKnownToBeAStandIn) {
+    Tree tree;
+    auto blank = AsteroidRecord("Small"), zero = AsteroidRecord("Zero");
+    At(blank, 59, "     ");
+    At(zero, 59, "  0.0");
+    Asteroids(tree, AsteroidRecord() + "\n" + blank + "\n" + zero + "\n");
+    TStaticPlanet* ceres = tree.Find("Ceres", 5);
+    TStaticPlanet* small = tree.Find("Small", 5);
+    ASSERT_NE(ceres, nullptr);
+    ASSERT_NE(small, nullptr);
+    ASSERT_NE(tree.Find("Zero", 5), nullptr);
+    EXPECT_FALSE(ceres->mRadiusUnknown);
+    EXPECT_FALSE(tree.Find("Zero", 5)->mRadiusUnknown);   // a given value, however small
+    EXPECT_TRUE(small->mRadiusUnknown);
+    EXPECT_NEAR(small->GetRadius(), 6.68458712405579e-09, 1e-18);
+    small->SetRadius(2.0 * 6.68458712405579e-09);
+    EXPECT_FALSE(small->mRadiusUnknown);
+}
+
 // Beyond -20 .. 50 the magnitude would not fit its field and the asteroid would show bright.
 TEST(AsteroidFile, MagnitudeOutsideItsRangeSkipsTheRecord) {
     const struct {

@@ -202,6 +202,64 @@ TEST_F(ElementBodyRows, TheBrightestMagnitudeOfRealCometsAndAsteroids) {
     }
 }
 
+// The physical rows of the bodies of the element files show only what the files say. An
+// asteroid's size is its file's radius (Ceres 469.7 km, Vesta 262.7 km), and its mass is
+// made from it; Makemake and Eris have no radius in the file, and showed a stand-in of 1 km
+// ("999 m") with a mass and an apparent size made from it. Their turn and their shape come
+// from no file: the rotation period read as the orbit (Makemake's 111214 days) and the solar
+// day as -999. A comet has no size at all.
+TEST_F(ElementBodyRows, PhysicalRowsShowOnlyWhatTheFilesSay) {
+    const struct {
+        const char* name;
+        int32_t type;
+        double radiusKm;   // 0: no size rows
+    } bodies[] = {{"Ceres", 5, 469.7}, {"Vesta", 5, 262.7}, {"Makemake", 5, 0.0}, {"Eris", 5, 0.0}, {"1P/Halley", 2, 0.0}};
+    for (const auto& b : bodies) {
+        TStaticPlanet* record = mProgram.Root()->FindByDisplayName(LStr255(b.name), b.type);
+        ASSERT_NE(record, nullptr) << b.name;
+        TPlanetSelection body(record->GetOwnCode());
+        const std::vector<int32_t> ids = RowIds(body);
+        for (int32_t id : {2920, 2960, 2970}) EXPECT_FALSE(Has(ids, id)) << b.name << " " << id;
+        for (int32_t id : {2505, 2930, 2910}) EXPECT_EQ(Has(ids, id), b.radiusKm > 0.0) << b.name << " " << id;
+        for (int32_t id : {2900, 2940, 2980}) EXPECT_TRUE(Has(ids, id)) << b.name << " " << id;
+        if (b.radiusKm > 0.0) {
+            EXPECT_NEAR(std::atof(Value(2505).c_str()), b.radiusKm, 1.0) << b.name << ": " << Value(2505);
+            EXPECT_NE(Value(2505).find("km"), std::string::npos) << Value(2505);
+        }
+    }
+}
+
+// An asteroid the user made keeps the values the user gives it, the turn among them.
+TEST_F(PlanetRows, AUserMadeAsteroidShowsItsOwnValues) {
+    TStaticPlanet* made = AddBody(7003, kSun, 5, "Made", 2.5);
+    made->SetRotationRate(2.0 * 3.141592653589793 * 36525.0 * 3.0);   // three turns a day
+    TPlanetSelection own(7003);
+    const std::vector<int32_t> ids = RowIds(own);
+    for (int32_t id : {2505, 2920, 2930, 2960, 2970}) EXPECT_TRUE(Has(ids, id)) << id;
+    EXPECT_EQ(Value(2960), "8.0000 hours");
+}
+
+// No row of any body, built in or from the element files, prints the answers that stand
+// for "no such value"; the Sun has no solar day, a planet and a moon have theirs.
+TEST_F(ElementBodyRows, NoRowPrintsAStandInForNoValue) {
+    std::vector<TFamilyObject*> all{mProgram.Root()};
+    mProgram.Root()->CollectDescendants(all);
+    ASSERT_GT(all.size(), 100u);
+    for (TFamilyObject* node : all) {
+        TPlanetSelection body(node->GetOwnCode());
+        for (int32_t id : RowIds(body)) {
+            const std::string value = Value(id);
+            EXPECT_EQ(value.find("-999"), std::string::npos) << node->GetOwnCode() << " row " << id << ": " << value;
+        }
+    }
+    TPlanetSelection sun(kSun), mars(kMars), moon(kMoon);
+    EXPECT_FALSE(Has(RowIds(sun), 2970));
+    EXPECT_TRUE(Has(RowIds(mars), 2970));
+    EXPECT_NEAR(std::atof(Value(2970).c_str()), 24.6597, 0.001) << Value(2970);
+    EXPECT_TRUE(Has(RowIds(moon), 2970));
+    EXPECT_NEAR(std::atof(Value(2970).c_str()), 29.53, 0.01) << Value(2970);
+}
+
 // Figures of astronomy-engine 2.1.19 (tools/planet_rows_peer_table.js) for 2024-01-01 0h
 // TT: geocentric distance and distance from the Sun (AU), illuminated percentage. The
 // observer's place on the Earth moves the distance by less than 0.0001 AU.

@@ -15,27 +15,34 @@ namespace {
 
 using namespace side_panels;
 
-// The last plain figure with two decimals of the Physical data group ("2.94" of "-2.94": the
-// minus sign stands on the column's edge): of Jupiter's magnitude now, its flattening and its
-// brightest magnitude, the brightest comes last; the rows after it carry units. The lines
-// read are told in `seen`. Empty when there is none.
-std::string LastPlainFigure(const tour::Picture& p, const Strip& strip, int below, std::string& seen) {
-    static const std::regex kPlain("[0-9]+\\.[0-9][0-9]");
-    std::string last;
+// The figures of the Physical data group's value lines, one text a line. A leading 1 loses
+// its flag to the column's edge and reads as a full stop ("15.51"); a minus sign stands on
+// the edge and is not read.
+std::vector<std::string> PhysicalFigures(const tour::Picture& p, const Strip& strip, int below) {
+    std::vector<std::string> lines;
     for (const RECT& line : info_panel::ValueLines(p, strip, below)) {
         std::string read = info_panel::ReadFigures(p, line, "");
-        // A leading 1 loses its flag to the column's edge and reads as a full stop ("15.51").
         if (read.size() > 1 && read[0] == '.' && std::isdigit(static_cast<unsigned char>(read[1]))) read[0] = '1';
-        seen += " [" + read + "]";
-        if (std::regex_match(read, kPlain)) last = read;
+        lines.push_back(read);
     }
+    return lines;
+}
+
+// The last plain figure with two decimals: of Jupiter's magnitude now, its flattening and
+// its brightest magnitude, the brightest comes last; the rows after it carry units. Empty
+// when there is none.
+std::string LastPlainFigure(const std::vector<std::string>& lines) {
+    static const std::regex kPlain("[0-9]+\\.[0-9][0-9]");
+    std::string last;
+    for (const std::string& read : lines)
+        if (std::regex_match(read, kPlain)) last = read;
     return last;
 }
 
-// The brightest magnitude of the body found by the name, as the Info panel's Physical data
-// group shows it (without its minus sign); empty when none is read. The group is left as it
-// was found; the panel is shot as `shot`.
-std::string BrightestMagnitudeOf(tour::Driver& tour, const std::string& name, const std::string& shot) {
+// The Physical data group's figures of the body found by the name, read once the group is
+// open (it holds a plain figure); the lines read are noted. The group is left as it was
+// found; the panel is shot as `shot`.
+std::vector<std::string> PhysicalDataOf(tour::Driver& tour, const std::string& name, const std::string& shot) {
     // From a start of its own: the step before it can leave a sixth tab in the strip.
     tour.Restart();
     HWND sky = tour.SkyWindow();
@@ -45,26 +52,32 @@ std::string BrightestMagnitudeOf(tour::Driver& tour, const std::string& name, co
     TOUR_CHECK(groups.size() >= 4, scenario::Count("group triangles in the Info panel", int(groups.size())));
     // The panel keeps a group open from one window to the next: a click that closed it is
     // followed by one that opens it again.
-    std::string seen, figure;
+    std::vector<std::string> lines;
     int clicks = 0;
-    while (figure.empty() && clicks < 2) {
+    while (LastPlainFigure(lines).empty() && clicks < 2) {
         tour.Click(sky, POINT{13, groups.back() + 4});
         ++clicks;
         tour.ParkPointer();
         tour.Settle();
         const tour::Picture picture = tour.Grab(sky);
-        figure = LastPlainFigure(picture, strip, groups.back() + 16, seen);
+        lines = PhysicalFigures(picture, strip, groups.back() + 16);
         if (clicks == 1) tour.SavePicture(picture, shot == "info" ? "group" : shot + "_group");
     }
     tour.Screenshot(shot);
+    std::string seen;
+    for (const std::string& read : lines) seen += " [" + read + "]";
     tour.Note(name + "'s Physical data values read:" + seen);
     if (clicks == 1) {   // closed again, as it was
         tour.Click(sky, POINT{13, groups.back() + 4});
         tour.ParkPointer();
         tour.Settle();
     }
-    TOUR_CHECK(!figure.empty(), "no brightest magnitude read for " + name + ":" + seen);
-    return figure;
+    TOUR_CHECK(!LastPlainFigure(lines).empty(), "no Physical data figures read for " + name + ":" + seen);
+    return lines;
+}
+
+std::string BrightestMagnitudeOf(tour::Driver& tour, const std::string& name, const std::string& shot) {
+    return LastPlainFigure(PhysicalDataOf(tour, name, shot));
 }
 
 }  // namespace
@@ -83,4 +96,20 @@ TOUR_STEP("CB1", "info_brightest_magnitude_of_makemake") {
     // its absolute magnitude, -0.20.
     const double magnitude = std::stod(figure);
     TOUR_CHECK(magnitude > 15.0 && magnitude < 16.0, "Makemake's brightest magnitude reads " + figure);
+}
+
+TOUR_STEP("MI1", "info_physical_data_of_makemake") {
+    const std::vector<std::string> lines = PhysicalDataOf(tour, "Makemake", "makemake_physical");
+    // Makemake's element file gives no radius and nothing of its turn: the group showed a
+    // stand-in radius of 999 m, a rotation of 111214.4009 days (its orbit) and a solar day of
+    // -999.0000 hours. Its orbital period, 304.49 years, is still there.
+    // The reader takes a unit's letters for figures too ("999 m" reads 9991): a stand-in is
+    // a line that begins 999.
+    bool period = false;
+    for (const std::string& read : lines) {
+        TOUR_CHECK(read.rfind("999", 0) != 0, "a stand-in value in Makemake's Physical data: " + read);
+        TOUR_CHECK(read.find("111214") == std::string::npos, "Makemake's rotation reads as its orbit: " + read);
+        period = period || read.find("304.4") != std::string::npos;
+    }
+    TOUR_CHECK(period, "Makemake's orbital period of 304.49 years is not read");
 }
