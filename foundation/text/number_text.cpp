@@ -105,8 +105,10 @@ void AssignFixed(LString& text, double value, int32_t digits) {
 
 void DistanceNumber(double metres, int32_t digits, uint8_t unit, LString& number) {
     switch (unit) {
-        case kDistanceMetres: number.AssignLong(TruncateToInt32(metres)); break;
-        case kDistanceKilometres: number.AssignLong(TruncateToInt32(metres) / 1000); break;
+        // Whole metres are rounded (a 1 km radius reads "1 km", not "999 m"); kilometres are the
+        // rounded metres' whole thousands.
+        case kDistanceMetres: number.AssignLong(TruncateToInt32(std::round(metres))); break;
+        case kDistanceKilometres: number.AssignLong(TruncateToInt32(std::round(metres)) / 1000); break;
         case kDistanceMiles: number.AssignLong(TruncateToInt32(metres / kMetresPerMile)); break;
         case kDistanceParsecs: AssignFixed(number, metres / kMetresPerParsec, digits); break;
         case kDistanceMegaparsecs: AssignFixed(number, metres / kMetresPerParsec * 1e-6, digits); break;

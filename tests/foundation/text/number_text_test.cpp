@@ -152,7 +152,11 @@ TEST_F(DistanceText, UnitsAndAutomaticChoice) {
         const char* text;
     } cases[] = {
         {5000, 2, kDistanceAutomatic, "5000 m"},
-        {9999.9, 2, kDistanceAutomatic, "9999 m"},
+        {9999.9, 2, kDistanceAutomatic, "10000 m"},
+        {999.99, 2, kDistanceMetres, "1000 m"},
+        {2.6, 2, kDistanceMetres, "3 m"},
+        {999999.6, 2, kDistanceKilometres, "1000 km"},
+        {469700, 2, kDistanceKilometres, "469 km"},
         {10000, 2, kDistanceAutomatic, "10 km"},
         {2e7, 2, kDistanceAutomatic, "0.00 AU"},
         {2e7, 4, kDistanceAutomatic, "20000 km"},
