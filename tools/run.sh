@@ -20,13 +20,15 @@ if [ "${1:-}" != "--stop" ] && ! bash "$root/tools/start.sh" --running; then
   # What only the start needs (wine, Xvfb, their fonts and codecs) installs beside the build,
   # after the build's own packages (one install at a time), and then a new wine prefix is made:
   # wineboot spends much of its quarter minute waiting, and the configuring it meets first keeps
-  # a core free. A making that was cut short (its mark is left) is thrown away and made again.
+  # a core free. Both run at the lowest priority: they have the whole build to finish in, and
+  # the compilers keep the cores. A making that was cut short (its mark is left) is thrown away
+  # and made again.
   prefix=$out/win/wineprefix deps_log=$out/win/install-start.log
   [ ! -e "$prefix.making" ] || rm -rf "$prefix" "$prefix.making"
   mkdir -p "$out/win"
   echo "run: checking the packages the start needs (tools/install-deps.sh start) beside the build"
   { started=$SECONDS
-    if ! bash "$root/tools/install-deps.sh" start --listed </dev/null >"$deps_log" 2>&1; then
+    if ! nice -n 19 bash "$root/tools/install-deps.sh" start --listed </dev/null >"$deps_log" 2>&1; then
       exit 1
     fi
     echo "run: (the packages the start needs took $((SECONDS - started)) s, beside the build)"
@@ -34,7 +36,7 @@ if [ "${1:-}" != "--stop" ] && ! bash "$root/tools/start.sh" --running; then
     echo "run: preparing the wine prefix $prefix beside the build (first start only)"
     touch "$prefix.making"
     started=$SECONDS
-    if ! bash "$root/tools/wine-session.sh" "$prefix" true </dev/null >"$prefix.log" 2>&1; then
+    if ! nice -n 19 bash "$root/tools/wine-session.sh" "$prefix" true </dev/null >"$prefix.log" 2>&1; then
       exit 2
     fi
     echo "run: (the wine prefix took $((SECONDS - started)) s, beside the build)"
