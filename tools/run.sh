@@ -13,35 +13,49 @@ root=$(cd "$(dirname "$0")/.." && pwd)
 out=${CAELIX_BUILD_DIR:-$root/build}
 # A running program is neither rebuilt under its feet nor waited for.
 if [ "${1:-}" != "--stop" ] && ! bash "$root/tools/start.sh" --running; then
-  echo "run: checking the packages the build needs (tools/install-deps.sh)"
+  echo "run: checking the packages the build needs (tools/install-deps.sh build)"
   started=$SECONDS
-  bash "$root/tools/install-deps.sh" program
+  bash "$root/tools/install-deps.sh" build
   echo "run: (took $((SECONDS - started)) s)"
-  # A new wine prefix is made beside the build, which it does not need: wineboot spends much
-  # of its quarter minute waiting, and the configuring it meets first keeps a core free. A
-  # making that was cut short (its mark is left) is thrown away and made again.
-  prefix=$out/win/wineprefix prefix_job=
+  # What only the start needs (wine, Xvfb, their fonts and codecs) installs beside the build,
+  # after the build's own packages (one install at a time), and then a new wine prefix is made:
+  # wineboot spends much of its quarter minute waiting, and the configuring it meets first keeps
+  # a core free. Both run at the lowest priority: they have the whole build to finish in, and
+  # the compilers keep the cores. A making that was cut short (its mark is left) is thrown away
+  # and made again.
+  prefix=$out/win/wineprefix deps_log=$out/win/install-start.log
   [ ! -e "$prefix.making" ] || rm -rf "$prefix" "$prefix.making"
-  if [ ! -f "$prefix/system.reg" ]; then
+  mkdir -p "$out/win"
+  echo "run: checking the packages the start needs (tools/install-deps.sh start) beside the build"
+  { started=$SECONDS
+    if ! nice -n 19 bash "$root/tools/install-deps.sh" start --listed </dev/null >"$deps_log" 2>&1; then
+      exit 1
+    fi
+    echo "run: (the packages the start needs took $((SECONDS - started)) s, beside the build)"
+    [ ! -f "$prefix/system.reg" ] || exit 0
     echo "run: preparing the wine prefix $prefix beside the build (first start only)"
-    mkdir -p "$out/win" && touch "$prefix.making"
-    { started=$SECONDS rc=0
-      bash "$root/tools/wine-session.sh" "$prefix" true </dev/null >"$prefix.log" 2>&1 || rc=$?
-      echo "$((SECONDS - started))" >"$prefix.making"
-      exit "$rc"; } &
-    prefix_job=$!
-  fi
+    touch "$prefix.making"
+    started=$SECONDS
+    if ! nice -n 19 bash "$root/tools/wine-session.sh" "$prefix" true </dev/null >"$prefix.log" 2>&1; then
+      exit 2
+    fi
+    echo "run: (the wine prefix took $((SECONDS - started)) s, beside the build)"
+    rm -f "$prefix.making"; } &
+  beside=$!
   built=0
   bash "$root/tools/build.sh" program || built=$?
-  if [ -n "$prefix_job" ]; then
-    if wait "$prefix_job"; then
-      echo "run: (the wine prefix took $(cat "$prefix.making") s, beside the build)"
-    else
-      # The start below makes it again, the usual way.
-      echo "run: the wine prefix failed (see $prefix.log); it is made again at the start" >&2
-      rm -rf "$prefix"
-    fi
-    rm -f "$prefix.making"
+  beside_rc=0
+  wait "$beside" || beside_rc=$?
+  if [ "$beside_rc" -eq 1 ]; then
+    # Without them the program cannot start: the command fails with apt's own words.
+    echo "run: installing the packages the start needs failed:" >&2
+    tail -n 20 "$deps_log" >&2
+    [ "$built" -eq 0 ] || exit "$built"
+    exit 1
+  elif [ "$beside_rc" -ne 0 ]; then
+    # The start below makes it again, the usual way.
+    echo "run: the wine prefix failed (see $prefix.log); it is made again at the start" >&2
+    rm -rf "$prefix" "$prefix.making"
   fi
   [ "$built" -eq 0 ] || exit "$built"
 fi

@@ -36,11 +36,20 @@ take_package() {   # <cached file> <work name> <checksum command> <expected> <fe
   fi
 }
 
-# npm pack <package>@<version> into $work/<work name>.
-npm_pack_into() {   # <package> <version> <work name>
-  command -v npm >/dev/null 2>&1 || { echo "$fetcher: npm is needed (tools/install-deps.sh)" >&2; exit 1; }
-  (cd "$work" && npm pack "$1@$2" --silent --cache "$work/npm-cache" >/dev/null)
-  mv "$work/${1##*/}-$2.tgz" "$work/$3"
+# The registry's tarball of <package>@<version> into $work/<work name>: the very file npm pack
+# writes, taken without node and npm, whose few hundred packages would slow a fresh machine's
+# first build by half a minute. $npm_config_registry names another registry, as for npm.
+registry_fetch_into() {   # <package> <version> <work name>
+  local registry=${npm_config_registry:-https://registry.npmjs.org}
+  local url="${registry%/}/$1/-/${1##*/}-$2.tgz"
+  python3 - "$url" "$work/$3" <<'PY' || { echo "$fetcher: cannot fetch $url" >&2; exit 1; }
+import shutil, sys, urllib.request
+try:
+    with urllib.request.urlopen(sys.argv[1], timeout=120) as answer, open(sys.argv[2], "wb") as out:
+        shutil.copyfileobj(answer, out)
+except OSError as error:
+    sys.exit(f"{error}")
+PY
 }
 
 # apt-get download <package>=<version> into $work/<work name>.
@@ -51,7 +60,7 @@ apt_download_into() {   # <package> <version> <work name>
 }
 
 take_npm_package() {   # <package> <version> <sha512 integrity> <work name>
-  take_package "$cache/$1-$2.tgz" "$4" integrity_of "$3" npm_pack_into "$1" "$2" "$4"
+  take_package "$cache/$1-$2.tgz" "$4" integrity_of "$3" registry_fetch_into "$1" "$2" "$4"
 }
 
 take_debian_package() {   # <package> <version> <sha256> <work name>

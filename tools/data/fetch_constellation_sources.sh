@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # Fetches the constellation sources, each pinned and checked: Debian stellarium-data (apt-get
 # download, sha256 of the .deb) for Roman's table of boundary spans (data/constellations_spans.dat,
-# B1875.0), and npm d3-celestial (npm pack, registry integrity) for the 89 entries' order, names
+# B1875.0), and npm d3-celestial (the registry's tarball and integrity) for the 89 entries' order, names
 # and label points (data/constellations.json), with the western sky culture's stick figures,
 # asterisms and artwork and the alternate (Rey) figures from the same package. Unpacks them into
 # <dest>/constellation-sources/.

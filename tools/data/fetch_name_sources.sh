@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
-# Fetches the sources of the common-name index, pinned and checked: npm d3-celestial (npm pack,
-# registry integrity; BSD-3) for its proper star names with Hipparcos numbers
+# Fetches the sources of the common-name index, pinned and checked: npm d3-celestial (the registry's
+# tarball and integrity; BSD-3) for its proper star names with Hipparcos numbers
 # (data/starnames.json) and its deep-sky names by designation (data/dsonames.json). Unpacks
 # them into <dest>/name-sources/. Usage: fetch_name_sources.sh <dest folder>. Does nothing when
 # the unpacked copy came from the pinned package. The package is the constellation sources'

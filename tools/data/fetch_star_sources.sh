@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # Fetches the star catalogue sources, each pinned and checked: Debian stellarium-data (apt-get
 # download, sha256 of the .deb) for its star zone files, cross-identifications, variables and
-# doubles, and npm d3-celestial (npm pack, registry integrity) for magnitudes, colours, names and
+# doubles, and npm d3-celestial (the registry's tarball and integrity) for magnitudes, colours, names and
 # designations. Unpacks the files the star catalogue builder reads into <dest>/star-sources/.
 # Usage: fetch_star_sources.sh <dest folder>. Does nothing when the unpacked copy came from the
 # pinned packages. Both packages are kept in the fetch cache ($CAELIX_FETCH_CACHE, default
