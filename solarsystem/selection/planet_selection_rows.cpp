@@ -96,6 +96,11 @@ double BrightestMagnitudeOf(const TStaticPlanet& record, double T) {
     return (m ? magnitude_laws::StoreMagnitude(*m) : record.mBrightestMagnitude) / 100.0;
 }
 
+// A comet or a satellite read from an element file: a name and an orbit, nothing more.
+bool FromElementFile(const TStaticPlanet& record) {
+    return record.mFromTextFile && (record.mBodyType == kBodyTypeComet || record.mBodyType == kBodyTypeEarthSatellite);
+}
+
 }  // namespace
 
 void FormatOrbitalPeriodRow(double years, LString& out) {
@@ -168,13 +173,20 @@ void TPlanetSelection::AddInfoAtom(int16_t id, TSituation* situation, std::vecto
             if (sun || mBodyCode == kMoonCode) return;
             break;
         case 2505:
+            // A comet of the element files has no size, shape, mass or turn of its own: the
+            // body's values there are the defaults of a new body, not the comet's.
+            if (record->mBodyType == kBodyTypeComet && record->mFromTextFile) return;
+            break;
         case 2920:
         case 2930:
         case 2960:
         case 2970:
-            // A comet of the element files has no size, shape, mass or turn of its own: the
-            // body's values there are the defaults of a new body, not the comet's.
-            if (record->mBodyType == kBodyTypeComet && record->mFromTextFile) return;
+            // Nor has a satellite of the element files (its size is the one it is drawn at).
+            if (FromElementFile(*record)) return;
+            break;
+        case 2940:
+            // A satellite's second value is its absolute magnitude again, not a brightest.
+            if (record->mBodyType == kBodyTypeEarthSatellite && record->mFromTextFile) return;
             break;
         default: break;
     }
