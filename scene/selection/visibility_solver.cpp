@@ -30,6 +30,10 @@ constexpr double kGoldenLong = 0.61803399;
 constexpr double kGoldenShort = 0.38196601;
 constexpr double kDeepMinimum = -0.2;
 constexpr double kDeepMinimumFactor = 20.0;
+// Past a culmination, the next pass is sought from three quarters of an orbit on; only a
+// body whose passes come at least four times a sky day is followed from pass to pass.
+constexpr double kNextPassFraction = 0.75;
+constexpr double kFastOrbitFraction = 0.25;
 constexpr int kSteppingTrials = 7;
 constexpr int kWalkSteps = 30;
 constexpr int kNarrowingSteps = 40;
@@ -47,6 +51,15 @@ double MotionRate(const TStaticPlanet* record) {
     return record->GetElements()->GetMeanMotionRate();
 }
 
+// The selected body's own motion across the sky. An Earth satellite's record rate is the slow
+// change of its mean motion, not the motion: its orbit, a few hours or less, is what sets
+// the pace of its passes, and a step sized for a day would stride over them.
+double ObjectMotion(const TStaticPlanet* record, double T) {
+    if (record != nullptr && record->mBodyType == kBodyTypeEarthSatellite && record->GetElements() != nullptr)
+        return record->GetElements()->GetMeanMotionAt(T);
+    return MotionRate(record);
+}
+
 // Whether a solar-system object is seen to rise and set from the observer's body: what
 // circles the Sun, the observer's neighbours and parent, its own moons, and the Sun itself.
 bool IsRelatedBody(const TStaticPlanet& object, const TDynamicPlanet& observerBody) {
@@ -54,6 +67,14 @@ bool IsRelatedBody(const TStaticPlanet& object, const TDynamicPlanet& observerBo
     const int32_t parent = object.GetParentCode();
     return own == kSunCode || parent == kSunCode || parent == observerBody.GetParentCode() ||
            own == observerBody.GetParentCode() || parent == observerBody.GetOwnCode();
+}
+
+// The day of the observer's sky: one turn of its body, with the body's own orbit.
+double SkyDayLength(TSituation* situation) {
+    TPlanetLocation* place = SurfacePlace(situation);
+    const TStaticPlanet* own = place != nullptr ? place->GetStaticRecord() : nullptr;
+    const double rotation = own != nullptr ? own->GetRotationRate(0.0) : 0.0;
+    return kTurnPerDay / (std::fabs(rotation) + std::fabs(MotionRate(own)));
 }
 
 // A search evaluates at many instants through one view of the situation, which starts at its
@@ -96,13 +117,9 @@ double TSelection::GetRiseSetHeight(TSituation* situation, double julianDay) con
 }
 
 double TSelection::GetApparentDayLength(TSituation* situation) const {
-    TPlanetLocation* place = SurfacePlace(situation);
-    const TStaticPlanet* own = place != nullptr ? place->GetStaticRecord() : nullptr;
-    const double rotation = own != nullptr ? own->GetRotationRate(0.0) : 0.0;
-    const double objectMotion = IsPlanet() ? MotionRate(GetObjectSlot(situation)) : 0.0;
-    const double turns = (std::fabs(rotation) + std::fabs(MotionRate(own))) / kTurnPerDay +
-                         std::fabs(objectMotion) / kTurnPerDay;
-    return 1.0 / turns;
+    const double objectMotion =
+        IsPlanet() ? ObjectMotion(GetObjectSlot(situation), situation->GetTime()->GetJulianCenturiesTT()) : 0.0;
+    return 1.0 / (1.0 / SkyDayLength(situation) + std::fabs(objectMotion) / kTurnPerDay);
 }
 
 namespace {
@@ -214,6 +231,31 @@ double BisectLevel(const TSelection& object, TSituation* situation, TSample a, T
     return m;
 }
 
+// A body that circles faster than the sky turns culminates once an orbit, each time over
+// other ground: a culmination below the horizon is one pass, and a later one within a turn
+// of the sky may rise. Moves the top to the first that does; false when none does.
+bool NextPassAbove(const TSelection& object, TSituation* situation, TSample& top) {
+    const double pass = object.GetApparentDayLength(situation);
+    const double skyDay = SkyDayLength(situation);
+    if (!(pass < kFastOrbitFraction * skyDay)) return false;
+    const double until = top.t + skyDay;
+    double from = top.t + kNextPassFraction * pass;
+    while (from < until) {
+        TSample next;
+        if (!SearchExtremum(object, situation, from, true, next)) return false;
+        if (next.t <= top.t + kOrientFraction * pass) {
+            // Still climbing back to the same culmination: start past it.
+            from += kNextPassFraction * pass;
+            continue;
+        }
+        if (next.t > until) return false;
+        top = next;
+        if (top.h >= 0.0) return true;
+        from = top.t + kNextPassFraction * pass;
+    }
+    return false;
+}
+
 }  // namespace
 
 bool TSelection::StepToHorizonCrossing(TSituation* situation, double& start, double& out, bool forward) const {
@@ -261,7 +303,8 @@ uint8_t TSelection::SolveVisibilityTimes(TSituation* situation, double& rise, do
     const bool culminates = SearchExtremum(*this, situation, now, true, top);
     transit = top.t;
     if (!culminates) return kVisibilityNoSolution;
-    if (top.h < 0.0) return kVisibilityNeverUp;
+    if (top.h < 0.0 && !NextPassAbove(*this, situation, top)) return kVisibilityNeverUp;
+    transit = top.t;
 
     double tolerance = kVisibilityTolerance;
     if (dayLength > 1.0) tolerance *= std::sqrt(dayLength);

@@ -102,10 +102,17 @@ bool SizeUnknown(const TStaticPlanet& record) {
     return record.mRadiusUnknown || (record.mBodyType == kBodyTypeComet && record.mFromTextFile);
 }
 
-// Comets and asteroids of the element files get their turn from their orbit, which says
-// nothing of how they spin, and no shape.
+// Comets, asteroids and satellites of the element files get their turn from their orbit,
+// which says nothing of how they spin, and no shape.
 bool TurnUnknown(const TStaticPlanet& record) {
-    return record.mFromTextFile && (record.mBodyType == kBodyTypeComet || record.mBodyType == kBodyTypeAsteroid);
+    return record.mFromTextFile && (record.mBodyType == kBodyTypeComet || record.mBodyType == kBodyTypeAsteroid ||
+                                    record.mBodyType == kBodyTypeEarthSatellite);
+}
+
+// A satellite of the element files: its radius is the one it is drawn at, its mass a new
+// body's, its second magnitude value the absolute magnitude again.
+bool SatelliteFromFile(const TStaticPlanet& record) {
+    return record.mFromTextFile && record.mBodyType == kBodyTypeEarthSatellite;
 }
 
 // The solar day's answers for "no such day": 0 where the question has no meaning (the Sun,
@@ -187,8 +194,10 @@ void TPlanetSelection::AddInfoAtom(int16_t id, TSituation* situation, std::vecto
             if (sun || mBodyCode == kMoonCode) return;
             break;
         case 2505:
-        case 2930:
             if (SizeUnknown(*record)) return;
+            break;
+        case 2930:
+            if (SizeUnknown(*record) || SatelliteFromFile(*record)) return;
             break;
         case 2920:
         case 2960:
@@ -196,6 +205,9 @@ void TPlanetSelection::AddInfoAtom(int16_t id, TSituation* situation, std::vecto
             break;
         case 2970:
             if (TurnUnknown(*record) || !HasSolarDay(record->GetSolarDayHours(CenturiesOf(situation)))) return;
+            break;
+        case 2940:
+            if (SatelliteFromFile(*record)) return;
             break;
         default: break;
     }

@@ -177,6 +177,22 @@ TEST_F(PlanetRows, ACometOfTheElementFilesShowsOnlyItsOwnValues) {
     for (int32_t id : {2505, 2930, 2960}) EXPECT_TRUE(Has(madeIds, id)) << id;
 }
 
+// A satellite of the element files has no mass, shape or turn of its own, and its stored
+// brightest magnitude is only its absolute magnitude again (26.50 beside a magnitude of 9).
+// One the user made keeps its rows; the size a listed one is drawn at stays shown.
+TEST_F(PlanetRows, ASatelliteOfTheElementFilesShowsNoMadeUpValues) {
+    TStaticPlanet* listed = AddBody(7003, kEarth, 4, "ISS (ZARYA)", kGeostationaryAxis / 6.2);
+    listed->mFromTextFile = true;
+    listed->mBrightestMagnitude = 2650;
+    AddBody(7004, kEarth, 4, "Made", kGeostationaryAxis);
+    TPlanetSelection satellite(7003), own(7004);
+    const std::vector<int32_t> ids = RowIds(satellite);
+    for (int32_t id : {2920, 2930, 2940, 2960, 2970}) EXPECT_FALSE(Has(ids, id)) << id;
+    for (int32_t id : {2505, 2980}) EXPECT_TRUE(Has(ids, id)) << id;
+    const std::vector<int32_t> madeIds = RowIds(own);
+    for (int32_t id : {2930, 2940, 2960}) EXPECT_TRUE(Has(madeIds, id)) << id;
+}
+
 // The bodies of the element files, read as at start-up.
 class ElementBodyRows : public PlanetRows {
 protected:
