@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <numbers>
 #include <string>
 
 #include "ephemeris/bodies/static_planet.h"
@@ -48,7 +49,7 @@ protected:
 
 // The highest the object stands at any minute of the day from the start.
 double HighestOfDay(const TSelection& object, TSituation& situation, double start) {
-    double highest = -M_PI;
+    double highest = -std::numbers::pi;
     for (int minute = 0; minute < 1440; ++minute)
         highest = std::max(highest, object.ComputeVisibility(&situation, start + minute / 1440.0));
     return highest;
@@ -92,7 +93,7 @@ TEST_F(SatellitePasses, TheIssNeverRisesOverThePole) {
 // it is never up. Neither answer has a rise.
 TEST_F(SatellitePasses, AGeostationarySatelliteStaysUpOrDown) {
     TPlanetSelection geo(kGeoCode);
-    double under = 0.0, best = -M_PI;
+    double under = 0.0, best = -std::numbers::pi;
     for (int longitude = -180; longitude < 180; longitude += 5) {
         TSituation situation;
         StandOnEarth(situation, 0.0, longitude);

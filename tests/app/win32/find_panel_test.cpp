@@ -21,6 +21,7 @@
 #include "panels/tabs/scene_tabs.h"
 #include "scene/pane/scene.h"
 #include "scene/selection/selection.h"
+#include "foundation/time/flowing_time.h"
 #include "scene/situation/situation.h"
 #include "tests/app/win32/find_panel_run.h"
 #include "tests/app/win32/program_run_support.h"
@@ -287,6 +288,9 @@ using namespace find_test;
 // went to the ground without a word); one above it is gone to at once.
 TEST_F(FindPanelRun, ReturnOnABodyBelowTheHorizonTellsItFirst) {
     TSituation* situation = doc->GetSituation();
+    // At night (18 December 2026, 3 AM UT): in a bright sky a planet above the horizon may be
+    // too faint for it and turn the daylight off, which is told by an alert of its own.
+    situation->GetTime()->SetJulianDay(2461392.625, false);
     std::string below, above;
     for (const char* name : {"Sun", "Moon", "Mercury", "Venus", "Mars", "Jupiter", "Saturn", "Uranus", "Neptune"}) {
         Type(name);
