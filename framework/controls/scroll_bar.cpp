@@ -14,6 +14,13 @@ int64_t PagedPosition(int32_t value, int32_t maximum) {
 
 int16_t LowSixteenBits(int64_t value) { return int16_t(uint16_t(uint64_t(value))); }
 
+// A new range makes the native bar usable again even while its window stays disabled, and
+// it then draws a thumb over nothing: a disabled bar has its arrows and thumb put out too.
+void EnableNativeBar(HWND bar, bool on) {
+    EnableWindow(bar, on ? TRUE : FALSE);
+    if (!on) EnableScrollBar(bar, SB_CTL, ESB_DISABLE_BOTH);
+}
+
 }  // namespace
 
 TScrollerMessage::TScrollerMessage(int32_t number, intptr_t value, LScrollBar* scrollBar, int16_t part)
@@ -39,7 +46,7 @@ void LScrollBar::CreateNativeParts() {
 
 void LScrollBar::EnableNativeWindow() {
     if (mNativeWindow == nullptr) return;
-    EnableWindow(mNativeWindow, GetMinValue() != GetMaxValue() ? TRUE : FALSE);
+    EnableNativeBar(mNativeWindow, GetMinValue() != GetMaxValue());
 }
 
 int32_t LScrollBar::GetPageSize() const {
@@ -82,7 +89,7 @@ void LScrollBar::SetNativeRange(int32_t page) {
     SetScrollInfo(mNativeWindow, SB_CTL, &info, TRUE);
     // A disabled pane keeps its bar disabled whatever its range.
     const bool scrollable = GetMinValue() != GetMaxValue();
-    EnableWindow(mNativeWindow, scrollable && IsEnabled() ? TRUE : FALSE);
+    EnableNativeBar(mNativeWindow, scrollable && IsEnabled());
 }
 
 void LScrollBar::SyncNativeRange() { SetNativeRange(GetPageSize()); }
