@@ -14,13 +14,6 @@ int64_t PagedPosition(int32_t value, int32_t maximum) {
 
 int16_t LowSixteenBits(int64_t value) { return int16_t(uint16_t(uint64_t(value))); }
 
-// A new range makes the native bar usable again even while its window stays disabled, and
-// it then draws a thumb over nothing: a disabled bar has its arrows and thumb put out too.
-void EnableNativeBar(HWND bar, bool on) {
-    EnableWindow(bar, on ? TRUE : FALSE);
-    if (!on) EnableScrollBar(bar, SB_CTL, ESB_DISABLE_BOTH);
-}
-
 }  // namespace
 
 TScrollerMessage::TScrollerMessage(int32_t number, intptr_t value, LScrollBar* scrollBar, int16_t part)
@@ -46,7 +39,7 @@ void LScrollBar::CreateNativeParts() {
 
 void LScrollBar::EnableNativeWindow() {
     if (mNativeWindow == nullptr) return;
-    EnableNativeBar(mNativeWindow, GetMinValue() != GetMaxValue());
+    EnableWindow(mNativeWindow, GetMinValue() != GetMaxValue() ? TRUE : FALSE);
 }
 
 int32_t LScrollBar::GetPageSize() const {
@@ -89,7 +82,7 @@ void LScrollBar::SetNativeRange(int32_t page) {
     SetScrollInfo(mNativeWindow, SB_CTL, &info, TRUE);
     // A disabled pane keeps its bar disabled whatever its range.
     const bool scrollable = GetMinValue() != GetMaxValue();
-    EnableNativeBar(mNativeWindow, scrollable && IsEnabled());
+    EnableWindow(mNativeWindow, scrollable && IsEnabled() ? TRUE : FALSE);
 }
 
 void LScrollBar::SyncNativeRange() { SetNativeRange(GetPageSize()); }
