@@ -284,7 +284,8 @@ void LTableView::SetStorage(LTableStorage* storage) {
     if (rows != 0 && mGeometry != nullptr) mGeometry->InsertRows(rows, 0);
     mCols = cols;
     if (cols != 0 && mGeometry != nullptr) mGeometry->InsertCols(cols, 0);
-    if (rows != 0 || cols != 0) UpdateImageSize(false);
+    // Also an empty storage: the layout's image size would keep an empty list scrollable.
+    UpdateImageSize(false);
 }
 
 void LTableView::SetCellData(const SCellPos& cell, const void* data, uint32_t size) {

@@ -199,9 +199,9 @@ bool TMovieItem::PlayMovie() {
                 scene->SetOverlayObject(std::make_unique<TOpenGLMoviePlayer>(mMovie->GetPath()));
                 return true;
             }
-            return OpenWithSystem();
+            return OpenWithSystemOrMedia();
         case 2: return PlayInSceneMedia();
-        default: return OpenWithSystem();
+        default: return OpenWithSystemOrMedia();
         }
     }
     if (OpenFromDataVolume()) return true;
@@ -213,6 +213,10 @@ bool TMovieItem::PlayMovie() {
 }
 
 bool TMovieItem::OpenWithSystem() { return !mMovie->GetPath().empty() && OpenFileWithSystem(mMovie->GetPath()); }
+
+// Where the system has no program for movies, a double click would do nothing at all: the
+// scene's own media window plays the file instead.
+bool TMovieItem::OpenWithSystemOrMedia() { return OpenWithSystem() || PlayInSceneMedia(); }
 
 bool TMovieItem::PlayInSceneMedia() {
     auto* browser = dynamic_cast<TMovieBrowser*>(GetBrowser());

@@ -68,6 +68,7 @@ public:
     int16_t GetPosterHeight(int16_t width) const;
     bool PlayMovie();
     bool OpenWithSystem();
+    bool OpenWithSystemOrMedia();
     bool PlayInSceneMedia();
     bool OpenFromDataVolume();
     TMovieCacheItem* GetMovie() const { return mMovie; }

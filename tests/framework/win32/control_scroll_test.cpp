@@ -24,6 +24,14 @@ SCROLLINFO NativeState(HWND bar) {
     return info;
 }
 
+// The thumb's length in pixels as the bar draws it.
+int ThumbLength(HWND bar) {
+    SCROLLBARINFO info{};
+    info.cbSize = sizeof(info);
+    if (!GetScrollBarInfo(bar, OBJID_CLIENT, &info)) return -1;
+    return info.xyThumbBottom - info.xyThumbTop;
+}
+
 void SetNativePosition(HWND bar, int position) {
     SCROLLINFO info{};
     info.cbSize = sizeof(info);
@@ -201,6 +209,7 @@ TEST_F(ControlScrollTest, AnEmptyRangeKeepsTheBarDisabledWhilePaneEnabled) {
     EXPECT_FALSE(IsWindowEnabled(window));   // already at creation
     bar->SetPageSize(10);
     EXPECT_FALSE(IsWindowEnabled(window));
+    EXPECT_EQ(ThumbLength(window), 0);   // no thumb over nothing to scroll
     bar->DisablePane();
     bar->EnablePane();
     EXPECT_TRUE(bar->IsEnabled());
@@ -212,8 +221,10 @@ TEST_F(ControlScrollTest, AnEmptyRangeKeepsTheBarDisabledWhilePaneEnabled) {
     EXPECT_EQ(state.nMin, 40);
     EXPECT_EQ(state.nMax, 100);
     EXPECT_EQ(state.nPage, 10u);
+    EXPECT_GT(ThumbLength(window), 0);
     bar->SetUpperBound(40);
     EXPECT_FALSE(IsWindowEnabled(window));
+    EXPECT_EQ(ThumbLength(window), 0);
 }
 
 TEST_F(ControlScrollTest, ADisabledPaneKeepsItsBarDisabledWhenItsRangeChanges) {

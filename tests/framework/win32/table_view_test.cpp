@@ -416,6 +416,17 @@ TEST_F(TableViewTest, AnEmptyTableDrawsNothingAndAClickUnselects) {
     empty->RemoveAllRows(true);
 }
 
+// A layout's image size goes when an empty storage comes, or the empty list could be scrolled.
+TEST_F(TableViewTest, AnEmptyStorageGivesTheTableAnEmptyImage) {
+    auto* list = new NamedList(pane_test::MakePaneRecord(0, 200, 20, kColWidth, 100));
+    list->SetGeometry(new LTableMonoGeometry(list, kColWidth, kRowHeight));
+    list->SetImageSize(kColWidth, 500, false);
+    list->SetStorage(new LTableArrayStorage(list, uint32_t(0)));
+    SImagePoint image;
+    list->CopyImageSize(image);
+    EXPECT_EQ(image.v, 0);
+}
+
 TEST_F(TableViewTest, OnlyTheCellsBeingDrawnAreDrawn) {
     table->ScrollCellIntoView(SCellPos{600, 1});
     table->drawn.clear();

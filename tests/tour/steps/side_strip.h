@@ -44,3 +44,20 @@ inline Strip ReadStrip(tour::Driver& tour, HWND sky) {
 }
 
 }  // namespace side_strip
+
+namespace side_strip {
+
+// Clicks the tab of `index` (from 0) once the window shows that many tabs and lets the panel
+// come; the strip as it then shows, with fewer tabs than asked for when they never came.
+inline Strip OpenTab(tour::Driver& tour, HWND sky, size_t index) {
+    Strip strip;
+    tour.WaitUntil([&] { return (strip = ReadStrip(tour, sky)).tabs.size() > index; });
+    if (strip.tabs.size() <= index) return strip;
+    const auto [top, bottom] = strip.tabs[index];
+    tour.Click(sky, POINT{strip.Column() + 6, (top + bottom) / 2});
+    tour.ParkPointer();
+    tour.Settle();
+    return ReadStrip(tour, sky);
+}
+
+}  // namespace side_strip

@@ -188,4 +188,28 @@ TEST_P(MoviesPanelTest, ADoubleClickPlaysAsTheModeSays) {
     EXPECT_FALSE(scene->HasOverlayObject());
 }
 
+// A system with no program for movies: the scene's media window plays it, in mode 3 and in
+// mode 1 on a scene that cannot show it.
+namespace {
+bool RefuseOpen(const std::string& path) {
+    RecordOpen(path);
+    return false;
+}
+}  // namespace
+TEST_P(MoviesPanelTest, WithoutASystemProgramTheMediaWindowPlays) {
+    browser->FillFromCache();
+    SetSystemFileOpener(RefuseOpen);
+    SetMovieMode(GetParam() ? 3 : 1);
+    Row(2)->ReceiveNotification(kRowDoubleClicked);
+    EXPECT_EQ(gOpened, std::vector<std::string>{"alpha.avi"});
+    EXPECT_EQ(gInMedia, std::vector<std::string>{"alpha.avi"});
+    EXPECT_FALSE(scene->HasOverlayObject());
+
+    // Where the system opens it, the media window stays out of it.
+    SetSystemFileOpener(RecordOpen);
+    gInMedia.clear();
+    Row(1)->ReceiveNotification(kRowDoubleClicked);
+    EXPECT_TRUE(gInMedia.empty());
+}
+
 INSTANTIATE_TEST_SUITE_P(OnGdiAndOpenGL, MoviesPanelTest, testing::Bool());
