@@ -35,8 +35,8 @@ bool IsNearSurface(double elevationMetres, double scaledRadius, double nearSurfa
 bool SeesGroundBelowDippedHorizon(double elevationMetres, double scaledRadius, double nearSurfaceRatio,
                                   double globeViewRatio) {
     const double q = elevationMetres * kAUPerMetre / scaledRadius;
-    return !IsNearSurface(elevationMetres, scaledRadius, nearSurfaceRatio) && q > 0.0 && q < globeViewRatio &&
-           scaledRadius > kFiveKilometres;
+    return !IsNearSurface(elevationMetres, scaledRadius, nearSurfaceRatio) && q > 0.0 &&
+           q < std::fmax(globeViewRatio, kLowestSoundGlobeRatio) && scaledRadius > kFiveKilometres;
 }
 
 TAngularRadius AngularRadius(double radius, double scaledRadius, double distance, double scale) {

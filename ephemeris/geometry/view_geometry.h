@@ -14,6 +14,10 @@ using ::kAUPerMetre;
 constexpr double kLowestHorizon = 6.684587124055794e-10;
 constexpr double kNearSurfaceRatio = 4e-05;
 constexpr double kGlobeViewRatio = 0.0018;
+// Below this height (of the radius) a cell of the globe's latitude-longitude mesh near the
+// observer spans much of the sky, and its flat screen triangles, some corners behind the
+// eye, cut straight dark edges across it or cover it whole (some 11.5 to 16 km on the Earth).
+constexpr double kLowestSoundGlobeRatio = 0.004;
 
 // Distance to the horizon of a body of the radius and flattening from an altitude in
 // metres; below 5 m (negative altitudes too) it is 100 m.
@@ -26,8 +30,9 @@ bool IsNearSurface(double elevationMetres, double scaledRadius, double nearSurfa
 
 // Whether the body an observer stands on, seen from the elevation (metres), is still the
 // ground below the dipped horizon: above the surface but lower than the globe-view ratio of
-// the scaled radius. Its disc fills all the sky below that horizon but for a degree or so,
-// far beyond what a small disc's screen circle can stand for.
+// the scaled radius, and lower than where the globe's mesh draws soundly whatever that ratio.
+// Its disc fills all the sky below that horizon but for a few degrees, far beyond what a
+// small disc's screen circle can stand for.
 bool SeesGroundBelowDippedHorizon(double elevationMetres, double scaledRadius, double nearSurfaceRatio,
                                   double globeViewRatio);
 

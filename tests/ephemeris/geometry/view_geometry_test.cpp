@@ -45,12 +45,13 @@ TEST(ViewGeometry, StandingAtTheSurface) {
         EXPECT_EQ(view_geometry::IsNearSurface(c.elevation, c.radius, L), c.near) << c.elevation << " " << c.radius;
 }
 
-// From just above the surface up to the globe-view ratio (about 11.5 km on the Earth) the
-// body underfoot is the ground below the dipped horizon; at the surface it is the ground
-// view already, higher up a globe; a body of 5 km or less has no ground to show.
+// From just above the surface up to where the globe's mesh draws soundly (about 25 km on
+// the Earth, above the globe-view ratio's 11.5 km) the body underfoot is the ground below
+// the dipped horizon; at the surface it is the ground view already, higher up a globe; a
+// body of 5 km or less has no ground to show.
 TEST(ViewGeometry, GroundBelowTheDippedHorizon) {
     const double L = 4e-05, G = 0.0018;
-    const double globeHeight = G * kEarthRadius / kMetre;
+    const double soundHeight = view_geometry::kLowestSoundGlobeRatio * kEarthRadius / kMetre;
     struct Case {
         double elevation;   // metres
         double radius;
@@ -58,11 +59,27 @@ TEST(ViewGeometry, GroundBelowTheDippedHorizon) {
     };
     for (const Case& c : {Case{100.0, kEarthRadius, false}, Case{300.0, kEarthRadius, true},
                           Case{1000.0, kEarthRadius, true}, Case{5000.0, kEarthRadius, true},
-                          Case{globeHeight * 0.999, kEarthRadius, true}, Case{globeHeight * 1.001, kEarthRadius, false},
+                          Case{soundHeight * 0.999, kEarthRadius, true}, Case{soundHeight * 1.001, kEarthRadius, false},
                           Case{400000.0, kEarthRadius, false}, Case{-500.0, kEarthRadius, false},
                           Case{5.0, 4000.0 * kMetre, false}, Case{std::nan(""), kEarthRadius, false}})
         EXPECT_EQ(view_geometry::SeesGroundBelowDippedHorizon(c.elevation, c.radius, L, G), c.ground)
             << c.elevation << " " << c.radius;
+    // A globe-view ratio set higher than that keeps the ground up to it.
+    EXPECT_TRUE(view_geometry::SeesGroundBelowDippedHorizon(50000.0, kEarthRadius, L, 0.01));
+}
+
+// Across the globe-view switch, 10 to 17 km on the Earth and the same ratios of the Moon's
+// and Mars's radii: the globe drawn there covered the sky or cut it with a straight edge,
+// so each is still the ground below the horizon; 30 km up (and its ratio) is the globe.
+TEST(ViewGeometry, GroundAcrossTheGlobeSwitch) {
+    const double L = 4e-05, G = 0.0018;
+    const double earth = 6378137.0, moon = 1737400.0, mars = 3396190.0;   // metres
+    for (const double radius : {earth, moon, mars})
+        for (const double km : {10.0, 11.0, 11.5, 12.0, 13.0, 15.0, 16.0, 17.0, 30.0}) {
+            const double metres = km * 1000.0 * radius / earth;
+            EXPECT_EQ(view_geometry::SeesGroundBelowDippedHorizon(metres, radius * kMetre, L, G), km < 30.0)
+                << km << " km of the Earth's radius over a body of " << radius << " m";
+        }
 }
 
 // The Moon at 384400 km: asin(R/d) (0.2591°); linear for tiny discs; half the sky at or
