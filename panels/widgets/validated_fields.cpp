@@ -215,8 +215,8 @@ void TValidationField::RefuseTypedKey() {
 }
 
 void TValidationField::TellKeyRefusal(int16_t explanation) {
-    // The first refused key says what the field takes; the keys after it only beep, or a
-    // word typed in would bring an alert for each of its letters.
+    // The first of the keys refused in a row says what the field takes; the others only beep,
+    // or a word typed in would bring an alert for each of its letters.
     if (mKeyRefusalTold) return;
     mKeyRefusalTold = true;
     TellFieldRefusalLater(RangeMessage(), LStr255(kFieldRefusalsListID, explanation));
@@ -253,6 +253,7 @@ void TValidationField::AnnounceTextChange() {
         return;
     }
     mTextBefore = std::move(text);
+    mKeyRefusalTold = false;   // a key taken: the next one refused is told again
     Broadcast();
 }
 

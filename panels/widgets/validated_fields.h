@@ -60,7 +60,7 @@ protected:
     void Broadcast();
     // A typed key the field does not take: a beep, and the user told what the field takes.
     void RefuseTypedKey();
-    // A typed key refused: told once while the field is typed in, with the explanation item.
+    // A typed key refused: told once for the keys refused in a row, with the explanation item.
     void TellKeyRefusal(int16_t explanation);
     // The message that names the field and what it takes.
     virtual LStr255 RangeMessage() = 0;

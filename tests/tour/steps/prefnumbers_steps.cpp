@@ -2,26 +2,15 @@
 // kept when the window closes by its close command (in the file it writes) and when the program
 // ends with the window open; letters typed one by one are told once, and an emptied field left
 // with Tab shows its number again with a word.
+#include "tour/steps/saved_preferences.h"
 #include "tour/steps/typed_fields.h"
 #include "tour/tour_driver.h"
 
-#include <filesystem>
-#include <fstream>
-#include <iterator>
 #include <string>
 
 namespace {
 
-// The preferences the program wrote last, or empty.
-std::string SavedPreferences(tour::Driver& tour) {
-    std::string saved;
-    for (const auto& entry : std::filesystem::recursive_directory_iterator(tour.OutputFolder() + "\\user"))
-        if (entry.path().filename() == "Caelix Preferences.txt") {
-            std::ifstream in(entry.path(), std::ios::binary);
-            saved.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
-        }
-    return saved;
-}
+using saved_preferences::SavedPreferences;
 
 // The text saved under the key ("" when there is none).
 std::string SavedValue(const std::string& saved, const std::string& key) {
