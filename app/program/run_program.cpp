@@ -390,6 +390,12 @@ void TXApplication::StartUp() {
     Progress(kProgressSky);
     TValueList empty(nullptr);
     CreateHandlerList(preferences ? *preferences : empty);
+    // Each handler keeps its own settings (the planet handler's most bodies read, among them):
+    // read from the file at the start, they are written back with the rest.
+    mPreferenceFiles.AddWriter([](TValueList& list) {
+        if (const TLHList* handlers = ::GetHandlerList())
+            for (int32_t i = 0; i < handlers->CountHandlers(); ++i) handlers->GetHandler(i)->WritePreferences(list);
+    });
     const TProduct* edition = TProduct::Get(true);
     THUDEdition hudEdition{edition->HasProfessionalFeatures(), edition->GetEditionLetter(),
                            edition->GetEditionLetter() != 'd'};

@@ -1,5 +1,6 @@
 #include "framework/app/dialog_keys.h"
 #include "framework/controls/buttons.h"
+#include "framework/controls/edit_text.h"
 #include "framework/views/view.h"
 #include "framework/windows/window.h"
 #include "framework/windows/window_layering.h"
@@ -122,6 +123,15 @@ void MoveDefaultButton(HWND root, HWND next) {
         SendMessageA(next, BM_SETSTYLE, BS_DEFPUSHBUTTON, TRUE);
 }
 
+// Tab from a field to a control that is no field (a switch, a popup) leaves the field: it
+// settles and hands on its value, and the keys go to the window, not to a field no longer
+// typed in. A field Tab comes to takes the target itself as it gets the focus.
+void LeaveFieldForControl(HWND root, HWND to) {
+    auto* field = dynamic_cast<LEditText*>(LCommander::GetTarget());
+    if (field == nullptr || field->GetOwnNativeWindow() == to || !IsChild(root, field->GetOwnNativeWindow())) return;
+    if (LWindow* window = LWindow::FindByNativeHandle(root)) LCommander::ChangeTarget(window);
+}
+
 // Tab and Shift+Tab go to the next or the previous control in reading order. The windows'
 // own order stays as it is: it decides which of two overlapping siblings paints on top (a
 // scroll bar over its list), and the system's Tab, which follows that order, is not used. A
@@ -139,6 +149,7 @@ bool TabInReadingOrder(HWND root, const MSG& message) {
     const size_t n = stops.size();
     const size_t next = at == n ? (back ? n - 1 : 0) : (back ? (at + n - 1) % n : (at + 1) % n);
     HWND to = stops[next];
+    LeaveFieldForControl(root, to);
     SendMessageA(root, WM_CHANGEUISTATE, MAKEWPARAM(UIS_CLEAR, UISF_HIDEFOCUS), 0);
     if ((DialogCode(to, nullptr) & DLGC_HASSETSEL) != 0) SendMessageA(to, EM_SETSEL, 0, -1);
     MoveDefaultButton(root, to);

@@ -184,7 +184,7 @@ bool TValidationField::HandleKey(const ToolboxEventRecord& event) {
         const auto c = uint8_t(event.message & 0xFF);
         if (c >= 32 && c != 127 && TypedPastLength()) {
             SystemBeep();
-            TellFieldRefusalLater(RangeMessage(), LStr255(kFieldRefusalsListID, kWentBackItem));
+            TellKeyRefusal(kWentBackItem);
             return true;
         }
         if (c == char_Tab || c == char_Return || c == char_Escape) {
@@ -211,7 +211,15 @@ bool TValidationField::HandleKey(const ToolboxEventRecord& event) {
 
 void TValidationField::RefuseTypedKey() {
     SystemBeep();
-    TellFieldRefusalLater(RangeMessage(), LStr255(kFieldRefusalsListID, kKeyRefusedItem));
+    TellKeyRefusal(kKeyRefusedItem);
+}
+
+void TValidationField::TellKeyRefusal(int16_t explanation) {
+    // The first of the keys refused in a row says what the field takes; the others only beep,
+    // or a word typed in would bring an alert for each of its letters.
+    if (mKeyRefusalTold) return;
+    mKeyRefusalTold = true;
+    TellFieldRefusalLater(RangeMessage(), LStr255(kFieldRefusalsListID, explanation));
 }
 
 void TValidationField::SetMaxChars(int16_t maxChars) {
@@ -241,10 +249,11 @@ void TValidationField::AnnounceTextChange() {
         // Cutting would keep a number the user never typed: the text before stays.
         SetText(mTextBefore.data(), int32_t(mTextBefore.size()));
         if (native != nullptr) SendMessageA(native, EM_SETSEL, WPARAM(mTextBefore.size()), LPARAM(mTextBefore.size()));
-        TellFieldRefusalLater(RangeMessage(), LStr255(kFieldRefusalsListID, kWentBackItem));
+        TellKeyRefusal(kWentBackItem);
         return;
     }
     mTextBefore = std::move(text);
+    mKeyRefusalTold = false;   // a key taken: the next one refused is told again
     Broadcast();
 }
 
@@ -270,6 +279,7 @@ void TValidationField::OnResignTarget() {
     else
         Validate();
     mTextEntered.reset();
+    mKeyRefusalTold = false;
     Broadcast();
     LEditText::OnResignTarget();
 }
@@ -396,6 +406,12 @@ void TIntegerField::RememberValue() { mLastValid = GetNumericValue(); }
 
 void TIntegerField::Validate() {
     const std::string text = GetTextString();
+    // An emptied field holds no number to pull in: it shows the value it had again.
+    if (text.find_first_not_of(' ') == std::string::npos) {
+        TellFieldRefusalLater(RangeMessage(), LStr255(kFieldRefusalsListID, kWentBackItem));
+        SetNumericValue(mLastValid);
+        return;
+    }
     const int32_t clamped = ClampedInteger(text, mMinimum, mMaximum);
     if (!IsWholeNumberText(text) || ReadSaturatedInteger(text) != clamped) {
         TellFieldRefusalLater(RangeMessage(), LStr255(kFieldRefusalsListID, kNearestTakenItem));

@@ -60,6 +60,8 @@ protected:
     void Broadcast();
     // A typed key the field does not take: a beep, and the user told what the field takes.
     void RefuseTypedKey();
+    // A typed key refused: told once for the keys refused in a row, with the explanation item.
+    void TellKeyRefusal(int16_t explanation);
     // The message that names the field and what it takes.
     virtual LStr255 RangeMessage() = 0;
 
@@ -70,6 +72,7 @@ private:
     bool TypedPastLength();
     std::string mTextBefore;   // the text before the last change
     std::optional<std::string> mTextEntered;
+    bool mKeyRefusalTold = false;
 };
 
 class TIntegerField : public TValidationField {

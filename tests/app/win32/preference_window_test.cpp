@@ -6,6 +6,7 @@
 #include <cmath>
 #include <cstring>
 #include <filesystem>
+#include <map>
 #include <string>
 #include <utility>
 #include <vector>
@@ -23,6 +24,7 @@
 #include "foundation/text/angle_text.h"
 #include "framework/controls/edit_text.h"
 #include "framework/views/multi_panel_view.h"
+#include "panels/widgets/validated_fields.h"
 #include "panels/neo_slider.h"
 #include "render/pixels/star_colors.h"
 #include "solarsystem/planet_handler.h"
@@ -121,6 +123,71 @@ INSTANTIATE_TEST_SUITE_P(EveryEdition, PreferenceWindowEditions,
                          testing::Values(Edition{'y', 6, 8}, Edition{'d', 7, 9}, Edition{'p', 7, 9}, Edition{'j', 6, 8},
                                          Edition{'t', 6, 8}),
                          [](const testing::TestParamInfo<Edition>& info) { return std::string(1, info.param.letter); });
+
+void CollectNumberFields(LView& view, std::vector<TIntegerField*>& fields) {
+    const TArray<LPane*>& panes = view.GetSubPanes();
+    for (uint32_t i = 1; i <= panes.GetCount(); ++i) {
+        LPane* pane = panes.ItemAt(i);
+        if (auto* field = dynamic_cast<TIntegerField*>(pane)) fields.push_back(field);
+        if (auto* sub = dynamic_cast<LView*>(pane)) CollectNumberFields(*sub, fields);
+    }
+}
+
+// The number fields of every page, by pane id.
+std::map<PaneIDT, TIntegerField*> NumberFieldsOf(LWindow& window) {
+    std::vector<TIntegerField*> fields;
+    CollectNumberFields(window, fields);
+    std::map<PaneIDT, TIntegerField*> byID;
+    for (TIntegerField* field : fields) byID[field->GetPaneID()] = field;
+    return byID;
+}
+
+// Left as Tab leaves it: the window takes the target while Tab is the message.
+void LeaveByTab(TIntegerField& field, LWindow& window) {
+    const MSG before = gCurrentMessage;
+    gCurrentMessage = MSG{};
+    gCurrentMessage.hwnd = field.GetOwnNativeWindow();
+    gCurrentMessage.message = WM_KEYDOWN;
+    gCurrentMessage.wParam = VK_TAB;
+    LCommander::ChangeTarget(&window);
+    gCurrentMessage = before;
+}
+
+// Each number field of each page, given a number of its range and left by Tab, shows that
+// number when the window opens again after the program has ended and started again (the
+// undo levels came back as 50).
+TEST_P(PreferenceWindowEditions, EveryNumberFieldTypedAndLeftIsKeptAcrossARestart) {
+    TPreferenceDialog* window = Open(cmd_Preferences);
+    ASSERT_NE(window, nullptr);
+    std::map<PaneIDT, std::string> typed;
+    for (const auto& [id, field] : NumberFieldsOf(*window)) {
+        LCommander::ChangeTarget(field);
+        field->FocusNativeWindow();
+        const int64_t shown = field->GetNumericValue();
+        const int64_t value = shown + 3 <= field->GetMaximum() ? std::max<int64_t>(shown + 3, field->GetMinimum() + 1)
+                                                              : field->GetMinimum();
+        typed[id] = std::to_string(value);
+        field->SetText(typed[id].data(), int32_t(typed[id].size()));
+        field->AnnounceTextChange();
+        LeaveByTab(*field, *window);
+    }
+    ASSERT_GE(typed.size(), 3u) << "too few number fields found";
+    window->PerformClose();
+    LPeriodical::RunIdlers(nullptr);
+    EXPECT_TRUE(gSeams.alerts.empty()) << gSeams.alerts[0];
+
+    application.reset();
+    ApplicationPreferences().SetFactoryDefaults(nullptr);
+    Start();
+    window = Open(cmd_Preferences);
+    ASSERT_NE(window, nullptr);
+    const std::map<PaneIDT, TIntegerField*> again = NumberFieldsOf(*window);
+    for (const auto& [id, text] : typed) {
+        SCOPED_TRACE(std::string(reinterpret_cast<const char*>(&id), 4));
+        ASSERT_EQ(again.count(id), 1u);
+        EXPECT_EQ(again.at(id)->GetTextString(), text);
+    }
+}
 
 TEST_F(PreferenceWindowRun, ClosingSavesThePreferencesAndReopeningKeepsPanelAndPlace) {
     // The first opening in a run: panel 2 is shown while the window is built, then panel 1.
@@ -234,6 +301,24 @@ TEST_F(PreferencePanes, NumberFieldsStoreWholeNumbersInsideTheirRange) {
     int32_t length = 0;
     Pane<LEditText>(kPaneUndo)->GetText(text, sizeof text, length);
     EXPECT_EQ(std::string(text, size_t(length)), "1");
+}
+
+// An emptied field left by Tab is not taken as it stands: it shows its number again and the
+// user is told; the number stored stays.
+TEST_F(PreferencePanes, AnEmptiedNumberFieldLeftByTabShowsItsNumberAgainWithAWord) {
+    auto* undo = Pane<TIntegerField>(kPaneUndo);
+    ASSERT_NE(undo, nullptr);
+    LCommander::ChangeTarget(undo);
+    undo->FocusNativeWindow();
+    const std::string held = undo->GetTextString();
+    gSeams.alerts.clear();
+    undo->SetText("", 0);
+    undo->AnnounceTextChange();
+    LeaveByTab(*undo, *window);
+    LPeriodical::RunIdlers(nullptr);
+    EXPECT_EQ(gSeams.alerts.size(), 1u);
+    EXPECT_EQ(undo->GetTextString(), held);
+    EXPECT_EQ(std::to_string(ApplicationPreferences().mUndoLevels), held);
 }
 
 TEST_F(PreferencePanes, SlidersStoreTheirScaledValuesAndSideEffects) {

@@ -532,7 +532,8 @@ protected:
     // (no number, or past its range) must be refused or pulled in, and the user told.
     std::vector<std::string> CheckField(TValidationField& field, bool withLength = true) {
         std::vector<std::string> problems;
-        std::vector<std::pair<std::string, std::string>> cases = {{"12x", ""}, {"abc", ""}};
+        // An emptied field as well: it was taken without a word.
+        std::vector<std::pair<std::string, std::string>> cases = {{"12x", ""}, {"abc", ""}, {"", ""}};
         if (auto* integer = dynamic_cast<TIntegerField*>(&field)) {
             if (integer->GetMaximum() < INT32_MAX)
                 cases.emplace_back(std::to_string(int64_t(integer->GetMaximum()) + 1), std::to_string(integer->GetMaximum()));
@@ -572,13 +573,14 @@ protected:
 
     // A key the field cannot take, typed key by key as the user types, is refused with a
     // message naming the field ("12.5" in a whole-number field read as 12 without a word,
-    // a letter in a real-number field stood in it).
+    // a letter in a real-number field stood in it); keys refused in a row are told once ("abc"
+    // brought three alerts).
     std::vector<std::string> CheckTypedKeys(TValidationField& field) {
         std::vector<std::string> problems;
         const bool whole = dynamic_cast<TIntegerField*>(&field) != nullptr;
         const std::vector<std::pair<std::string, char>> cases =
-            whole ? std::vector<std::pair<std::string, char>>{{"12.5", '.'}, {"1e9", 'e'}}
-                  : std::vector<std::pair<std::string, char>>{{"1x5", 'x'}};
+            whole ? std::vector<std::pair<std::string, char>>{{"12.5", '.'}, {"1e9", 'e'}, {"1abc", 'b'}}
+                  : std::vector<std::pair<std::string, char>>{{"1x5", 'x'}, {"1xyz", 'y'}};
         const std::string label = FieldLabelOf(field);
         const std::string refusedKey = Text(LStr255(kFieldRefusalsListID, 35));
         LCommander* target = LCommander::GetTarget();

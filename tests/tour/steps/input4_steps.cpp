@@ -15,20 +15,12 @@
 
 #include "tour/tour_driver.h"
 #include "tour/steps/document_windows.h"
+#include "tour/steps/saved_preferences.h"
 #include "tour/steps/typed_fields.h"
 
 namespace {
 
-// The preferences the program saved as it ended, or empty.
-std::string SavedPreferences(tour::Driver& tour) {
-    std::string saved;
-    for (const auto& entry : std::filesystem::recursive_directory_iterator(tour.OutputFolder() + "\\user"))
-        if (entry.path().filename() == "Caelix Preferences.txt") {
-            std::ifstream in(entry.path(), std::ios::binary);
-            saved.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
-        }
-    return saved;
-}
+using saved_preferences::SavedPreferences;
 
 // Every value saved under the key.
 std::vector<double> SavedValues(const std::string& saved, const std::string& key) {
