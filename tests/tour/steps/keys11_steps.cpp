@@ -2,9 +2,13 @@
 // its own with nothing typed in it).
 #include "tour/steps/side_panels.h"
 #include "tour/steps/time_bar.h"
+#include "tour/steps/typed_fields.h"
 #include "tour/tour_driver.h"
 
+#include <algorithm>
 #include <string>
+#include <utility>
+#include <vector>
 
 namespace {
 
@@ -59,5 +63,85 @@ TOUR_STEP("KZ1", "keys11_ctrl_z_undoes_with_a_side_panel_open") {
                        "with " + how + " Ctrl+Z did not give the standard time back");
         }
     }
+    tour.Restart();
+}
+
+// The widths of the groups of ink columns of a band, from the right, with the height of the
+// ink in each (a cut letter is tall, the dots of an ellipsis are not).
+std::vector<std::pair<int, int>> InkGroupsFromRight(const tour::Picture& p, const RECT& band) {
+    std::vector<std::pair<int, int>> groups;
+    int width = 0, top = band.bottom, bottom = band.top;
+    for (int x = band.right - 1; x >= band.left; --x) {
+        int inkTop = band.bottom, inkBottom = band.top;
+        for (int y = band.top; y < band.bottom; ++y)
+            if (Ink(p.At(x, y))) inkTop = std::min(inkTop, y), inkBottom = std::max(inkBottom, y + 1);
+        if (inkTop < inkBottom) {
+            ++width;
+            top = std::min(top, inkTop);
+            bottom = std::max(bottom, inkBottom);
+        } else if (width > 0) {
+            groups.emplace_back(width, bottom - top);
+            width = 0, top = band.bottom, bottom = band.top;
+        }
+    }
+    return groups;
+}
+
+// The place dialog's description line, between the Body popup and the first field's row.
+RECT DescriptionBand(tour::Driver& tour, HWND dialog, HWND firstField) {
+    RECT body{};
+    for (HWND child : tour.Children(dialog))
+        if (tour.ClassName(child) == "ComboBox" && body.bottom == 0) body = ClientRect(child, dialog);
+    const RECT field = ClientRect(firstField, dialog);
+    RECT client{};
+    GetClientRect(dialog, &client);
+    return RECT{client.left + 4, body.bottom + 2, client.right - 4, field.top - 2};
+}
+
+// The place dialog's Add Place window: Return presses Add and Escape closes it, neither opening
+// it nor adding empties the dialog's Name field, and the long name it then describes the place
+// by ends with an ellipsis where the line ends.
+TOUR_STEP("KZ2", "keys11_add_place_takes_return_and_escape") {
+    const std::string kSite =
+        "My very own observing site at the top of the long hill behind the old farmhouse near the river bend";
+    using namespace typed_fields;
+    HWND sky = tour.SkyWindow();
+    tour.Activate(sky);
+    tour.ChooseMenu(sky, {"View", "Viewing Location..."});
+    HWND dialog = tour.WaitForWindow("Viewing Location");
+    tour.Settle();
+    const std::vector<HWND> fields = EditFields(tour, dialog);
+    TOUR_CHECK(fields.size() >= 5, "the place dialog shows " + std::to_string(fields.size()) + " fields");
+    HWND name = fields.back();
+    Retype(tour, name, kSite);
+    for (bool add : {false, true}) {
+        HWND button = tour.FindChild(dialog, "Add...");
+        TOUR_CHECK(button != nullptr, "no Add... button in the place dialog");
+        time_bar::Press(tour, button);
+        HWND sheet = tour.WaitForWindow("Add Place");
+        tour.Settle();
+        tour.Screenshot(add ? "add" : "escape");
+        TOUR_CHECK(tour.Text(name) == kSite, "with Add Place open the Name field reads \"" + tour.Text(name) + "\"");
+        const std::vector<HWND> own = EditFields(tour, sheet);
+        TOUR_CHECK(own.size() == 3, "the Add Place window shows " + std::to_string(own.size()) + " fields");
+        if (add) {
+            Retype(tour, own[0], "Hilltop");
+            Retype(tour, own[2], "Ghana");
+        }
+        tour.Key(add ? VK_RETURN : VK_ESCAPE);
+        TOUR_CHECK(tour.WaitUntil([&] { return !IsWindow(sheet) || !IsWindowVisible(sheet); }, 8000),
+                   std::string(add ? "Return" : "Escape") + " left the Add Place window open");
+        tour.Settle();
+    }
+    tour.Screenshot("added");
+    TOUR_CHECK(tour.Text(name) == kSite, "after Add the Name field reads \"" + tour.Text(name) + "\"");
+    // The name, too long for the description line, ends there with an ellipsis.
+    const std::vector<std::pair<int, int>> groups =
+        InkGroupsFromRight(tour.Grab(dialog), DescriptionBand(tour, dialog, fields.front()));
+    std::string seen;
+    for (const auto& [w, h] : groups) seen += " " + std::to_string(w) + "x" + std::to_string(h);
+    TOUR_CHECK(groups.size() > 3 && groups[0].second <= 3 && groups[1].second <= 3 && groups[2].second <= 3,
+               "the description line ends in ink groups (width x height from the right):" + seen.substr(0, 80));
+    tour.PressButton(dialog, "Cancel");
     tour.Restart();
 }
