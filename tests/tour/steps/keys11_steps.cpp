@@ -1,5 +1,6 @@
 // Keys that went nowhere: Ctrl+Z with a side panel open (the find field took it for an undo of
 // its own with nothing typed in it).
+#include "tour/steps/scenario_documents.h"
 #include "tour/steps/side_panels.h"
 #include "tour/steps/time_bar.h"
 #include "tour/steps/typed_fields.h"
@@ -105,11 +106,7 @@ TOUR_STEP("KZ2", "keys11_add_place_takes_return_and_escape") {
     const std::string kSite =
         "My very own observing site at the top of the long hill behind the old farmhouse near the river bend";
     using namespace typed_fields;
-    HWND sky = tour.SkyWindow();
-    tour.Activate(sky);
-    tour.ChooseMenu(sky, {"View", "Viewing Location..."});
-    HWND dialog = tour.WaitForWindow("Viewing Location");
-    tour.Settle();
+    HWND dialog = OpenViewingLocation(tour);
     const std::vector<HWND> fields = EditFields(tour, dialog);
     TOUR_CHECK(fields.size() >= 5, "the place dialog shows " + std::to_string(fields.size()) + " fields");
     HWND name = fields.back();
@@ -144,4 +141,39 @@ TOUR_STEP("KZ2", "keys11_add_place_takes_return_and_escape") {
                "the description line ends in ink groups (width x height from the right):" + seen.substr(0, 80));
     tour.PressButton(dialog, "Cancel");
     tour.Restart();
+}
+
+// The band of the toolbar's row that holds the elevation field, less the field itself.
+tour::Picture RowWithoutField(tour::Driver& tour, HWND sky, HWND field) {
+    const RECT row = tour.ClientRectOnScreen(field);
+    const RECT client = tour.ClientRectOnScreen(sky);
+    tour::Picture picture = tour.GrabScreen(RECT{client.left, row.top - 4, client.right, row.bottom + 4});
+    for (int y = 0; y < picture.height; ++y)
+        for (int x = std::max(0L, row.left - client.left - 2); x < row.right - client.left + 2 && x < picture.width; ++x)
+            picture.pixels[size_t(y) * size_t(picture.width) + size_t(x)] = 0;
+    return picture;
+}
+
+// Each elevation typed in the toolbar shows in the place's description beside it (a window
+// 1024 pixels wide shows both on one page of the toolbar; a named place shows its name
+// instead, so the place here has none).
+TOUR_STEP("KZ3", "keys11_place_name_follows_each_typed_elevation") {
+    using namespace scenario;
+    HWND window = OpenScenario(tour, "Unnamed", Place(JulianDay(2026, 12, 18, 3.0), {"", 4, 51.5074, -0.1278, 11.0, 0},
+                                                      {20.0, 180.0, 100.0}));
+    SetWindowPos(window, nullptr, 0, 0, 1024, 600, SWP_NOMOVE | SWP_NOZORDER);
+    tour.Settle();
+    HWND field = time_bar::ElevationField(tour, window);
+    tour::Picture shown = RowWithoutField(tour, window, field);
+    for (const char* typed : {"8 km", "10 km", "17 km", "20 km"}) {
+        typed_fields::Retype(tour, field, typed);
+        tour.Key(VK_RETURN);
+        tour.ParkPointer();
+        tour.Settle();
+        const tour::Picture now = RowWithoutField(tour, window, field);
+        tour.Screenshot(std::string(typed).substr(0, 2));
+        TOUR_CHECK(now.pixels != shown.pixels, std::string("after ") + typed + " the place's name reads as before");
+        shown = now;
+    }
+    CloseWithoutSaving(tour, window);
 }
