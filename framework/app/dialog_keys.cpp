@@ -44,8 +44,9 @@ bool IsTextEditingKey(const MSG& message) {
     case 'A':
     case 'C':
     case 'V':
-    case 'X':
-    case 'Z': return !Held(VK_SHIFT);
+    case 'X': return !Held(VK_SHIFT);
+    // A field with no typing of its own to undo leaves Ctrl+Z to the document's undo.
+    case 'Z': return !Held(VK_SHIFT) && SendMessageA(message.hwnd, EM_CANUNDO, 0, 0) != 0;
     case VK_INSERT: return true;
     default: return false;
     }

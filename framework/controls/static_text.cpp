@@ -43,5 +43,17 @@ void LStaticText::DrawContent() {
     gdi.GetDrawColor(textColour);
     ApplyWindowColours();
     gdi.SetDrawColor(&textColour);
-    DrawTextJustified(reinterpret_cast<const char*>(mTitle.TextPtr()), mTitle.Length(), frame, justification);
+    const char* text = reinterpret_cast<const char*>(mTitle.TextPtr());
+    // A title wrapped to more lines than its frame has room for would lose its words past the
+    // first line: it ends with an ellipsis on that line instead (a word alone stays whole).
+    const GdiTextMeasurer measure;
+    const TextFontMetrics metrics = measure.Metrics();
+    const bool oneLineFrame = frame.bottom - frame.top < 2 * (metrics.ascent + metrics.descent + metrics.leading);
+    const QDRect unbounded{frame.top, frame.left, int16_t(frame.top + 4 * (frame.bottom - frame.top) + 64), frame.right};
+    if (oneLineFrame && mTitle.Length() > 0 &&
+        LayoutJustifiedText(measure, text, mTitle.Length(), unbounded, justification).size() > 1) {
+        DrawStringInBox(mTitle.PStringPtr(), frame, justification, true);
+        return;
+    }
+    DrawTextJustified(text, mTitle.Length(), frame, justification);
 }

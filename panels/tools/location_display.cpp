@@ -282,8 +282,9 @@ void TLocationDisplay::DrawContent() {
 }
 
 void TLocationDisplay::RedrawNow() {
+    // The window paints only what is invalid: the frame first, or nothing new is drawn.
+    InvalidateFrame();
     PaintNow();
-    ValidateFrame();
 }
 
 void TLocationDisplay::OnActivate() {

@@ -79,8 +79,9 @@ void TToolPopup::ReceiveMessage(TMessage* message) {
 }
 
 void TToolPopup::RedrawNow() {
+    // The window paints only what is invalid: the frame first, or nothing new is drawn.
+    InvalidateFrame();
     PaintNow();
-    ValidateFrame();
 }
 
 void TToolPopup::ActivatePane() {
