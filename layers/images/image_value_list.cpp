@@ -96,7 +96,10 @@ bool TImageObject::ReadFromValueList(const TValueList& list, int32_t keyNumber, 
 
     TCartesian look;
     if (look.ReadFromValueList(list, Key(keyNumber, kLook))) {
+        // A hair away from zero, as for the transparency below: a written 4.52 is 4.5199...
+        // in binary, whose hundredths would truncate to 451 and lose one at every save.
         double hundredths = look.x * 100.0;
+        hundredths += hundredths < 0.0 ? -1e-7 : 1e-7;
         ClampDouble(&hundredths, -32768.0, 32767.0);
         magnitude = TruncateToInt16(hundredths);
         preferredFieldOfView = look.y == -1.0 ? kImageNoFieldOfView : look.y / kArcminutes;

@@ -82,6 +82,9 @@ TEST(ImageValueList, StoredValuesReadAsDefined) {
     } cases[] = {
         {"4.5, -1, 0.5", 127, 450}, {"4.5, -1, 1", 0, 450}, {"4.5, -1, 7", 0, 450},
         {"4.5, -1, 0", 255, 450},   {"1e9, -1, 1", 0, 32767}, {"-1e9, -1, 1", 0, -32768},
+        // Hundredths as written: 4.52 and -4.52 are a hair short of them in binary.
+        {"4.52, -1, 1", 0, 452},    {"-4.52, -1, 1", 0, -452}, {"4.5205, -1, 1", 0, 452},
+        {"4.529, -1, 1", 0, 452},
     };
     for (const Case& c : cases) {
         TValueList list(nullptr);
