@@ -30,6 +30,15 @@ TOUR_STEP("UB1", "refusals_told_home_elevation_left_is_told_and_set_home_takes")
     tour.Screenshot("left");
     TOUR_CHECK(alert != nullptr, "leaving the elevation with -200 m said nothing");
     Dismiss(tour, alert);
+    // Told once: no second alert follows the first.
+    HWND again = nullptr;
+    tour.WaitUntil([&] {
+        for (HWND window : tour.TopWindows())
+            if (window != alert && tour.Text(window) == "Caelix" && IsWindowVisible(window)) again = window;
+        return again != nullptr;
+    }, 1500);
+    tour.Screenshot("dismissed");
+    TOUR_CHECK(again == nullptr, "leaving the elevation with -200 m was told twice");
     TOUR_CHECK(tour.Text(elevation) == shown, "the elevation shows \"" + tour.Text(elevation) + "\"");
     tour.PressButton(home, "Set Home");
     tour.WaitUntil([&] { return !IsWindow(home) || !IsWindowVisible(home); }, 10000);
