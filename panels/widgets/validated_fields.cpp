@@ -8,7 +8,7 @@
 #include "framework/windows/alert.h"
 #include "framework/controls/key_filters.h"
 #include "framework/controls/static_text.h"
-#include "framework/views/view.h"
+#include "framework/views/panes_of_kind.h"
 #include "panels/panel_string_lists.h"
 #include "panels/widgets/number_text.h"
 #include "toolbox/win32/system_events.h"
@@ -138,20 +138,11 @@ void TellFieldRefusalLater(const LString& message, const LString& explanation) {
 
 namespace {
 
-void CollectNumberFields(LView& view, std::vector<TValidationField*>& fields) {
-    const TArray<LPane*>& panes = view.GetSubPanes();
-    for (uint32_t i = 1; i <= panes.GetCount(); ++i) {
-        LPane* pane = panes.ItemAt(i);
-        if (auto* field = dynamic_cast<TValidationField*>(pane)) fields.push_back(field);
-        if (auto* sub = dynamic_cast<LView*>(pane)) CollectNumberFields(*sub, fields);
-    }
-}
-
 // Each field the user can type into settles its text as leaving it would; whatever that
 // refused (or a Return refused just before) is told now, before the dialog goes.
 bool RefuseNumberFieldsNow(LView& root) {
     std::vector<TValidationField*> fields;
-    CollectNumberFields(root, fields);
+    CollectPanesOfKind(root, fields);
     for (TValidationField* field : fields)
         if (field->EnabledAndVisible()) field->Validate();
     return RefusalNotice().TellNow();

@@ -24,6 +24,7 @@
 #include "foundation/text/angle_text.h"
 #include "framework/controls/edit_text.h"
 #include "framework/views/multi_panel_view.h"
+#include "framework/views/panes_of_kind.h"
 #include "panels/widgets/validated_fields.h"
 #include "panels/neo_slider.h"
 #include "render/pixels/star_colors.h"
@@ -124,19 +125,10 @@ INSTANTIATE_TEST_SUITE_P(EveryEdition, PreferenceWindowEditions,
                                          Edition{'t', 6, 8}),
                          [](const testing::TestParamInfo<Edition>& info) { return std::string(1, info.param.letter); });
 
-void CollectNumberFields(LView& view, std::vector<TIntegerField*>& fields) {
-    const TArray<LPane*>& panes = view.GetSubPanes();
-    for (uint32_t i = 1; i <= panes.GetCount(); ++i) {
-        LPane* pane = panes.ItemAt(i);
-        if (auto* field = dynamic_cast<TIntegerField*>(pane)) fields.push_back(field);
-        if (auto* sub = dynamic_cast<LView*>(pane)) CollectNumberFields(*sub, fields);
-    }
-}
-
 // The number fields of every page, by pane id.
 std::map<PaneIDT, TIntegerField*> NumberFieldsOf(LWindow& window) {
     std::vector<TIntegerField*> fields;
-    CollectNumberFields(window, fields);
+    CollectPanesOfKind(window, fields);
     std::map<PaneIDT, TIntegerField*> byID;
     for (TIntegerField* field : fields) byID[field->GetPaneID()] = field;
     return byID;

@@ -195,7 +195,6 @@ TEST_F(ProgramHookAnswers, JupitersMenuGraphsItWithItsMoons) {
     const bool offered = std::any_of(items.begin(), items.end(),
                                      [](const TContextualMenuItem& item) { return item.command == kPlanetGraphWithMoons; });
     ASSERT_TRUE(offered);
-    const int32_t before = graph->GetEngine().CountGraphed();
     const std::string undoBefore = UndoText(*situation);
     jupiter.DoSelectionCommand(kPlanetGraphWithMoons, scene, situation);
     TDynamicPlanet* body = situation->FindBodyByCode(kJupiter);

@@ -218,7 +218,9 @@ TEST_F(TimeControlsRun, TheDaylightButtonTurnsDaylightSavingOnAndOffAndTheHourFo
     for (TTimeField* field : editor->GetFields()) {
         int32_t left = 0, top = 0;
         field->CopyFrameLocation(left, top);
-        if (field->IsVisible()) EXPECT_GE(left, buttonLeft + 15);
+        if (field->IsVisible()) {
+            EXPECT_GE(left, buttonLeft + 15);
+        }
     }
     Click(button);
     bool on = false;

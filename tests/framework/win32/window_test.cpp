@@ -360,8 +360,6 @@ TEST_F(WindowTest, WindowWithoutALayoutAndTheRegistration) {
     EXPECT_EQ(fromRecord->GetStandardSize().v, 32767);
 }
 
-}  // namespace
-
 // A window whose commands pass through another (a controls window serving a sky window)
 // keeps the keyboard when the other goes inactive after it came forward.
 TEST_F(WindowTest, AWindowServingAnotherKeepsTheTargetWhenTheOtherGoesInactive) {
@@ -402,3 +400,5 @@ TEST_F(WindowTest, PanesOfATemplateLargerThanTheScreenFitTheWindowMade) {
     EXPECT_LE(frame.bottom, content.top + height) << "the button stands below the window";
     EXPECT_GE(frame.left, content.left);
 }
+
+}  // namespace

@@ -151,7 +151,9 @@ protected:
         situation = Docs()[0]->GetSituation();
         scene = Docs()[0]->GetScene();
         usesGL = openGL;
-        if (openGL) ASSERT_TRUE(scene->AttachOpenGLDrawer()) << "OpenGL is needed (llvmpipe under Xvfb)";
+        if (openGL) {
+            ASSERT_TRUE(scene->AttachOpenGLDrawer()) << "OpenGL is needed (llvmpipe under Xvfb)";
+        }
         auto* location = dynamic_cast<TPlanetLocation*>(situation->GetLocation());
         ASSERT_NE(location, nullptr);
         location->SetRange(0.0);
