@@ -100,6 +100,36 @@ TEST_F(PlannerNight, TheDayRunsFromLocalNoonToLocalNoon) {
     EXPECT_TRUE(planner->IsInInterval(planner->mDayStart + kMinute));
 }
 
+// New York, five hours behind UT: the night is chosen by the local clock. In the morning,
+// before noon, it is the night just ended (its sunset lies the evening before); from noon
+// on it is the coming one, which the small hours still belong to.
+TEST_F(PlannerNight, TheNightAtEachHourIsTheOneAroundItsLocalNoons) {
+    constexpr int32_t kNewYorkOffset = -5 * 3600;
+    const double noonDec20 = UT(2024, 12, 20, 17, 0), noonDec21 = UT(2024, 12, 21, 17, 0);
+    const struct {
+        const char* when;
+        double time, dayStart;
+    } cases[] = {
+        {"7 AM on Dec 21", UT(2024, 12, 21, 12, 0), noonDec20},
+        {"a minute past noon on Dec 21", UT(2024, 12, 21, 17, 1), noonDec21},
+        {"11 PM on Dec 21", UT(2024, 12, 22, 4, 0), noonDec21},
+        {"3 AM on Dec 22", UT(2024, 12, 22, 8, 0), noonDec21},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.when);
+        Place(40.7128, -74.006, c.time);
+        scene->GetLocation()->SetTimeZoneOffset(kNewYorkOffset);
+        planner->Recompute();
+        EXPECT_NEAR(planner->mDayStart, c.dayStart, 1e-5);
+        EXPECT_NEAR(planner->mDayEnd, c.dayStart + 1.0, 1e-5);
+        // Sunset about 4:30 PM and sunrise about 7:20 AM local, both inside the planner day.
+        ASSERT_EQ(planner->mSunsetStatus, kPlannerTimed);
+        ASSERT_EQ(planner->mSunriseStatus, kPlannerTimed);
+        EXPECT_NEAR(planner->mSunset, c.dayStart + 4.5 / 24.0, 0.5 / 24.0);
+        EXPECT_NEAR(planner->mSunrise, c.dayStart + 19.3 / 24.0, 0.5 / 24.0);
+    }
+}
+
 TEST_F(PlannerNight, NoPlanningAwayFromTheEarthsSurface) {
     Place(kGreenwichLatitude, 0.0, UT(2024, 12, 21, 20, 0));
     EXPECT_TRUE(planner->IsPlannerApplicable());

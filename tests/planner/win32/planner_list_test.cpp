@@ -17,6 +17,7 @@
 #include "tests/support/test_environment.h"
 #include "app/documents/caelix_doc.h"
 #include "foundation/os/program_folder.h"
+#include "foundation/text/angle_text.h"
 #include "location/stationary_location.h"
 #include "planner/planner/planner_lists.h"
 #include "planner/planner/planner_settings.h"
@@ -202,6 +203,23 @@ TEST_F(PlannerListExport, TheChosenFormIsWrittenWhole) {
     gSeams.chosenPaths.push_back(path);
     ASSERT_TRUE(panel->ExportReport(7));
     EXPECT_EQ(caelix_test::ReadWholeFile(path).find('\t'), std::string::npos);
+}
+
+// The report is in the system code page, as every text file the program writes: the place's
+// latitude stands in it byte for byte as the program shows it, its degree sign one byte 0xB0,
+// with no byte-order mark and no UTF-8 pair for the sign.
+TEST_F(PlannerListExport, TheReportKeepsTheProgramsOwnCharacters) {
+    const std::string path = folder + "Planner.txt";
+    gSeams.chosenPaths.push_back(path);
+    ASSERT_TRUE(panel->ExportReport(kPlannerExportText));
+    const std::string report = caelix_test::ReadWholeFile(path);
+    LStr255 text;
+    FormatLatitude(dynamic_cast<TPlanetLocation*>(situation->GetLocation())->GetLatitude(), text, true, 0);
+    const std::string latitude = Text(text);
+    ASSERT_NE(latitude.find('\xB0'), std::string::npos) << latitude;
+    EXPECT_NE(report.find(latitude), std::string::npos) << report.substr(0, 400);
+    EXPECT_EQ(report.find("\xC2\xB0"), std::string::npos);
+    EXPECT_NE(report.rfind("\xEF\xBB\xBF", 0), 0u);
 }
 
 // A new report is all the user finds in the folder: its name tells its type, so no side
