@@ -31,6 +31,7 @@ constexpr int16_t kDaylightOffTitleItem = 19;
 constexpr int16_t kDaylightOffTextItem = 20;
 constexpr int16_t kBelowWithDaylightOffTitleItem = 21;
 constexpr int16_t kBelowWithDaylightOffTextItem = 22;
+constexpr int kLaterPassTries = 4;
 
 // The object's name in place of the first '*' of the title and of the text.
 void PutObjectName(TSituation& situation, const TSelection& object, LStr255& title, LStr255& text) {
@@ -69,8 +70,20 @@ TBelowHorizonNotice ComposeBelowHorizonNotice(TSituation& situation, const TSele
     uint8_t status = kVisibilityNoSolution;
     {
         TScratchSituation scratch(situation);
-        scratch.Get()->GetTime()->SetJulianDay(now + 0.5, false);
-        status = object.SolveVisibilityTimes(scratch.Get(), days[0], days[1], days[2]);
+        // Half a day on, the culmination the search meets is the one after the coming rise.
+        // An object that comes round more than twice a day (a satellite) would pass many
+        // times in that half day: it starts half a pass on, and a pass that has already risen
+        // and set gives way to the next, searched from three quarters of a pass past its top.
+        const double pass = object.GetApparentDayLength(scratch.Get());
+        const bool fast = pass > 0.0 && pass < 0.5;
+        double start = now + (fast ? 0.5 * pass : 0.5);
+        for (int tries = 0; tries < kLaterPassTries; ++tries) {
+            scratch.Get()->GetTime()->SetJulianDay(start, false);
+            days[0] = days[1] = days[2] = now;
+            status = object.SolveVisibilityTimes(scratch.Get(), days[0], days[1], days[2]);
+            if (!fast || status != kVisibilityAllFound || days[0] >= now) break;
+            start = days[1] + 0.75 * pass;
+        }
     }
     const bool found = status == kVisibilityAllFound;
     int16_t item = 0;

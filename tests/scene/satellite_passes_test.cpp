@@ -11,6 +11,7 @@
 #include "ephemeris/elements/keplerian_elements.h"
 #include "foundation/time/flowing_time.h"
 #include "scene/selection/visibility_solver.h"
+#include "scene/situation/below_horizon_notice.h"
 #include "scene/situation/situation.h"
 #include "solarsystem/selection/planet_selection.h"
 #include "tests/scene/visibility_test_support.h"
@@ -116,6 +117,37 @@ TEST_F(SatellitePasses, AGeostationarySatelliteStaysUpOrDown) {
         if (!c.up) EXPECT_TRUE(status == kVisibilityNeverUp || status == kVisibilityNoSolution) << c.longitude;
         EXPECT_EQ(rise, -1.0) << c.longitude;
     }
+}
+
+// The notice for a station below the horizon offers its coming pass, not one half a day or
+// more ahead while another comes within the hour or two.
+TEST_F(SatellitePasses, TheNoticeOffersTheComingPass) {
+    TPlanetSelection iss(kIssCode);
+    int hidden = 0;
+    for (const double latitude : {51.0, 40.0}) {
+        for (int k = 0; k < 30; ++k) {
+            TSituation situation;
+            StandOnEarth(situation, latitude, 2.333);
+            const double now = kEpoch + 0.3 + k * 0.07;
+            situation.GetTime()->SetJulianDay(now, false);
+            const double level = iss.GetRiseSetAltitude(&situation);
+            if (iss.ComputeVisibility(&situation, now) > level) continue;
+            ++hidden;
+            // The first minute it stands above the level, within a day.
+            double coming = -1.0;
+            for (int minute = 1; minute <= 1440 && coming < 0.0; ++minute)
+                if (iss.ComputeVisibility(&situation, now + minute / 1440.0) > level) coming = now + minute / 1440.0;
+            const TBelowHorizonNotice notice = ComposeBelowHorizonNotice(situation, iss, true);
+            if (coming < 0.0) {
+                EXPECT_FALSE(notice.answered) << latitude << " " << k;
+                continue;
+            }
+            ASSERT_TRUE(notice.answered) << latitude << " " << k;
+            EXPECT_GT(notice.riseTime, coming - 1.5 / 1440.0) << latitude << " " << k;
+            EXPECT_LT(notice.riseTime, coming + 0.5 / 1440.0) << latitude << " " << k;
+        }
+    }
+    EXPECT_GT(hidden, 40);
 }
 
 }  // namespace
