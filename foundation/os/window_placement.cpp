@@ -125,6 +125,14 @@ QDRect FitContentInArea(const QDRect& content, const TFrameBorders& borders, con
     return QDRect{Short(top), Short(left), Short(top + height), Short(left + width)};
 }
 
+QDRect ContentCentredOn(const QDRect& content, const QDRect& frame, const QDRect& owner) {
+    const int32_t frameLeft = (int32_t(owner.left) + owner.right - (int32_t(frame.right) - frame.left)) / 2;
+    const int32_t frameTop = (int32_t(owner.top) + owner.bottom - (int32_t(frame.bottom) - frame.top)) / 2;
+    const int32_t left = frameLeft + (content.left - frame.left), top = frameTop + (content.top - frame.top);
+    return QDRect{Short(top), Short(left), Short(top + (content.bottom - content.top)),
+                  Short(left + (content.right - content.left))};
+}
+
 QDRect WorkAreaFor(const QDRect& rect) {
     if (WorkAreaOverride()) return *WorkAreaOverride();
     return caelix_os::SystemWorkArea(rect);

@@ -55,6 +55,9 @@ struct TFrameBorders {
     int16_t left = 0, top = 0, right = 0, bottom = 0;
 };
 QDRect FitContentInArea(const QDRect& content, const TFrameBorders& borders, const QDRect& area);
+// The content of a window moved so that its frame (`frame`, around `content`) stands centred
+// on another window's frame; the size stays. The caller keeps it in the work area.
+QDRect ContentCentredOn(const QDRect& content, const QDRect& frame, const QDRect& owner);
 // The work area (the screen less the task bar) of the display showing most of the rectangle,
 // or of the nearest one.
 QDRect WorkAreaFor(const QDRect& rect);

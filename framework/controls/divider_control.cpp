@@ -157,9 +157,12 @@ void TDividerControl::SetFlag(bool alternate) {
 void TDividerControl::DrawContent() {
     TTavrinGDI& gdi = TTavrinGDI::Get();
     gdi.SetPenSize(FPoint{1.0f, 1.0f});
-    if (mVertical) return;
     QDRect frame;
     GetFrameRectLocal(frame);
+    // No pane under a divider paints its strip, and the window erases nothing: unfilled, it
+    // would keep whatever stood there before a scroll or a move.
+    FillBackground(frame);
+    if (mVertical) return;
     // Without its picture in the textures folder only the grip shows.
     if (TTexture* texture = SharedTextureOfItem(mAlternateLook ? kDividerAlternateItem : kDividerNormalItem))
         texture->DrawAt(frame, 0);

@@ -17,8 +17,7 @@ public:
 
     explicit TPanelRow(LStream* stream);
     void GrowFrameBy(int16_t dw, int16_t dh, bool refresh) override;
-    // Drawn afresh rather than moved: the dividers between the panels draw nothing of their
-    // own, and moved pixels would leave stale ones in them.
+    // Drawn afresh rather than moved: every panel and divider paints its whole frame again.
     void ScrollImageBy(int32_t dh, int32_t dv, bool refresh) override;
 
 private:

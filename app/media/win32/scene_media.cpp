@@ -6,6 +6,7 @@
 #include "app/media/media_files.h"
 #include "horizon/win32/picture_view.h"
 #include "foundation/io/file_stream.h"
+#include "foundation/os/window_placement.h"
 #include "framework/commander/commander.h"
 #include "framework/layout/class_registry.h"
 #include "layers/info/info_options.h"
@@ -75,6 +76,8 @@ void TSceneMedia::MakeWindow(std::unique_ptr<TMovieFile> movie) {
     mWindow->SetMedia(this, mKind, std::move(movie), mFile);
 }
 
+LWindow* TSceneMedia::GetSkyWindow() const { return mScene.GetOwnerWindow(); }
+
 void TSceneMedia::Play() {
     if (mWindow != nullptr) mWindow->Play();
     mShown = true;
@@ -140,13 +143,31 @@ void TMediaWindow::SetMedia(TSceneMedia* media, uint8_t kind, std::unique_ptr<TM
         picture->SetImageFile(spec, false);
         if (moviePane != nullptr) moviePane->HidePane();
         picture->ShowPane();
+        CentreOnSky();
         ShowPane();
+        CentreOnSky();
     } else if (kind == kMediaMovie && mMovie) {
         if (picture != nullptr) picture->HidePane();
         ResizeContentTo(int16_t(mMovie->Width()), int16_t(mMovie->Height() + kControllerBarHeight));
         mFrame.reset(new uint8_t[size_t(mMovie->Width()) * size_t(mMovie->Height()) * 4]);
+        CentreOnSky();
         ShowPane();
+        CentreOnSky();
     }
+}
+
+void TMediaWindow::CentreOnSky() {
+    LWindow* sky = mMedia != nullptr ? mMedia->GetSkyWindow() : nullptr;
+    if (sky == nullptr) return;
+    // Measured on the frame as it stands: the shared menu bar may take more rows in a narrow window.
+    const QDRect frame = GetFrameRectGlobal(), content = GetContentRectGlobal(), skyFrame = sky->GetFrameRectGlobal();
+    const TFrameBorders borders{int16_t(content.left - frame.left), int16_t(content.top - frame.top),
+                                int16_t(frame.right - content.right), int16_t(frame.bottom - content.bottom)};
+    const QDRect placed = FitContentInArea(ContentCentredOn(content, frame, skyFrame), borders, WorkAreaFor(skyFrame));
+    if (placed.right - placed.left == content.right - content.left && placed.bottom - placed.top == content.bottom - content.top)
+        MoveToGlobal(QDPoint{placed.top, placed.left});
+    else
+        ApplyNativeBounds(placed);
 }
 
 void TMediaWindow::Play() {

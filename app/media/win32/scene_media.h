@@ -35,6 +35,8 @@ public:
     OSErr GetStatus() const { return mStatus; }
     uint8_t GetKind() const { return mKind; }
     bool IsShown() const { return mShown; }
+    // The window of the scene's sky, which the media window opens over; null without one.
+    LWindow* GetSkyWindow() const;
 
 private:
     void MakeWindow(std::unique_ptr<TMovieFile> movie);
@@ -60,6 +62,9 @@ public:
     bool IsPlaying() const { return mPlaying; }
 
 private:
+    // Over the middle of its sky's window, on the screen (its layout puts it in a corner).
+    void CentreOnSky();
+
     TSceneMedia* mMedia = nullptr;
     std::unique_ptr<TMovieFile> mMovie;
     std::unique_ptr<uint8_t[]> mFrame;

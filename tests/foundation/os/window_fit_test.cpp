@@ -65,4 +65,36 @@ TEST(WindowFit, TheWorkAreaSeamStandsForTheSystemsArea) {
     EXPECT_EQ(got.right, 900);
 }
 
+// A window that opens over another (the media window over its sky) stands centred on it,
+// keeping its size; where it is larger than the other or near the screen's edge, the fit to
+// the work area then keeps its frame on the screen (an 800 x 600 screen).
+TEST(WindowFit, AWindowCentredOnAnotherKeepsItsSizeAndStaysOnTheScreen) {
+    // A 160 x 136 content at the screen's corner, its frame 8 at the sides and bottom, 50 on top.
+    const QDRect content{50, 8, 186, 168}, frame{0, 0, 194, 176};
+    struct Case {
+        const char* what;
+        QDRect owner, area, placed;
+    } cases[] = {
+        {"over a sky on the whole screen", {0, 0, 984, 1280}, {0, 0, 984, 1280}, {445, 560, 581, 720}},
+        {"over a sky on a second display", {0, 1280, 1080, 3200}, {0, 1280, 1080, 3200}, {493, 2160, 629, 2320}},
+        {"over a sky above the controls of an 800 x 600 screen", {0, 0, 300, 800}, {0, 0, 570, 800},
+         {103, 320, 239, 480}},
+        {"over a sky shorter than itself at the screen's top", {0, 0, 120, 800}, {0, 0, 570, 800},
+         {50, 320, 186, 480}},
+        {"over a sky half off the screen's left edge", {100, -600, 500, 200}, {0, 0, 570, 800},
+         {253, 8, 389, 168}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        const QDRect centred = ContentCentredOn(content, frame, c.owner);
+        EXPECT_EQ(centred.right - centred.left, 160);
+        EXPECT_EQ(centred.bottom - centred.top, 136);
+        const QDRect got = FitContentInArea(centred, kBorders, c.area);
+        EXPECT_EQ(got.top, c.placed.top);
+        EXPECT_EQ(got.left, c.placed.left);
+        EXPECT_EQ(got.bottom, c.placed.bottom);
+        EXPECT_EQ(got.right, c.placed.right);
+    }
+}
+
 }  // namespace

@@ -1,6 +1,6 @@
 // Dividers from a compiled layout: orientation and cursor, drags limited by both panes'
 // minimums and snapped, positions set at once or in animated steps, the saved position,
-// the horizontal grip read back from pixels, and panes following the side-panel strip.
+// the strips filled and the horizontal grip read back from pixels, and panes following the side-panel strip.
 #include "support/win32/window_pixels.h"
 #include "control_test_support.h"
 #include "theme_texture_folder.h"
@@ -177,11 +177,11 @@ TEST_F(DividerTest, AnimatedMovesGoInStepsOfFourteen) {
     EXPECT_EQ(Width(d->GetSecondPane()), 194);
 }
 
-TEST_F(DividerTest, OnlyAHorizontalDividerDrawsItsGrip) {
-    HDC dc = GetDC(host->Window());
-    RECT all{0, 0, 400, 300};
-    FillRect(dc, &all, static_cast<HBRUSH>(GetStockObject(WHITE_BRUSH)));
-    ReleaseDC(host->Window(), dc);
+// Each divider fills its strip with the background (nothing else paints it, and after a
+// scroll it kept the pixels that stood there before); only a horizontal one draws a grip.
+TEST_F(DividerTest, EachDividerFillsItsStripAndOnlyAHorizontalOneDrawsItsGrip) {
+    constexpr COLORREF kOld = RGB(128, 128, 0);   // what stood there before
+    caelix_test::PaintWindowArea(host->Window(), RECT{0, 0, 400, 300}, kOld);
     auto* h = Find<TDividerControl>("hdiv");
     auto* v = Find<TDividerControl>("vdiv");
     host->RestorePortState();
@@ -190,8 +190,13 @@ TEST_F(DividerTest, OnlyAHorizontalDividerDrawsItsGrip) {
     // Grip x from 400 / 2 - 10 = 190 to 210, rows 214 and 216.
     EXPECT_EQ(Pixel(190, 214), Drawn(0x8787, 0x8787, 0x8787));
     EXPECT_EQ(Pixel(205, 216), Drawn(0x8989, 0x8989, 0x8989));
-    EXPECT_EQ(Pixel(200, 215), RGB(255, 255, 255));
-    EXPECT_EQ(Pixel(152, 70), RGB(255, 255, 255));
+    const COLORREF background = Pixel(200, 215);
+    EXPECT_NE(background, kOld);
+    for (POINT p : {POINT{0, 210}, POINT{380, 217}, POINT{150, 0}, POINT{152, 70}, POINT{155, 139}})
+        EXPECT_EQ(Pixel(p.x, p.y), background) << p.x << "," << p.y;
+    // The frames and no more.
+    for (POINT p : {POINT{149, 70}, POINT{156, 70}, POINT{152, 140}, POINT{200, 209}, POINT{200, 218}})
+        EXPECT_EQ(Pixel(p.x, p.y), kOld) << p.x << "," << p.y;
 }
 
 // The bar picture is stretched over a horizontal divider's frame, the grip over it; the
@@ -216,7 +221,7 @@ TEST_F(DividerTest, AHorizontalDividerDrawsItsBarPicture) {
         EXPECT_EQ(Pixel(190, 214), Drawn(0x8787, 0x8787, 0x8787)) << "the grip on top";
         EXPECT_EQ(Pixel(200, 209), RGB(255, 255, 255));
         EXPECT_EQ(Pixel(200, 218), RGB(255, 255, 255));
-        EXPECT_EQ(Pixel(152, 70), RGB(255, 255, 255)) << "a vertical divider draws nothing";
+        EXPECT_NE(Pixel(152, 70), bar) << "the picture is a horizontal divider's only";
     }
 }
 

@@ -2,7 +2,7 @@
 // click on its poster brings a window that shows it, also where the system has no program
 // of its own for movie files.
 #include "tour/tour_driver.h"
-#include "tour/steps/side_strip.h"
+#include "tour/steps/panel_movie.h"
 #include "tour/steps/tour_movies.h"
 
 #include <algorithm>
@@ -10,49 +10,13 @@
 #include <string>
 #include <vector>
 
-namespace {
-
-// The program's visible top-level windows that `before` did not have.
-std::vector<HWND> NewWindows(tour::Driver& tour, const std::vector<HWND>& before) {
-    std::vector<HWND> added;
-    for (HWND window : tour.TopWindows())
-        if (std::find(before.begin(), before.end(), window) == before.end()) added.push_back(window);
-    return added;
-}
-
-// The program's movie list keeps its files open for the whole run: a fresh start lets the
-// step's movie go again, also when the step fails.
-struct FreshStartAfter {
-    tour::Driver& tour;
-    ~FreshStartAfter() { tour.Restart(); }
-};
-
-}  // namespace
-
 TOUR_STEP("MX1", "movie_double_clicked_in_the_movies_panel_plays") {
     tour_movies::MovieInFolder movie(tour, "Tour Played.avi");
-    FreshStartAfter restart{tour};   // goes before the movie
+    tour_movies::FreshStartAfter restart{tour};   // goes before the movie
     TOUR_CHECK(tour_movies::Write(movie.file, 15), "could not write the movie " + movie.file);
 
-    // A window made after the movie came lists it.
-    tour.Activate(tour.SkyWindow());
-    tour.Key('N', tour::kControl);
-    HWND window = tour.WaitForWindow("Untitled");
-    tour.Activate(window);
-    tour.ParkPointer();
-    tour.Settle();
-    const side_strip::Strip strip = side_strip::OpenTab(tour, window, 2);
-    TOUR_CHECK(strip.tabs.size() >= 3, std::to_string(strip.tabs.size()) + " tabs in the new window");
-    const tour::Picture panel = tour.Grab(window);
-    const tour_movies::Ink poster = tour_movies::Find(panel, RECT{0, side_strip::kToolbarHeight, strip.sash, panel.height});
-    TOUR_CHECK(poster.count >= 2000, "the Movies panel shows no poster: " + std::to_string(poster.count) + " pixels");
-
-    const std::vector<HWND> before = tour.TopWindows();
-    tour.DoubleClick(window, poster.Middle());
-    std::vector<HWND> added;
-    tour.WaitUntil([&] { return !(added = NewWindows(tour, before)).empty(); }, 8000);
-    tour.Settle();
-    tour.Screenshot("played");
+    const panel_movie::Played played = panel_movie::PlayFromANewWindow(tour);
+    const std::vector<HWND>& added = played.added;
     // The window shows the movie's colour.
     long shown = 0;
     for (HWND player : added) shown += tour_movies::Find(tour.Grab(player), RECT{0, 0, 4000, 4000}).count;

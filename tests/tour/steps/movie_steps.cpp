@@ -6,6 +6,7 @@
 #include "tour/tour_driver.h"
 #include "tour/steps/tour_movies.h"
 #include "tour/steps/side_strip.h"
+#include "tour/steps/panel_movie.h"
 #include "tour/steps/movie_recorder.h"
 
 #include <vfw.h>
@@ -167,12 +168,7 @@ TOUR_STEP("85a", "movie_listed_and_played_on_the_opengl_sky") {
     TOUR_CHECK(tour_movies::Write(visit.movie.file, 15), "could not write the movie " + visit.movie.file);
 
     // A window made after the movie came has the Movies panel, third of its tabs.
-    tour.Activate(tour.SkyWindow());
-    tour.Key('N', tour::kControl);
-    visit.window = tour.WaitForWindow("Untitled");
-    tour.Activate(visit.window);
-    tour.ParkPointer();
-    tour.Settle();
+    visit.window = panel_movie::NewSkyWindow(tour);
     side_strip::Strip strip;
     tour.WaitUntil([&] { return (strip = side_strip::ReadStrip(tour, visit.window)).tabs.size() >= 3; });
     TOUR_CHECK(strip.tabs.size() >= 3, std::to_string(strip.tabs.size()) + " tabs in the new window");

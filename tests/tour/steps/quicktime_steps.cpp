@@ -4,6 +4,7 @@
 // colour-bars movie that the build puts beside the tests.
 #include "tour/tour_driver.h"
 #include "tour/steps/side_strip.h"
+#include "tour/steps/panel_movie.h"
 #include "tour/steps/tour_movies.h"
 
 #include <algorithm>
@@ -42,12 +43,7 @@ TOUR_STEP("M1", "quicktime_movie_listed_and_played_on_the_sky") {
     TOUR_CHECK(!copyError, "could not copy " + fixture + ": " + copyError.message());
 
     // A window made after the movie came has the Movies panel, third of its tabs, with the poster.
-    tour.Activate(tour.SkyWindow());
-    tour.Key('N', tour::kControl);
-    HWND window = tour.WaitForWindow("Untitled");
-    tour.Activate(window);
-    tour.ParkPointer();
-    tour.Settle();
+    HWND window = panel_movie::NewSkyWindow(tour);
     side_strip::Strip strip;
     tour.WaitUntil([&] { return (strip = side_strip::ReadStrip(tour, window)).tabs.size() >= 3; });
     if (strip.tabs.size() < 3) tour.CloseWindow(window);

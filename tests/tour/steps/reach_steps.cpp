@@ -11,6 +11,7 @@
 #include "tour/steps/list_scrolling.h"
 #include "tour/steps/panels_bar.h"
 #include "tour/steps/screen_rects.h"
+#include "tour/steps/small_screen.h"
 #include "tour/tour_driver.h"
 
 namespace {
@@ -20,13 +21,7 @@ using screen_rects::Inside;
 
 using panels_bar::ScreenRect;
 
-// The small screen's steps run on the 800 x 600 display of the tour's small-screen run; on
-// a larger one they note so and pass.
-bool OnASmallScreen(tour::Driver& tour) {
-    const bool small = GetSystemMetrics(SM_CXSCREEN) <= 800 && GetSystemMetrics(SM_CYSCREEN) <= 600;
-    if (!small) tour.Note("the screen is larger than 800 x 600: the small-screen run takes this step");
-    return small;
-}
+using small_screen::OnASmallScreen;
 
 // The Orlin controls window made on an 800 x 600 screen (the window narrower than its layout
 // from the start): the bar along its bottom scrolls the panels until the Info panel's

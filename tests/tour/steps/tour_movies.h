@@ -10,6 +10,7 @@
 #include <climits>
 #include <filesystem>
 #include <string>
+#include <vector>
 
 namespace tour_movies {
 
@@ -94,5 +95,21 @@ inline Ink FindInk(const tour::Picture& p, RECT area, const tour::InkTest& test)
 }
 // The pixels of the one-colour movie.
 inline Ink Find(const tour::Picture& p, RECT area) { return FindInk(p, area, IsColour); }
+
+// The program's visible top-level windows that `before` did not have (the window a movie
+// opens in).
+inline std::vector<HWND> NewWindows(tour::Driver& tour, const std::vector<HWND>& before) {
+    std::vector<HWND> added;
+    for (HWND window : tour.TopWindows())
+        if (std::find(before.begin(), before.end(), window) == before.end()) added.push_back(window);
+    return added;
+}
+
+// The program's movie list keeps its files open for the whole run: a fresh start lets the
+// step's movie go again, also when the step fails.
+struct FreshStartAfter {
+    tour::Driver& tour;
+    ~FreshStartAfter() { tour.Restart(); }
+};
 
 }  // namespace tour_movies
