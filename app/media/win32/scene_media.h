@@ -76,7 +76,6 @@ private:
 // A scene's media, as the scene services' maker from the application's start on.
 std::unique_ptr<TSceneMediaBase> MakeSceneMedia(TScene& scene);
 void RegisterSceneMediaClasses();
-// Plays a movie in the scene's media window (the movies panel's second mode).
-bool PlayInSceneMedia(TScene* scene, const std::string& path);
-// Plays a movie in the scene's media window; false without one.
+// Plays a movie in the scene's media window (the movies panel's second mode); false
+// without one.
 bool PlayInSceneMedia(TScene* scene, const std::string& path);
