@@ -404,6 +404,33 @@ TEST_F(PlanetSelectionLookups, AMoonIsFartherThanItsRadiusFromEveryOtherBody) {
     }
 }
 
+// The Earth seen from its own ground is as far as the observer stands from its centre: the
+// equatorial radius at the equator, the polar one at the pole, and the flattened ellipse's
+// radius between them, each plus the elevation.
+TEST_F(PlanetSelectionLookups, TheEarthUnderfootIsAsFarAsItsCentre) {
+    constexpr double kEquatorKm = 6378.14, kFlattening = 0.0034, kElevation = 3.0;
+    const double polar = kEquatorKm * (1.0 - kFlattening);
+    const struct {
+        double latitude, kilometres;
+    } cases[] = {
+        {0.0, kEquatorKm},
+        {90.0, polar},
+        {-90.0, polar},
+        {45.0, std::hypot(kEquatorKm, polar) / std::sqrt(2.0)},
+    };
+    for (const auto& c : cases) {
+        for (const double jd : {kDecember18At3, kDecember18At3 + 0.3}) {
+            const auto situation = SituationAt(jd, kEarth);
+            auto* here = dynamic_cast<TPlanetLocation*>(situation->GetLocation());
+            ASSERT_NE(here, nullptr);
+            here->SetLatitude(c.latitude * kDegree, false);
+            here->SetRange(kElevation);
+            const double metres = TPlanetSelection(kEarth).GetDistanceFromObserver(situation.get());
+            EXPECT_NEAR(metres, c.kilometres * 1000.0 + kElevation, 1.0) << c.latitude << " deg, JD " << jd;
+        }
+    }
+}
+
 // Io is drawn dark at 3:00 UT on 2026 December 18 because it stands in Jupiter's shadow: an
 // independent reckoning of the Galilean moons has it enter the shadow at about 2:02 UT, as
 // seen from the Earth, and pass behind Jupiter's limb at about 3:09.
