@@ -17,7 +17,8 @@ constexpr int32_t kSaturnCode = 17;
 // The largest zoom measure the projector takes, and the one a framing asks for beyond it.
 constexpr double kLargestScale = 71582788.0;
 constexpr double kLargestFramingScale = kLargestScale - 5.0;
-// A position stamp no body holds when a selection asks: its first pass computes afresh.
+// Position stamps no body holds when a selection asks, one for each of its two passes: both
+// compute afresh, and the situation's stamp is left to the frame.
 constexpr int32_t kFreshStamp = INT32_MIN;
 
 }  // namespace
@@ -66,7 +67,10 @@ bool TPlanetSelection::GetPosition(TCartesian& out, TSituation* situation) const
     TCartesian between;
     TCartesian::Subtract(between, first, observer);
     const double lightTime = TDynamicPlanet::LightTimeCenturies(between.Length());
-    body->GetSystemPosition(out, T - lightTime, situation->GetChangeCount(), 0.0);
+    // Under a fresh stamp too: the situation's stamp would keep this instant, early by the
+    // coarse light time's error (a tenth of a second for the ground underfoot), for every later
+    // request of the frame, and the body's distance would be measured from it.
+    body->GetSystemPosition(out, T - lightTime, kFreshStamp + 1, 0.0);
     situation->GetLocalizer()->ApplyInverse(out);
     return true;
 }

@@ -404,6 +404,61 @@ TEST_F(PlanetSelectionLookups, AMoonIsFartherThanItsRadiusFromEveryOtherBody) {
     }
 }
 
+// The Earth seen from its own ground is as far as the observer stands from its centre: the
+// equatorial radius at the equator, the polar one at the pole, and the flattened ellipse's
+// radius between them, each plus the elevation.
+TEST_F(PlanetSelectionLookups, TheEarthUnderfootIsAsFarAsItsCentre) {
+    constexpr double kEquatorKm = 6378.14, kFlattening = 0.0034, kElevation = 3.0;
+    const double polar = kEquatorKm * (1.0 - kFlattening);
+    const struct {
+        double latitude, kilometres;
+    } cases[] = {
+        {0.0, kEquatorKm},
+        {90.0, polar},
+        {-90.0, polar},
+        {45.0, std::hypot(kEquatorKm, polar) / std::sqrt(2.0)},
+    };
+    for (const auto& c : cases) {
+        for (const double jd : {kDecember18At3, kDecember18At3 + 0.3}) {
+            const auto situation = SituationAt(jd, kEarth);
+            auto* here = dynamic_cast<TPlanetLocation*>(situation->GetLocation());
+            ASSERT_NE(here, nullptr);
+            here->SetLatitude(c.latitude * kDegree, false);
+            here->SetRange(kElevation);
+            const double metres = TPlanetSelection(kEarth).GetDistanceFromObserver(situation.get());
+            EXPECT_NEAR(metres, c.kilometres * 1000.0 + kElevation, 1.0) << c.latitude << " deg, JD " << jd;
+        }
+    }
+}
+
+// The Info panel asks for the body's light-time position before its distance, at every
+// tick of a running clock: the distance must not take the instant that position was asked
+// for, a tenth of a second early for the ground underfoot, which put the Earth 2 km too far.
+// The positions themselves follow the clock, the Moon's asked tick after tick too.
+TEST_F(PlanetSelectionLookups, TheEarthUnderfootKeepsItsDistanceAfterItsPositionIsAsked) {
+    const auto situation = SituationAt(kDecember18At3, kEarth);
+    auto* here = dynamic_cast<TPlanetLocation*>(situation->GetLocation());
+    ASSERT_NE(here, nullptr);
+    here->SetLatitude(0.0, false);
+    here->SetRange(3.0);
+    TPlanetSelection earth(kEarth), moon(kMoon);
+    TCartesian before;
+    moon.GetPosition(before, situation.get());
+    for (int tick = 1; tick <= 3; ++tick) {
+        situation->GetTime()->AdvanceTo(kDecember18At3 + tick * 0.065 / 86400.0);
+        TCartesian position;
+        earth.GetPosition(position, situation.get());
+        EXPECT_NEAR(earth.GetDistanceFromObserver(situation.get()), 6378143.0, 1.0) << "tick " << tick;
+        // Some 2 km a tick along the Earth's orbit, give or take the Moon's 1 km/s.
+        moon.GetPosition(position, situation.get());
+        TCartesian moved;
+        TCartesian::Subtract(moved, position, before);
+        EXPECT_GT(moved.Length() * kMetresPerAU, 0.065 * 25e3) << "tick " << tick;
+        EXPECT_LT(moved.Length() * kMetresPerAU, 0.065 * 35e3) << "tick " << tick;
+        before = position;
+    }
+}
+
 // Io is drawn dark at 3:00 UT on 2026 December 18 because it stands in Jupiter's shadow: an
 // independent reckoning of the Galilean moons has it enter the shadow at about 2:02 UT, as
 // seen from the Earth, and pass behind Jupiter's limb at about 3:09.
