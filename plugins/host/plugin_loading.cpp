@@ -218,7 +218,7 @@ void UPlugins::LoadModule(const std::wstring& folder, const std::wstring& name) 
     HMODULE module = LoadLibraryExW(LoadablePath(path, name).c_str(), nullptr,
                                     LOAD_LIBRARY_SEARCH_DLL_LOAD_DIR | LOAD_LIBRARY_SEARCH_SYSTEM32);
     if (module == nullptr) {
-        const std::wstring missing = GetLastError() == ERROR_MOD_NOT_FOUND ? MissingImport(folder, path) : L"";
+        const std::wstring missing = GetLastError() == ERROR_MOD_NOT_FOUND ? MissingImport(folder, path) : std::wstring();
         if (!missing.empty())
             ShowAlertDialog(0, kProgramMessagesListID, Filled(kMissingModuleItem, {Narrow(name), Narrow(missing)}),
                             LStr255(), kAlertKeepTitle, kAlertHideButton, kAlertHideButton);

@@ -158,9 +158,10 @@ bool TScene::FinishPendingMovieFile() {
     if (time != nullptr && time->GetRunningMode() == kStopped) time->SetRunning(movie->clockMode);
     RemoveRecorderButtons(*this);
     InvalidateFrame();
-    if (done && frames > 0 && GetSceneFramePreferences().openMovieWhenDone)
+    if (done && frames > 0 && GetSceneFramePreferences().openMovieWhenDone) {
         if (const auto open = SceneServices().finishedMovieOpener) open(movie->path);
         else OpenWithSystemPlayer(movie->path);
+    }
     return done;
 }
 
