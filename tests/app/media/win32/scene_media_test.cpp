@@ -65,6 +65,9 @@ protected:
     void SetUp() override {
         SceneWindowTest::SetUp();
         if (HasFatalFailure()) return;
+        // The media window and its picture view come from layouts: their classes are known
+        // whichever tests ran before.
+        RegisterSceneMediaClasses();
         // The scenes made below get their own media.
         mediaMaker.emplace(SceneServices, InstallSceneServices, &TSceneServices::sceneMedia, MakeSceneMedia);
         folder = caelix_test::MakeScratchFolder("scene-media");
