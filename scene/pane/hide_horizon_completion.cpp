@@ -13,6 +13,10 @@
 
 namespace {
 constexpr int32_t kHorizonSwitchCommand = 5001;
+// The rise is found to a fraction of a second on either side of the horizon: a second or
+// a few on, the object stands on it rather than a hair below.
+constexpr double kRiseNudgeDays = 1.0 / 86400.0;
+constexpr int kRiseNudges = 10;
 }
 
 THideHorizonBeforeCenteringCompletion::THideHorizonBeforeCenteringCompletion(TScene* scene, const TSelection* object,
@@ -61,7 +65,12 @@ void THideHorizonBeforeCenteringCompletion::HideHorizonAndCentre() {
 
 void THideHorizonBeforeCenteringCompletion::CentreAtRise() {
     if (mScene == nullptr || mScene->GetSituation() == nullptr) return;
-    if (TFlowingTime* time = mScene->GetSituation()->GetTime()) time->SetJulianDay(mRiseTime, false);
+    TSituation* situation = mScene->GetSituation();
+    if (TFlowingTime* time = situation->GetTime()) {
+        time->SetJulianDay(mRiseTime, false);
+        for (int i = 0; i < kRiseNudges && situation->IsHiddenByGround(mObject); ++i)
+            time->SetJulianDay(time->GetJulianDay() + kRiseNudgeDays, false);
+    }
     mScene->SelectObject(mObject, mUndoTextIndex, mFlags.exact, false, mFlags.animate, mFlags.select, mFlags.track,
                          mFlags.undoable, nullptr);
 }

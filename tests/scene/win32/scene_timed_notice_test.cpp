@@ -136,6 +136,25 @@ TEST_F(SceneTimedNotice, GoingToTheRiseMovesTheClockAndChoosesTheObject) {
     EXPECT_TRUE(Selected(low));
 }
 
+// At the rise it was sent to the object stands on the horizon, not a hair below the ground
+// (a later notice, such as the daylight going off, told it was still below).
+TEST_F(SceneTimedNotice, AtTheRiseGoneToTheObjectIsNoLongerHidden) {
+    gAnswer = kAlertAnswerOther;
+    int id = 10;
+    for (const double declination : {-30.0, -10.0, 0.0, 20.0, 35.0}) {
+        for (const double rightAscension : {0.5 * kSixHours, kSixHours, 2.5 * kSixHours}) {
+            situation->GetTime()->SetJulianDay(kSolsticeDay, false);
+            Star star(++id, rightAscension, declination);
+            if (!situation->IsHiddenByGround(&star)) continue;
+            gAsked.clear();
+            Choose(star);
+            ASSERT_EQ(gAsked.size(), 1u) << declination << " " << rightAscension;
+            EXPECT_GT(Now(), kSolsticeDay) << declination << " " << rightAscension;
+            EXPECT_FALSE(situation->IsHiddenByGround(&star)) << declination << " " << rightAscension;
+        }
+    }
+}
+
 TEST_F(SceneTimedNotice, HidingTheHorizonChoosesTheObjectWhereItIs) {
     Star low(2, kSixHours, 20.0);
     gAnswer = kAlertAnswerOK;
