@@ -407,7 +407,9 @@ void TCXToolbarView::HideCalendarPopup() {
 void TTimeToolbar::GrowFrameBy(int16_t dw, int16_t dh, bool refresh) {
     TCXToolbarView::GrowFrameBy(dw, dh, refresh);
     if (LPane* centre = FindPaneWithId(kCentreID)) centre->ShiftFrameBy(dw / 2, 0, refresh);
-    ShowWholeControlsOnly();
+    // A page turned to on a narrower bar has no meaning on a wider one: the row shows from its
+    // start again (it stayed on its last page, the first controls hidden behind the chevron).
+    ShowWholeControlsOnly(false, dw > 0);
 }
 
 void TTimeToolbar::OnCreationComplete() {
@@ -420,7 +422,7 @@ void TTimeToolbar::ShowNextPage() {
     InvalidateFrame();
 }
 
-void TTimeToolbar::ShowWholeControlsOnly(bool nextPage) {
+void TTimeToolbar::ShowWholeControlsOnly(bool nextPage, bool fromStart) {
     // The toolbar's visible end: its own right edge, or the window's when that comes first.
     QDRect frame;
     if (!GetFrameRectInWindow(frame)) return;
@@ -456,8 +458,8 @@ void TTimeToolbar::ShowWholeControlsOnly(bool nextPage) {
         chevron->GetFrameRectInWindow(at);
         end -= at.right - at.left + 4;
         chevron->ShiftFrameBy(end + 2 - at.left, 0, false);
-        // A resize keeps the page; the chevron turns it.
-        offset = nextPage ? NextToolbarPage(spans, start, end, mPageOffset) : mPageOffset;
+        // A narrowing resize keeps the page; the chevron turns it.
+        offset = nextPage ? NextToolbarPage(spans, start, end, mPageOffset) : fromStart ? 0 : mPageOffset;
         LStr255 mark(NextToolbarPage(spans, start, end, offset) != 0 ? "\xBB" : "\xAB");
         chevron->SetCaption(mark);
         chevron->ShowPane();

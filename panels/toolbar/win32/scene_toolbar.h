@@ -85,8 +85,9 @@ public:
 
 private:
     // A control that would be cut by the toolbar's (or the window's) right edge is hidden
-    // until the toolbar is wide enough for the whole of it, or its page is turned to.
-    void ShowWholeControlsOnly(bool nextPage = false);
+    // until the toolbar is wide enough for the whole of it, or its page is turned to; a row
+    // that fits shows from its start, as does one asked to.
+    void ShowWholeControlsOnly(bool nextPage = false, bool fromStart = false);
     std::vector<LPane*> mCutControls;   // hidden here, not by their owners
     int32_t mPageOffset = 0;            // how far the row is shifted left
 };

@@ -296,6 +296,31 @@ TEST_F(SceneToolbarRun, TheToolbarFollowsTheSideStrip) {
     EXPECT_TRUE(toolbar->IsVisible());
 }
 
+// Paged on a narrow window and then widened, the row shows from its start again: it stayed on
+// the page it was turned to, its first controls hidden behind the chevron. Narrowed, it keeps
+// its page.
+TEST_F(SceneToolbarRun, AWidenedWindowShowsTheRowFromItsStart) {
+    const HWND native = window->GetWindowHandle();
+    const auto size = [&](int width, int height) {
+        SetWindowPos(native, nullptr, 0, 0, width, height, SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
+        caelix_test::PumpPending();
+    };
+    LPane* first = toolbar->FindPaneWithId(FourCC("sbac"));
+    ASSERT_NE(first, nullptr);
+    size(800, 600);
+    toolbar->ShowNextPage();
+    const int32_t page = toolbar->GetPageOffset();
+    ASSERT_NE(page, 0) << "the row fits at 800 pixels";
+    size(640, 480);
+    EXPECT_EQ(toolbar->GetPageOffset(), page);
+    toolbar->ShowNextPage();
+    ASSERT_NE(toolbar->GetPageOffset(), 0);
+    EXPECT_FALSE(first->IsVisible());
+    size(1268, 993);
+    EXPECT_EQ(toolbar->GetPageOffset(), 0);
+    EXPECT_TRUE(first->IsVisible());
+}
+
 // The View menu's item: its command sent as the menu sends it hides the toolbar, and the
 // refreshed item then offers to show it.
 TEST_F(SceneToolbarRun, TheViewMenuItemHidesTheToolbarAndThenOffersToShowIt) {

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "tour/steps/screen_rects.h"
+#include "tour/steps/time_bar.h"
 #include "tour/tour_driver.h"
 #include "tour/steps/typed_fields.h"
 
@@ -25,18 +26,8 @@ constexpr POINT kInfoGroups[] = {{13, 157}, {13, 137}, {13, 117}};
 using screen_rects::Describe;
 using screen_rects::Inside;
 
-// The window's outer size, as a drag of its corner leaves it.
-void SizeWindow(tour::Driver& tour, HWND window, int width, int height) {
-    SetWindowPos(window, nullptr, 0, 0, width, height, SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
-    tour.Settle();
-}
-
-void Press(tour::Driver& tour, HWND button) {
-    RECT r{};
-    GetClientRect(button, &r);
-    tour.Click(button, POINT{r.right / 2, r.bottom / 2});
-    tour.Settle();
-}
+using time_bar::Press;
+using time_bar::SizeWindow;
 
 // The field-of-view pane of the toolbar (its place in the layout, right of the ship switch,
 // which is a window of its own and gives the row's shift; a button bar may stand above it).

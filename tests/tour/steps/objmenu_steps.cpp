@@ -9,9 +9,18 @@
 #include <string>
 #include <vector>
 
+#include "tour/steps/jupiter_light.h"
 #include "tour/tour_driver.h"
 
 namespace {
+
+using namespace jupiter_light;
+
+std::string Listed(const std::vector<std::string>& items) {
+    std::string out;
+    for (const std::string& item : items) out += " \"" + item + "\"";
+    return out;
+}
 
 constexpr const char* kZentorTitle = "Caelix Zentor - ";
 // The time bar's field-of-view pane (client coordinates of the sky window, below the button
@@ -24,50 +33,6 @@ void EnsureZentor(tour::Driver& tour) {
     for (HWND window : tour.TopWindows())
         if (tour.Text(window).rfind(kZentorTitle, 0) == 0) return;
     tour.RestartWithSwitch("/edition:zentor", kZentorTitle);
-}
-
-int Brightness(COLORREF c) { return GetRValue(c) + GetGValue(c) + GetBValue(c); }
-bool IsDark(COLORREF c) { return Brightness(c) < 60; }
-// Jupiter's light: bright and yellowish, where the bright stars are white or blue.
-bool IsJupiterInk(COLORREF c) { return Brightness(c) >= 550 && int(GetRValue(c)) - int(GetBValue(c)) >= 50; }
-
-std::string Listed(const std::vector<std::string>& items) {
-    std::string out;
-    for (const std::string& item : items) out += " \"" + item + "\"";
-    return out;
-}
-
-// The middle of the largest patch of Jupiter's light in the sky window; (-1, -1) when none is seen.
-POINT BrightestYellowPatch(tour::Driver& tour, HWND sky) {
-    const tour::Picture south = tour.Grab(sky);
-    const RECT area{south.width / 10, south.height / 10, south.width * 9 / 10, south.height * 3 / 4};
-    POINT best{-1, -1};
-    long bestSize = 0;
-    for (const RECT& box : tour::FindInk(south, area, IsJupiterInk, 2)) {
-        const long size = long(box.right - box.left) * long(box.bottom - box.top);
-        if (size > bestSize) best = POINT{(box.left + box.right) / 2, (box.top + box.bottom) / 2}, bestSize = size;
-    }
-    return best;
-}
-
-// The view turned to Jupiter (some 50 degrees up in the south-southeast) and where its light is.
-// Under load the turn may still be gliding when the settling wait ends: Jupiter is taken where
-// two grabs a moment apart agree, so the click lands where it is drawn.
-POINT FaceJupiter(tour::Driver& tour, HWND sky) {
-    tour.Activate(sky);
-    tour.Key('S');
-    for (int i = 0; i < 6; ++i) tour.Key(VK_UP);
-    tour.ParkPointer();
-    tour.Settle();
-    POINT last = BrightestYellowPatch(tour, sky);
-    for (int tries = 0; tries < 20; ++tries) {
-        Sleep(400);
-        const POINT now = BrightestYellowPatch(tour, sky);
-        if (now.x >= 0 && last.x >= 0 && std::abs(now.x - last.x) <= 3 && std::abs(now.y - last.y) <= 3) return now;
-        last = now;
-    }
-    tour.Note("Jupiter's light did not stay put between two grabs");
-    return last;
 }
 
 // The popup menu that a click opened, once it shows (empty when none does); it is left open.

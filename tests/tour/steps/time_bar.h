@@ -73,6 +73,12 @@ inline void ChooseDateItem(tour::Driver& tour, HWND sky, int presses) {
 // The toolbar's chevron, which turns a row too narrow for its controls.
 constexpr const char* kChevron = "\xBB";
 
+// The window's outer size, as a drag of its corner leaves it.
+inline void SizeWindow(tour::Driver& tour, HWND window, int width, int height) {
+    SetWindowPos(window, nullptr, 0, 0, width, height, SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
+    tour.Settle();
+}
+
 inline void Press(tour::Driver& tour, HWND button) {
     RECT r{};
     GetClientRect(button, &r);
