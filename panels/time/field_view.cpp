@@ -111,6 +111,37 @@ void TFieldView::StepField(TField& field, bool up, bool immediately) {
     if (EstablishFocus(this)) DrawPane(nullptr, true, true);
 }
 
+std::vector<TField*> TFieldView::FieldsSelectedWith(TField& field) const {
+    std::vector<TField*> fields;
+    LCommander* group = field.GetSuperCommander();
+    if (group == nullptr) return fields;
+    const TArray<LCommander*>& subs = group->GetSubCommanders();
+    for (uint32_t index = 1; index <= subs.GetCount(); ++index) {
+        auto* other = dynamic_cast<TField*>(subs.ItemAt(index));
+        if (other != nullptr && other->GetOwnerView() == this && other->EnabledAndVisible()) fields.push_back(other);
+    }
+    return fields;
+}
+
+void TFieldView::SelectAllFields(TField& from) {
+    std::vector<TField*> fields = FieldsSelectedWith(from);
+    if (fields.empty()) return;
+    LCommander::ChangeTarget(fields.front());
+    fields.front()->StartNewEntry();
+    mSelectedFields = std::move(fields);
+    InvalidateFrame();
+}
+
+void TFieldView::EndFieldSelection() {
+    if (mSelectedFields.empty()) return;
+    mSelectedFields.clear();
+    InvalidateFrame();
+}
+
+bool TFieldView::IsFieldSelected(const TField* field) const {
+    return std::find(mSelectedFields.begin(), mSelectedFields.end(), field) != mSelectedFields.end();
+}
+
 void TFieldView::ReceiveMessage(TMessage* message) {
     const int32_t number = message->GetNumber();
     if (number != msg_StepFieldUp && number != msg_StepFieldDown) return;
@@ -127,6 +158,7 @@ void TFieldView::OnGoOnDuty(LCommander* newTarget) {
 }
 
 void TFieldView::OnGoOffDuty() {
+    mSelectedFields.clear();
     LCommander::OnGoOffDuty();
     if (mLinkedControl != nullptr) mLinkedControl->DisablePane();
     mHasFocus = false;
@@ -222,11 +254,24 @@ TField::TField(const PaneRecord& record, LCommander* super) : LPane(record), LCo
 
 TField::~TField() = default;
 
+namespace {
+
+// Ctrl+A comes as its control character, or as the letter from a key press.
+bool IsSelectAllKey(uint8_t c) { return c == 1 || c == 'A' || c == 'a'; }
+
+}  // namespace
+
 bool TField::HandleKey(const ToolboxEventRecord& event) {
     if ((event.modifiers & kCommandModifier) != 0) return false;
     // The arrows come from the keyboard as key codes without a character.
     const uint8_t c = KeyCharacterOf(event.message);
     TFieldView* view = mOwner;
+    const bool control = (event.modifiers & kControlModifier) != 0;
+    if (view != nullptr && control && IsSelectAllKey(c)) {
+        view->SelectAllFields(*this);
+        return true;
+    }
+    if (view != nullptr) view->EndFieldSelection();
     switch (c) {
         case 9: return LCommander::HandleKey(event);
         case 13:
@@ -250,6 +295,9 @@ bool TField::HandleKey(const ToolboxEventRecord& event) {
             return true;
         default: break;
     }
+    // A Ctrl key is a menu's or the window's, not a typed character: it neither joins the
+    // entry nor is refused as one.
+    if (control) return LCommander::HandleKey(event);
     const uint32_t now = TickCount();
     bool fresh = now - mLastKeyTime >= TypingTimeoutTicks();
     // Leading zeros stand for nothing: the digit after them starts the number ("04" is 4 and
@@ -306,9 +354,15 @@ void TField::OnResignTarget() {
 }
 
 void TField::OnClick(SMouseDownEvent& event) {
+    if (mOwner != nullptr) mOwner->EndFieldSelection();
     LCommander::ChangeTarget(this);
-    mLastKeyTime = TickCount() - TypingTimeoutTicks();
+    StartNewEntry();
     LPane::OnClick(event);
+}
+
+void TField::StartNewEntry() {
+    mLastKeyTime = TickCount() - TypingTimeoutTicks();
+    mLeadingZero = false;
 }
 
 void TField::SetPaneCursor(QDPoint, const ToolboxEventRecord&, RgnHandle) { ThemeSetCursor(kFieldCursorID); }
@@ -319,7 +373,7 @@ void TField::DrawFieldBackground() {
     QDRect frame;
     GetFrameRectLocal(frame);
     TTavrinGDI& port = TTavrinGDI::Get();
-    if (IsTarget()) {
+    if (IsTarget() || (mOwner != nullptr && mOwner->IsFieldSelected(this))) {
         const TRGBColor highlight = SystemColour(COLOR_HIGHLIGHT);
         const bool viewActive = mOwner == nullptr || mOwner->ActiveAndVisible();
         if (viewActive) {
