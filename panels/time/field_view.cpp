@@ -256,8 +256,12 @@ TField::~TField() = default;
 
 namespace {
 
-// Ctrl+A comes as its control character, or as the letter from a key press.
-bool IsSelectAllKey(uint8_t c) { return c == 1 || c == 'A' || c == 'a'; }
+// A character typed with Ctrl held is a control character (Ctrl+A is 1): Ctrl may be up again
+// by the time the program reads the key, so the character itself tells. Backspace is 8.
+bool IsControlCharacter(uint8_t raw) { return raw >= 1 && raw <= 26 && raw != 8; }
+
+// Ctrl+A comes as its control character, or as the letter with Ctrl held.
+bool IsSelectAllKey(uint8_t raw, bool control) { return raw == 1 || (control && (raw == 'A' || raw == 'a')); }
 
 }  // namespace
 
@@ -266,8 +270,9 @@ bool TField::HandleKey(const ToolboxEventRecord& event) {
     // The arrows come from the keyboard as key codes without a character.
     const uint8_t c = KeyCharacterOf(event.message);
     TFieldView* view = mOwner;
-    const bool control = (event.modifiers & kControlModifier) != 0;
-    if (view != nullptr && control && IsSelectAllKey(c)) {
+    const auto raw = uint8_t(event.message & 0xFF);   // 0 for the keys that type nothing
+    const bool control = (event.modifiers & kControlModifier) != 0 || IsControlCharacter(raw);
+    if (view != nullptr && IsSelectAllKey(raw, control)) {
         view->SelectAllFields(*this);
         return true;
     }

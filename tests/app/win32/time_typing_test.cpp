@@ -17,14 +17,15 @@ protected:
         field->FormatValue(text);
         return Text(text);
     }
-    // Ctrl+A as the window hands it to the target: its control character with Ctrl held.
+    // Ctrl+A as the window hands it to the target: its control character, Ctrl already let go
+    // as it may be by the time the key is read.
     void SelectAll() {
         auto* field = dynamic_cast<TField*>(LCommander::GetTarget());
         ASSERT_NE(field, nullptr);
         ToolboxEventRecord key{};
         key.what = 3;
         key.message = 1;
-        key.modifiers = kControlModifier;
+        key.modifiers = 0;
         EXPECT_TRUE(field->HandleKey(key));
         caelix_test::PumpPending();
     }
