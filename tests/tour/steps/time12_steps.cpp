@@ -136,21 +136,20 @@ TOUR_STEP("TF4", "time12_refused_key_in_the_time_is_told_as_the_times") {
 TOUR_STEP("TF5", "time12_era_takes_lower_case_letters") {
     HWND sky = tour.SkyWindow();
     Ready(tour, sky);
-    std::vector<RECT> parts = DateTimeParts(tour, sky);
-    TOUR_CHECK(parts.size() >= 4, "the date shows no era");
-    ClickAt(tour, sky, parts[3], (parts[3].left + parts[3].right) / 2);
-    tour.Type("b");
-    tour.Key(VK_RETURN);
-    tour.Settle();
-    parts = DateTimeParts(tour, sky);
-    const char bc = InitialOf(tour, sky, parts[3], "AB");
-    tour.Screenshot("bc");
-    ClickAt(tour, sky, parts[3], (parts[3].left + parts[3].right) / 2);
-    tour.Type("a");
-    tour.Key(VK_RETURN);
-    tour.Settle();
-    parts = DateTimeParts(tour, sky);
-    const char ad = InitialOf(tour, sky, parts[3], "AB");
+    // The letter typed into the era, then Return: the era's first letter as shown.
+    auto typed = [&](const char* letter) {
+        std::vector<RECT> parts = DateTimeParts(tour, sky);
+        TOUR_CHECK(parts.size() >= 4, "the date shows no era");
+        ClickAt(tour, sky, parts[3], (parts[3].left + parts[3].right) / 2);
+        tour.Type(letter);
+        tour.Key(VK_RETURN);
+        tour.Settle();
+        parts = DateTimeParts(tour, sky);
+        tour.Screenshot(letter);
+        return InitialOf(tour, sky, parts[3], "AB");
+    };
+    const char bc = typed("b");
+    const char ad = typed("a");
     TOUR_CHECK(bc == 'B', std::string("the era reads ") + bc + " after \"b\"");
     TOUR_CHECK(ad == 'A', std::string("the era reads ") + ad + " after \"a\"");
     tour.Restart();
