@@ -16,6 +16,7 @@
 #include "render/port/tavrin_gdi.h"
 #include "scene/pane/scene.h"
 #include "toolbox/clock.h"
+#include "toolbox/win32/system_events.h"
 #include <windows.h>
 
 #include <algorithm>
@@ -123,13 +124,33 @@ std::vector<TField*> TFieldView::FieldsSelectedWith(TField& field) const {
     return fields;
 }
 
-void TFieldView::SelectAllFields(TField& from) {
-    std::vector<TField*> fields = FieldsSelectedWith(from);
+void TFieldView::SelectAllFields(TField& from) { SelectFields(FieldsSelectedWith(from)); }
+
+void TFieldView::SelectFields(std::vector<TField*> fields) {
     if (fields.empty()) return;
     LCommander::ChangeTarget(fields.front());
     fields.front()->StartNewEntry();
-    mSelectedFields = std::move(fields);
+    mSelectedFields = fields.size() > 1 ? std::move(fields) : std::vector<TField*>{};
     InvalidateFrame();
+}
+
+void TFieldView::TrackFieldDrag(TField& pressed) {
+    const std::vector<TField*> fields = FieldsSelectedWith(pressed);
+    const auto anchor = std::find(fields.begin(), fields.end(), &pressed);
+    if (anchor == fields.end()) return;
+    auto reached = anchor;
+    while (IsMouseButtonStillDown()) {
+        QDPoint mouse;
+        GetLocalMousePoint(mouse);
+        const auto over = std::find_if(fields.begin(), fields.end(), [&](TField* field) {
+            QDRect frame;
+            return field->GetFrameRectLocal(frame) && mouse.h >= frame.left && mouse.h < frame.right;
+        });
+        if (over == fields.end() || over == reached) continue;
+        reached = over;
+        SelectFields(std::vector<TField*>(std::min(anchor, reached), std::max(anchor, reached) + 1));
+        if (EstablishFocus(this)) DrawPane(nullptr, true, true);
+    }
 }
 
 void TFieldView::EndFieldSelection() {
@@ -362,6 +383,7 @@ void TField::OnClick(SMouseDownEvent& event) {
     if (mOwner != nullptr) mOwner->EndFieldSelection();
     LCommander::ChangeTarget(this);
     StartNewEntry();
+    if (mOwner != nullptr) mOwner->TrackFieldDrag(*this);
     LPane::OnClick(event);
 }
 

@@ -73,9 +73,14 @@ public:
     // Ctrl+A: the fields selected with this one all show the highlight and the first takes
     // the keys, so that typing replaces the value from its first part.
     void SelectAllFields(TField& from);
+    // Selects the given fields, the first taking the keys for a new entry.
+    void SelectFields(std::vector<TField*> fields);
     // The next key, a click or leaving ends the selection: the target alone is highlighted.
     void EndFieldSelection();
     bool IsFieldSelected(const TField* field) const;
+    // A press on a field dragged over others selects the fields between, as Ctrl+A does:
+    // the leftmost takes the keys.
+    void TrackFieldDrag(TField& pressed);
     // The help pair every field of the view answers with (none until set).
     void SetFieldHelpString(int16_t listID, int16_t index);
     // The fields' help text; false while no pair is set or the item is empty.

@@ -89,6 +89,30 @@ TOUR_STEP("TF2", "time12_ctrl_a_types_the_time_from_its_hour") {
     tour.Restart();
 }
 
+// A drag from the half of the day back to the hour selects the time, and the hour takes the
+// digits typed after it (they once went into the half of the day, which refused them).
+TOUR_STEP("TF6", "time12_drag_over_the_time_types_it_from_its_hour") {
+    HWND sky = tour.SkyWindow();
+    Ready(tour, sky);
+    const std::vector<RECT> before = TimeParts(tour, sky);
+    const RECT& half = before.back();
+    const int v = (half.top + half.bottom) / 2;
+    tour.Drag(sky, POINT{(half.left + half.right) / 2, v}, POINT{before.front().left + 1, v});
+    tour.ParkPointer();
+    tour.Type("10");
+    HWND alert = WaitForAlert(tour, 4000);
+    tour.Screenshot("typed");
+    if (alert != nullptr) Dismiss(tour, alert);
+    tour.Key(VK_RETURN);
+    tour.Settle();
+    const std::vector<RECT> after = TimeParts(tour, sky);
+    TOUR_CHECK(alert == nullptr, "the digits typed after the drag were refused");
+    TOUR_CHECK(after.front().left <= before.front().left - 3,
+               "the time's left end stayed at " + std::to_string(after.front().left) + " (was " +
+                   std::to_string(before.front().left) + "): the hour 3 did not become 10");
+    tour.Restart();
+}
+
 // "PM" typed into the half of the day: P takes the afternoon and the M is taken without a
 // word (it once brought the date's message).
 TOUR_STEP("TF3", "time12_pm_typed_whole_is_taken") {
