@@ -41,6 +41,25 @@ char InitialOf(tour::Driver& tour, HWND sky, const RECT& group, const std::strin
     return letter != 0 ? letter : '?';
 }
 
+// Types the keys into the focused part, then Return: whether a message told of them (it is
+// dismissed).
+bool TypeThenReturn(tour::Driver& tour, const char* keys) {
+    tour.Type(keys);
+    HWND alert = WaitForAlert(tour, 5000);
+    tour.Screenshot("typed");
+    if (alert != nullptr) Dismiss(tour, alert);
+    tour.Key(VK_RETURN);
+    tour.Settle();
+    return alert != nullptr;
+}
+
+// The hour 3 became 10: the time, standing against its right end, reaches a digit further left.
+void CheckHourBecameTen(const std::vector<RECT>& before, const std::vector<RECT>& after) {
+    TOUR_CHECK(after.front().left <= before.front().left - 3,
+               "the time's left end stayed at " + std::to_string(after.front().left) + " (was " +
+                   std::to_string(before.front().left) + "): the hour 3 did not become 10");
+}
+
 }  // namespace
 
 // The clock runs while the time is typed: once the second's "00" is typed, the field shows
@@ -83,9 +102,7 @@ TOUR_STEP("TF2", "time12_ctrl_a_types_the_time_from_its_hour") {
     tour.Settle();
     const std::vector<RECT> after = TimeParts(tour, sky);
     tour.Screenshot("typed");
-    TOUR_CHECK(after.front().left <= before.front().left - 3,
-               "the time's left end stayed at " + std::to_string(after.front().left) + " (was " +
-                   std::to_string(before.front().left) + "): the hour 3 did not become 10");
+    CheckHourBecameTen(before, after);
     tour.Restart();
 }
 
@@ -99,17 +116,10 @@ TOUR_STEP("TF6", "time12_drag_over_the_time_types_it_from_its_hour") {
     const int v = (half.top + half.bottom) / 2;
     tour.Drag(sky, POINT{(half.left + half.right) / 2, v}, POINT{before.front().left + 1, v});
     tour.ParkPointer();
-    tour.Type("10");
-    HWND alert = WaitForAlert(tour, 4000);
-    tour.Screenshot("typed");
-    if (alert != nullptr) Dismiss(tour, alert);
-    tour.Key(VK_RETURN);
-    tour.Settle();
+    const bool told = TypeThenReturn(tour, "10");
     const std::vector<RECT> after = TimeParts(tour, sky);
-    TOUR_CHECK(alert == nullptr, "the digits typed after the drag were refused");
-    TOUR_CHECK(after.front().left <= before.front().left - 3,
-               "the time's left end stayed at " + std::to_string(after.front().left) + " (was " +
-                   std::to_string(before.front().left) + "): the hour 3 did not become 10");
+    TOUR_CHECK(!told, "the digits typed after the drag were refused");
+    CheckHourBecameTen(before, after);
     tour.Restart();
 }
 
@@ -120,14 +130,9 @@ TOUR_STEP("TF3", "time12_pm_typed_whole_is_taken") {
     Ready(tour, sky);
     const RECT half = TimeParts(tour, sky).back();
     ClickAt(tour, sky, half, (half.left + half.right) / 2);
-    tour.Type("PM");
-    HWND alert = WaitForAlert(tour, 5000);
-    tour.Screenshot("typed");
-    if (alert != nullptr) Dismiss(tour, alert);
-    tour.Key(VK_RETURN);
-    tour.Settle();
+    const bool told = TypeThenReturn(tour, "PM");
     const char shown = InitialOf(tour, sky, TimeParts(tour, sky).back(), "AP");
-    TOUR_CHECK(alert == nullptr, "\"PM\" typed into the half of the day brought a message");
+    TOUR_CHECK(!told, "\"PM\" typed into the half of the day brought a message");
     TOUR_CHECK(shown == 'P', std::string("the half of the day reads ") + shown + "M after \"PM\"");
     tour.Restart();
 }
