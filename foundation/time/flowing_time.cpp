@@ -132,6 +132,11 @@ void TFlowingTime::AdvanceTo(double day) {
     // A NaN would pass the clamp's comparisons and reach the stored day.
     if (std::isnan(day)) return;
     ClampToEdition(day);
+    struct Flowing {
+        bool& flag;
+        explicit Flowing(bool& f) : flag(f) { flag = true; }
+        ~Flowing() { flag = false; }
+    } flowing(mFlowing);
     StoreJulianDay(day, false);
 }
 

@@ -53,6 +53,9 @@ public:
 
     void ReadStepFromStream(LStream& stream, int32_t version);
 
+    // True while a flow step stores its day: what it broadcasts is the running clock's own
+    // move, not a time someone set.
+    bool IsFlowing() const { return mFlowing; }
     bool IsInStep() const { return mInStep; }
     uint8_t GetStartMode() const { return mStartMode; }
     uint8_t GetRunningMode() const { return mRunningMode; }
@@ -71,6 +74,7 @@ private:
     void ReadLegacyStep(LStream& stream);
 
     bool mInStep = false;
+    bool mFlowing = false;
     uint8_t mStartMode = kStopped;
     uint8_t mRunningMode = kStopped;
     TTimeStep mStep;

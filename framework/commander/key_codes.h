@@ -16,6 +16,8 @@ enum : uint8_t {
     kKeyDelete = 127,
 };
 inline constexpr uint16_t kCommandModifier = 0x0100;
+// Ctrl sets both of these bits.
+inline constexpr uint16_t kControlModifier = 0x1800;
 
 // The character of a key event's message (its low byte). The navigation keys come from the
 // keyboard with the character 0 and their key code (the second byte): for them, the

@@ -36,6 +36,7 @@
 #include <string>
 #include <cmath>
 #include <cstring>
+#include <initializer_list>
 #include <memory>
 #include <type_traits>
 #include <utility>
@@ -54,7 +55,12 @@ constexpr int16_t kTypedDateUndoItem = 19;
 // became of the typed text.
 constexpr int16_t kNoYearItem = 4, kMonthRangeItem = 5, kOutsideEditionItem = 7, kPulledInItem = 9,
                   kWentBackItem = 10, kDateInsideTakenItem = 11, kNotInADateItem = 16,
-                  kNoSuchDateItem = 33;
+                  kNoSuchDateItem = 33, kNotInATwelveHourTimeItem = 36, kNotInATimeItem = 37;
+
+// A key that no part takes, told by the text of the part that refused it.
+bool IsRefusedKey(int16_t refusal) {
+    return refusal == kNotInADateItem || refusal == kNotInATwelveHourTimeItem || refusal == kNotInATimeItem;
+}
 constexpr TRGBColor kSeparatorGrey{0x9999, 0x9999, 0x9999};
 
 QDPoint TextExtent(const LString& text, int16_t font) {
@@ -100,13 +106,19 @@ bool SameDateAndTime(const DateTimeRecord& a, const DateTimeRecord& b) {
 
 char UpperCase(char c) { return char(std::toupper(static_cast<unsigned char>(c))); }
 
-// A letter of the era's words ("BC", "AD"): the letters after the first are taken without a
-// word, so that "5000 BC" typed whole is not refused at its "C".
-bool IsEraWordLetter(char c) {
-    for (const int16_t item : {kBCWordItem, kADWordItem})
-        for (const char w : ToStdString(LStr255(kDateTimeWordsListID, item)))
-            if (w != ' ' && UpperCase(w) == UpperCase(c)) return true;
+// A letter of a part's words ("BC" and "AD", "AM" and "PM"): the letters after the first are
+// taken without a word, so that "5000 BC" or "10:00 PM" typed whole is not refused at its last
+// letter.
+bool IsWordLetter(char c, std::initializer_list<LStr255> words) {
+    if (!std::isalpha(static_cast<unsigned char>(c))) return false;
+    for (const LStr255& word : words)
+        for (const char w : ToStdString(word))
+            if (UpperCase(w) == UpperCase(c)) return true;
     return false;
+}
+
+bool IsEraWordLetter(char c) {
+    return IsWordLetter(c, {LStr255(kDateTimeWordsListID, kBCWordItem), LStr255(kDateTimeWordsListID, kADWordItem)});
 }
 
 bool IsTypedMinus(const ToolboxEventRecord& event) {
@@ -309,7 +321,7 @@ void TEditTimeView::RefreshFromValue() {
     TLocation* location = GetLocation();
     if (situation == nullptr || location == nullptr || situation->GetTime() == nullptr) return;
     // A typed date that names no day stays shown until its entry ends.
-    if (!mHoldsMissingDay) location->GetLocalDate(mRecord);
+    if (!mHoldsMissingDay && !mRefreshingForClock) location->GetLocalDate(mRecord);
     location->GetLocalDate(mShownRecord);
     mShiftAtShownRecord = mTypedShift;
     mSavedJulianDay = situation->GetTime()->GetJulianDay();
@@ -369,6 +381,7 @@ void TEditTimeView::ApplyEditedValue(bool immediately) {
     TLocation* location = GetLocation();
     TFlowingTime* time = situation != nullptr ? situation->GetTime() : nullptr;
     if (location == nullptr || time == nullptr) return;
+    if (!immediately && GetFocusedField() != nullptr) mKeepsTypedRecord = true;
     // A jump made at once is broadcast and refreshes the record and the saved day from the
     // clamped time: the typed date and the day before it are kept apart.
     const DateTimeRecord typed = mRecord;
@@ -376,7 +389,7 @@ void TEditTimeView::ApplyEditedValue(bool immediately) {
     if (!immediately) {
         const auto* year = dynamic_cast<const TYearField*>(GetFocusedField());
         // A character refused earlier in the entry is still told; a whole date gave its own.
-        if (mRefusal != kNotInADateItem && mRefusal != kPulledInItem && !TypesWholeDate(mTypedDate))
+        if (!IsRefusedKey(mRefusal) && mRefusal != kPulledInItem && !TypesWholeDate(mTypedDate))
             mRefusal = year != nullptr && year->TypedNoYear() ? kNoYearItem : 0;
         if (mRefusal != 0 || mZeroField != nullptr) JoinIdlers(); else LeaveIdlers();
     }
@@ -538,10 +551,26 @@ bool TEditTimeView::TypeIntoWholeDate(char c) {
     return true;
 }
 
-bool TEditTimeView::RefuseTypedCharacter(TField&) {
-    mRefusal = kNotInADateItem;
+bool TEditTimeView::RefuseTypedCharacter(TField& field) {
+    if (!IsTimePart(&field))
+        mRefusal = kNotInADateItem;
+    else
+        mRefusal = GetHourClock().UsesTwelve() ? kNotInATwelveHourTimeItem : kNotInATimeItem;
     JoinIdlers();
     return true;
+}
+
+bool TEditTimeView::IsTimePart(const TField* field) {
+    return dynamic_cast<const THourField*>(field) != nullptr || dynamic_cast<const TMinuteField*>(field) != nullptr ||
+           dynamic_cast<const TSecondField*>(field) != nullptr || dynamic_cast<const TAMPMField*>(field) != nullptr;
+}
+
+std::vector<TField*> TEditTimeView::FieldsSelectedWith(TField& field) const {
+    std::vector<TField*> fields = TFieldView::FieldsSelectedWith(field);
+    const bool time = IsTimePart(&field);
+    fields.erase(std::remove_if(fields.begin(), fields.end(), [&](TField* f) { return IsTimePart(f) != time; }),
+                 fields.end());
+    return fields;
 }
 
 void TEditTimeView::MoveTime(double days) {
@@ -550,6 +579,8 @@ void TEditTimeView::MoveTime(double days) {
     if (time == nullptr) return;
     situation->SetModified(true);
     mTypedShift += days;
+    // A step after typing starts from the typed time shown, not from where the clock ran.
+    if (mKeepsTypedRecord && GetLocation() != nullptr) GetLocation()->SetLocalDate(mRecord, false);
     time->SetJulianDay(time->GetJulianDay() + days, false);
     RefreshFromValue();
     RedrawChangedFields();
@@ -597,9 +628,11 @@ void TEditTimeView::OnGoOnDuty(LCommander* newTarget) {
     TSituation* situation = GetSituation();
     if (situation != nullptr && situation->GetTime() != nullptr) mJulianDayAtFocus = situation->GetTime()->GetJulianDay();
     mTypedShift = mShiftAtShownRecord = 0.0;
+    mKeepsTypedRecord = false;
 }
 
 void TEditTimeView::OnGoOffDuty() {
+    mKeepsTypedRecord = false;
     DropMissingDay();
     TFieldView::OnGoOffDuty();
     TSituation* situation = GetSituation();
@@ -613,8 +646,18 @@ void TEditTimeView::OnGoOffDuty() {
 
 void TEditTimeView::ReceiveMessage(TMessage* message) {
     switch (message->GetNumber()) {
+        case msg_TimeChanged: {
+            // Only the clock's own run: a time set by a command or a menu is shown.
+            const auto flowing = [](const TFlowingTime* time) { return time != nullptr && time->IsFlowing(); };
+            TSituation* situation = GetSituation();
+            mRefreshingForClock = mKeepsTypedRecord && (flowing(GetMasterClock()) ||
+                                                        (situation != nullptr && flowing(situation->GetTime())));
+            RefreshFromValue();
+            mRefreshingForClock = false;
+            RedrawChangedFields();
+            return;
+        }
         case msg_SituationLocationReplaced:
-        case msg_TimeChanged:
         case msg_LocationTimeZoneSet:
         case msg_DaylightSavingChanged: break;
         case kDaylightButtonID: SwitchDaylightSaving(message->GetFirstValue() == 1); break;
@@ -808,7 +851,10 @@ void TSecondField::FormatValue(LStr255& text) {
 bool TAMPMField::StepUp() { return ToggleHalfDay(Record()), true; }
 bool TAMPMField::StepDown() { return ToggleHalfDay(Record()), true; }
 bool TAMPMField::TypeChar(char c, bool) { return !Editor()->IsUniversal() && TypeHalfDayLetter(Record(), c); }
-bool TAMPMField::TakesWithoutChange(char c) const { return c == 'A' || c == 'a' || c == 'P' || c == 'p'; }
+bool TAMPMField::TakesWithoutChange(char c) const {
+    const TDateFormat& format = Editor()->GetFormat();
+    return UpperCase(c) == 'A' || UpperCase(c) == 'P' || IsWordLetter(c, {format.amText, format.pmText});
+}
 void TAMPMField::FormatValue(LStr255& text) {
     if (Editor()->IsUniversal())
         text.AssignResource(kDateTimeWordsListID, kUniversalWordItem);

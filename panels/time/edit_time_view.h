@@ -38,7 +38,12 @@ public:
     void SetScene(TSceneAssociationHost* scene) override;
     // A typed date that was not taken as it stood is told once its entry ends.
     void Tick(ToolboxEventRecord* event) override;
+    // The key is refused with the text of the date or of the time, as the part is.
     bool RefuseTypedCharacter(TField& field) override;
+    // Ctrl+A selects the time or the date, whichever holds the field.
+    std::vector<TField*> FieldsSelectedWith(TField& field) const override;
+    // The hour, minute, second or half of the day (not a part of the date).
+    static bool IsTimePart(const TField* field);
     // A typed part past its range was pulled in to it: told when the entry ends.
     void TellPulledIn(TypedRange range);
     // The answer of a part's rules to a digit typed into the field: what was replaced is told
@@ -135,6 +140,10 @@ private:
     std::string mRefusedDate;   // the typed date that does not exist
     DateTimeRecord mShownRecord;   // the record as last read from the time
     bool mHoldsMissingDay = false;   // the typed record names no day: kept until the entry ends
+    // Something was typed while the view has the keys: a running clock's ticks leave the
+    // typed parts alone until Return, Escape or leaving writes them.
+    bool mKeepsTypedRecord = false;
+    bool mRefreshingForClock = false;
     double mDayBeforeYearEntry = 0.0;
 };
 

@@ -16,6 +16,7 @@
 #include "render/port/tavrin_gdi.h"
 #include "scene/pane/scene.h"
 #include "toolbox/clock.h"
+#include "toolbox/win32/system_events.h"
 #include <windows.h>
 
 #include <algorithm>
@@ -111,6 +112,57 @@ void TFieldView::StepField(TField& field, bool up, bool immediately) {
     if (EstablishFocus(this)) DrawPane(nullptr, true, true);
 }
 
+std::vector<TField*> TFieldView::FieldsSelectedWith(TField& field) const {
+    std::vector<TField*> fields;
+    LCommander* group = field.GetSuperCommander();
+    if (group == nullptr) return fields;
+    const TArray<LCommander*>& subs = group->GetSubCommanders();
+    for (uint32_t index = 1; index <= subs.GetCount(); ++index) {
+        auto* other = dynamic_cast<TField*>(subs.ItemAt(index));
+        if (other != nullptr && other->GetOwnerView() == this && other->EnabledAndVisible()) fields.push_back(other);
+    }
+    return fields;
+}
+
+void TFieldView::SelectAllFields(TField& from) { SelectFields(FieldsSelectedWith(from)); }
+
+void TFieldView::SelectFields(std::vector<TField*> fields) {
+    if (fields.empty()) return;
+    LCommander::ChangeTarget(fields.front());
+    fields.front()->StartNewEntry();
+    mSelectedFields = fields.size() > 1 ? std::move(fields) : std::vector<TField*>{};
+    InvalidateFrame();
+}
+
+void TFieldView::TrackFieldDrag(TField& pressed) {
+    const std::vector<TField*> fields = FieldsSelectedWith(pressed);
+    const auto anchor = std::find(fields.begin(), fields.end(), &pressed);
+    if (anchor == fields.end()) return;
+    auto reached = anchor;
+    while (IsMouseButtonStillDown()) {
+        QDPoint mouse;
+        GetLocalMousePoint(mouse);
+        const auto over = std::find_if(fields.begin(), fields.end(), [&](TField* field) {
+            QDRect frame;
+            return field->GetFrameRectLocal(frame) && mouse.h >= frame.left && mouse.h < frame.right;
+        });
+        if (over == fields.end() || over == reached) continue;
+        reached = over;
+        SelectFields(std::vector<TField*>(std::min(anchor, reached), std::max(anchor, reached) + 1));
+        if (EstablishFocus(this)) DrawPane(nullptr, true, true);
+    }
+}
+
+void TFieldView::EndFieldSelection() {
+    if (mSelectedFields.empty()) return;
+    mSelectedFields.clear();
+    InvalidateFrame();
+}
+
+bool TFieldView::IsFieldSelected(const TField* field) const {
+    return std::find(mSelectedFields.begin(), mSelectedFields.end(), field) != mSelectedFields.end();
+}
+
 void TFieldView::ReceiveMessage(TMessage* message) {
     const int32_t number = message->GetNumber();
     if (number != msg_StepFieldUp && number != msg_StepFieldDown) return;
@@ -127,6 +179,7 @@ void TFieldView::OnGoOnDuty(LCommander* newTarget) {
 }
 
 void TFieldView::OnGoOffDuty() {
+    mSelectedFields.clear();
     LCommander::OnGoOffDuty();
     if (mLinkedControl != nullptr) mLinkedControl->DisablePane();
     mHasFocus = false;
@@ -222,11 +275,29 @@ TField::TField(const PaneRecord& record, LCommander* super) : LPane(record), LCo
 
 TField::~TField() = default;
 
+namespace {
+
+// A character typed with Ctrl held is a control character (Ctrl+A is 1): Ctrl may be up again
+// by the time the program reads the key, so the character itself tells. Backspace is 8.
+bool IsControlCharacter(uint8_t raw) { return raw >= 1 && raw <= 26 && raw != 8; }
+
+// Ctrl+A comes as its control character, or as the letter with Ctrl held.
+bool IsSelectAllKey(uint8_t raw, bool control) { return raw == 1 || (control && (raw == 'A' || raw == 'a')); }
+
+}  // namespace
+
 bool TField::HandleKey(const ToolboxEventRecord& event) {
     if ((event.modifiers & kCommandModifier) != 0) return false;
     // The arrows come from the keyboard as key codes without a character.
     const uint8_t c = KeyCharacterOf(event.message);
     TFieldView* view = mOwner;
+    const auto raw = uint8_t(event.message & 0xFF);   // 0 for the keys that type nothing
+    const bool control = (event.modifiers & kControlModifier) != 0 || IsControlCharacter(raw);
+    if (view != nullptr && IsSelectAllKey(raw, control)) {
+        view->SelectAllFields(*this);
+        return true;
+    }
+    if (view != nullptr) view->EndFieldSelection();
     switch (c) {
         case 9: return LCommander::HandleKey(event);
         case 13:
@@ -250,6 +321,9 @@ bool TField::HandleKey(const ToolboxEventRecord& event) {
             return true;
         default: break;
     }
+    // A Ctrl key is a menu's or the window's, not a typed character: it neither joins the
+    // entry nor is refused as one.
+    if (control) return LCommander::HandleKey(event);
     const uint32_t now = TickCount();
     bool fresh = now - mLastKeyTime >= TypingTimeoutTicks();
     // Leading zeros stand for nothing: the digit after them starts the number ("04" is 4 and
@@ -306,9 +380,16 @@ void TField::OnResignTarget() {
 }
 
 void TField::OnClick(SMouseDownEvent& event) {
+    if (mOwner != nullptr) mOwner->EndFieldSelection();
     LCommander::ChangeTarget(this);
-    mLastKeyTime = TickCount() - TypingTimeoutTicks();
+    StartNewEntry();
+    if (mOwner != nullptr) mOwner->TrackFieldDrag(*this);
     LPane::OnClick(event);
+}
+
+void TField::StartNewEntry() {
+    mLastKeyTime = TickCount() - TypingTimeoutTicks();
+    mLeadingZero = false;
 }
 
 void TField::SetPaneCursor(QDPoint, const ToolboxEventRecord&, RgnHandle) { ThemeSetCursor(kFieldCursorID); }
@@ -319,7 +400,7 @@ void TField::DrawFieldBackground() {
     QDRect frame;
     GetFrameRectLocal(frame);
     TTavrinGDI& port = TTavrinGDI::Get();
-    if (IsTarget()) {
+    if (IsTarget() || (mOwner != nullptr && mOwner->IsFieldSelected(this))) {
         const TRGBColor highlight = SystemColour(COLOR_HIGHLIGHT);
         const bool viewActive = mOwner == nullptr || mOwner->ActiveAndVisible();
         if (viewActive) {

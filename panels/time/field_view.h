@@ -11,6 +11,7 @@
 #include "scene/options/scene_association.h"
 #include "scene/scene_commands.h"
 #include <cstdint>
+#include <vector>
 
 class LControl;
 class LStream;
@@ -44,6 +45,9 @@ public:
     // A printable character that no field of the view takes: true when the view tells the
     // user of it (the key then goes no further).
     virtual bool RefuseTypedCharacter(TField&) { return false; }
+    // The fields Ctrl+A selects from the given one, in typing order: by default every field
+    // of the field's tab group.
+    virtual std::vector<TField*> FieldsSelectedWith(TField& field) const;
 
     // ---- framework operations ----
     void ReceiveMessage(TMessage* message) override;
@@ -66,6 +70,17 @@ public:
     TSituation* GetSituation() const;
     // Steps the field and then applies, refreshes and redraws as a key or command does.
     void StepField(TField& field, bool up, bool immediately);
+    // Ctrl+A: the fields selected with this one all show the highlight and the first takes
+    // the keys, so that typing replaces the value from its first part.
+    void SelectAllFields(TField& from);
+    // Selects the given fields, the first taking the keys for a new entry.
+    void SelectFields(std::vector<TField*> fields);
+    // The next key, a click or leaving ends the selection: the target alone is highlighted.
+    void EndFieldSelection();
+    bool IsFieldSelected(const TField* field) const;
+    // A press on a field dragged over others selects the fields between, as Ctrl+A does:
+    // the leftmost takes the keys.
+    void TrackFieldDrag(TField& pressed);
     // The help pair every field of the view answers with (none until set).
     void SetFieldHelpString(int16_t listID, int16_t index);
     // The fields' help text; false while no pair is set or the item is empty.
@@ -87,6 +102,7 @@ private:
     int16_t mHelpIndex = 0x7FFF;
     int16_t mFieldHelpList = 0x7FFF;
     int16_t mFieldHelpIndex = 0x7FFF;
+    std::vector<TField*> mSelectedFields;   // not owned: subpanes of the view
 };
 
 class TField : public LPane, public LCommander {
@@ -116,6 +132,8 @@ public:
 
     TFieldView* GetOwnerView() const { return mOwner; }
     uint32_t GetLastKeyTime() const { return mLastKeyTime; }
+    // The next typed character starts a new entry.
+    void StartNewEntry();
     // The digits typed in this entry so far are zeros.
     bool TypedOnlyZeros() const { return mLeadingZero; }
 

@@ -230,6 +230,32 @@ TEST_F(FlowingTimeTest, TheFlowIsClampedToTheEditionAndRefusesNaN) {
     EXPECT_EQ(clock.GetReferenceJulianDay(), kJ2000JulianDay);
 }
 
+// A listener tells the clock's own run from a time someone set: a field being typed in keeps
+// what is typed against the run only.
+TEST_F(FlowingTimeTest, ItsBroadcastSaysWhetherTheFlowMovedIt) {
+    class Watcher : public LListener {
+    public:
+        explicit Watcher(const TFlowingTime& clock) : mClock(clock) {}
+        void ReceiveMessage(TMessage* message) override {
+            if (message->GetNumber() == msg_TimeChanged) flowing.push_back(mClock.IsFlowing());
+        }
+        std::vector<bool> flowing;
+
+    private:
+        const TFlowingTime& mClock;
+    };
+    TFlowingTime clock;
+    clock.DisableDeferredJumps();
+    Watcher watcher(clock);
+    clock.AttachListener(&watcher);
+    clock.AdvanceTo(kDay);
+    clock.SetJulianDay(kDay + 1.0, false);
+    clock.StepForward();
+    clock.AdvanceTo(kDay + 2.0);
+    EXPECT_EQ(watcher.flowing, (std::vector<bool>{true, false, false, true}));
+    EXPECT_FALSE(clock.IsFlowing());
+}
+
 TEST_F(FlowingTimeTest, StepsMoveTheStoredDayByOneStep) {
     TFlowingTime clock;
     clock.DisableDeferredJumps();

@@ -38,18 +38,6 @@ char SecondLineInitial(tour::Driver& tour, HWND alert, const std::string& candid
     return letters.empty() ? 0 : tour::ReadLetter(picture, letters.front(), Ink(), candidates);
 }
 
-// The group the hour begins: the first of ink well right of the year (the era stands close to it).
-RECT HourPart(tour::Driver& tour, HWND sky) {
-    const std::vector<RECT> date = DateParts(tour, sky);
-    const RECT year = *std::max_element(date.begin(), date.end(), [](const RECT& a, const RECT& b) {
-        return a.right - a.left < b.right - b.left;
-    });
-    for (const RECT& group : DateTimeParts(tour, sky))
-        if (group.left >= year.right + 12) return group;
-    TOUR_CHECK(false, "the date and time show no hour right of the year");
-    return year;
-}
-
 void Ready(tour::Driver& tour, HWND sky) {
     tour.Activate(sky);
     tour.ParkPointer();

@@ -54,11 +54,11 @@ inline HWND WaitForAlertInQuestion(tour::Driver& tour) {
     return found;
 }
 
-// The first letter of an alert's message, its top line of dark ink, read as one of the
-// candidates (0 when no line shows). A mark smaller than a letter (a quote, a dot, a line of the
-// frame) is passed over.
-inline char MessageInitial(tour::Driver& tour, HWND alert, const std::string& candidates) {
-    const tour::Picture picture = tour.Grab(alert);
+// The first word of an alert's message, its top line's first group of dark ink (empty when no
+// line shows), in the alert's picture. A mark smaller than a letter (a quote, a dot, a line of
+// the frame) is passed over.
+inline RECT MessageFirstWord(tour::Driver& tour, HWND alert, tour::Picture& picture) {
+    picture = tour.Grab(alert);
     auto ink = [](COLORREF c) { return GetRValue(c) + GetGValue(c) + GetBValue(c) < 200; };
     const std::vector<RECT> groups =
         tour::FindInk(picture, RECT{0, 0, picture.width, picture.height / 2}, ink, 1);
@@ -68,8 +68,16 @@ inline char MessageInitial(tour::Driver& tour, HWND alert, const std::string& ca
         if (first == nullptr || group.top < first->top - 3 || (group.top <= first->top + 3 && group.left < first->left))
             first = &group;
     }
-    if (first == nullptr) return 0;
-    const std::vector<RECT> letters = tour::SplitLetters(picture, *first, ink);
+    return first != nullptr ? *first : RECT{0, 0, 0, 0};
+}
+
+// The first letter of an alert's message, read as one of the candidates (0 when none shows).
+inline char MessageInitial(tour::Driver& tour, HWND alert, const std::string& candidates) {
+    tour::Picture picture;
+    const RECT word = MessageFirstWord(tour, alert, picture);
+    if (word.right <= word.left) return 0;
+    auto ink = [](COLORREF c) { return GetRValue(c) + GetGValue(c) + GetBValue(c) < 200; };
+    const std::vector<RECT> letters = tour::SplitLetters(picture, word, ink);
     return letters.empty() ? 0 : tour::ReadLetter(picture, letters.front(), ink, candidates);
 }
 
@@ -167,6 +175,25 @@ inline std::vector<RECT> DateParts(tour::Driver& tour, HWND sky) {
     groups.resize(3);
     return groups;
 }
+
+// The groups of ink of the time, left to right: those well right of the year (the era stands
+// close to it). The hour begins the first; the time's digits may run into one group with
+// their separators; the half of the day is the last.
+inline std::vector<RECT> TimeParts(tour::Driver& tour, HWND sky) {
+    const std::vector<RECT> date = DateParts(tour, sky);
+    const RECT year = *std::max_element(date.begin(), date.end(), [](const RECT& a, const RECT& b) {
+        return a.right - a.left < b.right - b.left;
+    });
+    // The menu's arrow at the field's right end is dark too, and much taller than a letter.
+    std::vector<RECT> time;
+    for (const RECT& group : DateTimeParts(tour, sky))
+        if (group.left >= year.right + 12 && group.bottom - group.top <= (year.bottom - year.top) * 3 / 2)
+            time.push_back(group);
+    TOUR_CHECK(!time.empty(), "the date and time show no hour right of the year");
+    return time;
+}
+
+inline RECT HourPart(tour::Driver& tour, HWND sky) { return TimeParts(tour, sky).front(); }
 
 // A click in the middle of one of the date's parts (a box of DateParts).
 inline void ClickPart(tour::Driver& tour, HWND sky, const RECT& part) {
