@@ -166,8 +166,10 @@ set(_unity_sources ${CAELIX_LIBRARY_SOURCES})
 # so a file added to another library leaves the batch (and its cached object) as it was.
 # The fuzz tree builds only parts of some folders, and its fuzzers link only the objects they
 # call: a batch there would bring its neighbours' calls into what that tree does not build, so
-# the files of those folders compile alone.
-set(CAELIX_LIBRARY_UNITY_BATCH 16 CACHE STRING "Library files compiled together in one batch (0: each file alone)")
+# the files of those folders compile alone. Batches of 32 rather than 16 took a fourteenth less
+# time over the win tree's libraries on two cores: each header and each inline function and
+# template that a batch's files share is compiled once for the batch.
+set(CAELIX_LIBRARY_UNITY_BATCH 32 CACHE STRING "Library files compiled together in one batch (0: each file alone)")
 if(CAELIX_PARTIAL_SOURCES)
   list(REMOVE_ITEM _unity_sources ${CAELIX_PARTIAL_SOURCES})
 endif()

@@ -5,8 +5,10 @@
 # adds <windows.h>. Its macros (near, far, the A/W names) must not reach the portable files,
 # so a library holding both kinds compiles its <windows.h> files as an object library of
 # their own, whose objects go into the same archive.
-set(CAELIX_STANDARD_PCH <algorithm> <array> <cmath> <cstdint> <cstdio> <cstdlib> <cstring> <functional> <map>
-    <memory> <numbers> <optional> <span> <string> <string_view> <vector>)
+# The stream and path headers are in it too: nearly half the batches read them through the
+# foundation's file and text headers, and <filesystem> alone took half a second of each.
+set(CAELIX_STANDARD_PCH <algorithm> <array> <cmath> <cstdint> <cstdio> <cstdlib> <cstring> <filesystem> <fstream>
+    <functional> <iomanip> <map> <memory> <numbers> <optional> <span> <sstream> <string> <string_view> <vector>)
 
 # caelix_floor_windows_part(<library> <out>): moves the library's <windows.h> files into the
 # object library <library>_windows (named in <out>; empty when the library has none), or

@@ -25,6 +25,7 @@
 #include "layers/constellations/constellation_layer.h"
 #include "layers/constellations/constellation_namer.h"
 #include "layers/constellations/constellation_options.h"
+#include "layers/constellations/constellation_selection.h"
 #include "layers/layers_services.h"
 #include "location/location_services.h"
 #include "location/spaceship_location.h"
