@@ -150,6 +150,7 @@ public:
     // White, the static body's orbit colour, or the tint; each channel inverted on request.
     TRGBColor& GetOrbitColour(TRGBColor& out, bool invert) const;
 
+    bool AnyShowSwitchOn() const;
     void WriteShowFlagsToValueList(TValueList& list);
     void ReadShowFlagsFromValueList(const TValueList& list);
     // Writes the switched bodies of the subtree (the caller ends the list with code 0).

@@ -18,6 +18,8 @@ namespace {
 constexpr int32_t kMaxLabelsSwitchedOn = 21;
 constexpr int32_t kDefaultTrailCapacity = 500;
 constexpr int16_t kSwitchKeyItem = 29;
+// Streams after the last document version (20) carry the orbit switch too.
+constexpr int32_t kLastVersionWithoutOrbits = 20;
 
 bool SameBytes(const LString& text, const char* word) {
     const size_t length = std::strlen(word);
@@ -126,12 +128,18 @@ void TDynamicPlanet::ClearPaths() {
         if (TDynamicPlanet* child = AsBody(node)) child->ClearPaths();
 }
 
+bool TDynamicPlanet::AnyShowSwitchOn() const {
+    return labelShown || orbitShown || path || localPath;
+}
+
 void TDynamicPlanet::WriteShowFlagsToValueList(TValueList& list) {
-    if (labelShown || path || localPath) {
+    if (AnyShowSwitchOn()) {
         LStr255 value;
         AppendWord(value, labelShown);
         AppendWord(value, path != nullptr);
         AppendWord(value, localPath != nullptr);
+        // Only a shown orbit adds the fourth word, so the other entries read as before.
+        if (orbitShown) AppendWord(value, true);
         list.SetString(SwitchKey(*this), value, false);
     }
     for (TFamilyObject* node : GetChildren())
@@ -155,7 +163,9 @@ void TDynamicPlanet::ReadShowFlagEntry(const TValueList& list) {
             if (index == 1) SetShowPath(yes, false, kAllBodyGroups);
             if (index == 2) SetShowLocalPath(yes, false, kAllBodyGroups);
             if (index == 3) {
-                if (SameBytes(field, "allSatellites"))
+                if (SameBytes(field, "Yes") || SameBytes(field, "No"))
+                    SetShowOrbit(yes, false, kAllBodyGroups);
+                else if (SameBytes(field, "allSatellites"))
                     word = GroupWord::satellites;
                 else if (SameBytes(field, "allAsteroids"))
                     word = GroupWord::asteroids;
@@ -180,7 +190,8 @@ void TDynamicPlanet::ReadShowFlagEntry(const TValueList& list) {
 }
 
 void TDynamicPlanet::WriteShowFlagsToStream(LStream& stream, int32_t version) {
-    if (labelShown || path || localPath) {
+    const bool withOrbit = version > kLastVersionWithoutOrbits;
+    if (withOrbit ? AnyShowSwitchOn() : labelShown || path || localPath) {
         if (version <= 2)
             stream.WriteByte(LowBits8(GetOwnCode()));
         else
@@ -188,6 +199,7 @@ void TDynamicPlanet::WriteShowFlagsToStream(LStream& stream, int32_t version) {
         stream.WriteBoolean(labelShown);
         stream.WriteBoolean(path != nullptr);
         stream.WriteBoolean(localPath != nullptr);
+        if (withOrbit) stream.WriteBoolean(orbitShown);
     }
     for (TFamilyObject* node : GetChildren())
         if (TDynamicPlanet* child = AsBody(node)) child->WriteShowFlagsToStream(stream, version);
@@ -201,10 +213,13 @@ void TDynamicPlanet::ReadShowFlagsFromStream(LStream& stream, int32_t version) {
         const bool label = stream.ReadBoolean();
         const bool trail = stream.ReadBoolean();
         const bool localTrail = stream.ReadBoolean();
+        const bool withOrbit = version > kLastVersionWithoutOrbits;
+        const bool orbit = withOrbit && stream.ReadBoolean();
         TDynamicPlanet* body = FindBodyByCode(code);
         if (body == nullptr) continue;
         body->SetShowLabel(label, false, kAllBodyGroups);
         body->SetShowPath(trail, false, kAllBodyGroups);
         body->SetShowLocalPath(localTrail, false, kAllBodyGroups);
+        if (withOrbit) body->SetShowOrbit(orbit, false, kAllBodyGroups);
     }
 }

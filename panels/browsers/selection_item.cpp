@@ -103,8 +103,9 @@ void TSelectionItem::GetRowName(LString& name) const {
 void TSelectionItem::GetRowKind(LString& kind) const {
     kind.AssignRaw("", 0);
     if (mObject == nullptr) return;
-    mObject->GetKindName(kind, mSituation);
-    if (kind.Length() == 0) mObject->GetTypeName(kind);
+    // The type first: a small body's kind name says where it is ("ISS above ..."), not what.
+    mObject->GetTypeName(kind);
+    if (kind.Length() == 0) mObject->GetKindName(kind, mSituation);
 }
 
 double TSelectionItem::GetMeanDistance() const {

@@ -264,6 +264,7 @@ void TSituation::ReadStreamBody(LStream& stream, int32_t version) {
     if (mRoot) {
         mRoot->SetShowLabel(false, true, kAllGroups);
         mRoot->SetShowPath(false, true, kAllGroups);
+        mRoot->SetShowOrbit(false, true, kAllGroups);
         mRoot->ReadShowFlagsFromStream(stream, version);
     }
     if (sceneRecord >= 0) stream.Seek(sceneRecord, kStreamFromStart);

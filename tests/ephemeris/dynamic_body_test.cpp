@@ -302,6 +302,62 @@ TEST(DynamicBody, StreamFormByVersion) {
     }
 }
 
+static std::string EntryText(const TValueList& list, const char* name) {
+    LStr255 value;
+    if (!list.GetString(SwitchKey(name), value)) return "(none)";
+    return std::string(reinterpret_cast<const char*>(value.TextPtr()), value.Length());
+}
+
+TEST(DynamicBody, ShownOrbitSurvivesTheValueList) {
+    SolarSystem s;
+    TDynamicPlanet* halley = s.Add(s.root, 1001, kBodyTypeComet);
+    halley->GetStaticBody()->SetName(LStr255("Halley"));
+    TDynamicPlanet* mars = s.Add(s.root, 6, 1);
+    mars->GetStaticBody()->SetName(LStr255("Mars"));
+    halley->SetShowOrbit(true, false, kAllBodyGroups);
+    mars->SetShowLabel(true, false, kAllBodyGroups);
+    TValueList list(nullptr);
+    s.root->WriteShowFlagsToValueList(list);
+    EXPECT_EQ(EntryText(list, "Halley"), "No, No, No, Yes");
+    EXPECT_EQ(EntryText(list, "Mars"), "Yes, No, No");   // without an orbit, as ever
+
+    SolarSystem reopened;
+    TDynamicPlanet* halley2 = reopened.Add(reopened.root, 1001, kBodyTypeComet);
+    halley2->GetStaticBody()->SetName(LStr255("Halley"));
+    TDynamicPlanet* mars2 = reopened.Add(reopened.root, 6, 1);
+    mars2->GetStaticBody()->SetName(LStr255("Mars"));
+    mars2->SetShowOrbit(true, false, kAllBodyGroups);
+    reopened.root->ReadShowFlagsFromValueList(list);
+    EXPECT_TRUE(halley2->orbitShown);
+    EXPECT_FALSE(halley2->labelShown);
+    EXPECT_TRUE(mars2->labelShown);
+    EXPECT_TRUE(mars2->orbitShown);   // three fields leave the orbit as it is
+    // A fourth "No" switches it off; a group word there leaves it.
+    list.SetString(SwitchKey("Mars"), LStr255("Yes, No, No, No"), false);
+    list.SetString(SwitchKey("Halley"), LStr255("No, No, No, allComets"), false);
+    reopened.root->ReadShowFlagsFromValueList(list);
+    EXPECT_FALSE(mars2->orbitShown);
+    EXPECT_TRUE(halley2->orbitShown);
+}
+
+TEST(DynamicBody, SnapshotStreamsCarryTheOrbitDocumentStreamsDoNot) {
+    struct Case { int32_t version; size_t bytes; bool orbitBack; };
+    for (const Case c : {Case{20, 0u, false}, Case{33, 8u, true}}) {
+        SolarSystem s;
+        TDynamicPlanet* halley = s.Add(s.root, 1001, kBodyTypeComet);
+        halley->SetShowOrbit(true, false, kAllBodyGroups);
+        LHandleStream stream;
+        s.root->WriteShowFlagsToStream(stream, c.version);
+        EXPECT_EQ(static_cast<size_t>(stream.Size()), c.bytes) << c.version;
+        stream.WriteLong(0);
+        s.root->SetShowOrbit(false, true, kAllBodyGroups);
+        stream.Seek(0, kStreamFromStart);
+        s.root->ReadShowFlagsFromStream(stream, c.version);
+        EXPECT_EQ(halley->orbitShown, c.orbitBack) << c.version;
+        EXPECT_EQ(stream.Tell(), stream.Size()) << c.version;
+    }
+}
+
 TEST(DynamicBody, SituationLinksReachTheWholeTree) {
     SolarSystem s;
     TDynamicPlanet* earth = s.Add(s.root, 4, 1);

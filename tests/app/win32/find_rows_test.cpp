@@ -100,6 +100,24 @@ protected:
         return nullptr;
     }
     TPlanetItem* RowNamed(const char* name) const { return dynamic_cast<TPlanetItem*>(ListedRow(name)); }
+    void Clear() {
+        for (int i = 0; i < 24; ++i) Backspace();
+        Pause();
+    }
+    std::string TypeOfRowNamed(const char* name) const {
+        for (ArrayIndexT i = 1; i <= browser->GetRows().GetCount(); ++i) {
+            auto* row = dynamic_cast<TSelectionItem*>(browser->RowAt(i));
+            LStr255 text;
+            if (row != nullptr) row->GetRowName(text);
+            if (row == nullptr || Text(text) != name) continue;
+            int16_t style = 0, justification = 0;
+            QDRect rect{};
+            LStr255 kind;
+            row->AccessCellData(kColumnType, kind, style, justification, rect);
+            return Text(kind);
+        }
+        return "(no row)";
+    }
 
     uint32_t mNextClick = 1000;
 };
@@ -264,6 +282,38 @@ TEST_F(FindRowsRun, ARowHearsItsObjectJoinAndLeaveTheGraph) {
     graph->RemoveFromGraph(*venus->GetObject());
 }
 
+// With the element files of comets, asteroids and satellites in the data folder, and the
+// places of the Earth and of Mars, which a small body passing over them is described by.
+class FindElementBodiesRun : public FindRowsRun {
+protected:
+    void BeforeStart() override {
+        for (const char* name : {"Comets.txt", "Asteroids.txt", "Satellites.txt"})
+            std::filesystem::copy_file(caelix_test::ProgramFolder() + "elements/" + name, DataFolder() + name);
+        std::filesystem::create_directories(DataFolder() + "Places");
+        for (const char* name : {"EarthLocations.txt", "MarsLocations.txt"})
+            std::filesystem::copy_file(caelix_test::ProgramFolder() + "Places/" + name, DataFolder() + "Places/" + name);
+    }
+};
+
+// The small bodies of the element files say what they are in the Type column, as the Info
+// panel does: the space station's cell held its name and the place it stood above.
+TEST_F(FindElementBodiesRun, EachSaysItsTypeNotWhereItIs) {
+    const struct {
+        const char* typed;
+        const char* name;
+        const char* type;
+    } cases[] = {{"iss", "ISS (ZARYA)", "Earth satellite"}, {"hale-bopp", "C/1995 O1 (Hale-Bopp)", "Comet"},
+                 {"sedna", "Sedna", "Asteroid"}, {"phobos", "Phobos", "Moon"}};
+    for (const auto& c : cases) {
+        Clear();
+        Type(c.typed);
+        Pause();
+        std::string listed;
+        for (const std::string& name : RowNames()) listed += " [" + name + "]";
+        EXPECT_EQ(TypeOfRowNamed(c.name), c.type) << c.typed << " lists" << listed;
+    }
+}
+
 // With the star catalogue and the common-name index in the data folder.
 class FindStarsRun : public FindRowsRun {
 protected:
@@ -303,24 +353,6 @@ protected:
         FindStarsRun::BeforeStart();
         std::filesystem::copy_file(caelix_test::ProgramFolder() + "NGC and IC Objects.dat",
                                    DataFolder() + "NGC and IC Objects.dat");
-    }
-    void Clear() {
-        for (int i = 0; i < 24; ++i) Backspace();
-        Pause();
-    }
-    std::string TypeOfRowNamed(const char* name) const {
-        for (ArrayIndexT i = 1; i <= browser->GetRows().GetCount(); ++i) {
-            auto* row = dynamic_cast<TSelectionItem*>(browser->RowAt(i));
-            LStr255 text;
-            if (row != nullptr) row->GetRowName(text);
-            if (row == nullptr || Text(text) != name) continue;
-            int16_t style = 0, justification = 0;
-            QDRect rect{};
-            LStr255 kind;
-            row->AccessCellData(kColumnType, kind, style, justification, rect);
-            return Text(kind);
-        }
-        return "(no row)";
     }
 };
 
