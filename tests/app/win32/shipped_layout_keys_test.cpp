@@ -29,6 +29,7 @@
 #include "panels/browser/data_browser.h"
 #include "panels/browser/navigable_browser.h"
 #include "panels/browsers/selection_browser.h"
+#include "panels/tabs/side_panel.h"
 #include "panels/widgets/unit_list.h"
 #include "tests/app/win32/shipped_layouts_support.h"
 #include "toolbox/win32/system_events.h"
@@ -534,6 +535,28 @@ TEST_F(ShippedLayoutKeys, DialogsTakeTabReturnEscapeAndSelectAll) {
     }
     RecordProperty("dialogs", dialogs);
     EXPECT_GT(dialogs, 10);
+}
+
+// A side panel sits in a window that takes no dialog keys (the sky window, Orlin's controls
+// window): Tab did nothing there, and Space after it pressed the clicked switch again. In a
+// plain window, each panel of every edition is gone round by Tab in reading order.
+TEST_F(ShippedLayoutKeys, SidePanelsTakeTabInAWindowWithoutDialogKeys) {
+    int panels = 0;
+    for (int16_t id : ShippedLayoutIDs()) {
+        std::vector<std::string> problems;
+        VisitLayout(id, application.get(), [&](LWindow& window, LPane& root) {
+            if (dynamic_cast<TPanel*>(&root) == nullptr || window.TakesDialogKeys()) return;
+            window.ShowPane();
+            SetActiveWindow(window.GetWindowHandle());
+            caelix_test::PumpPending();
+            if (TabStops(window.GetWindowHandle()).size() < 2) return;
+            ++panels;
+            CheckTabs(window.GetWindowHandle(), problems);
+        });
+        for (const std::string& p : problems) ADD_FAILURE() << "layout " << id << ": " << p;
+    }
+    RecordProperty("panels", panels);
+    EXPECT_GT(panels, 5);
 }
 
 // The body editors' forms are panels that only a body's elements window shows, and that
