@@ -322,11 +322,12 @@ bool OfferToDialogKeys(MSG& message) {
         if (IsTab(message) && TabInReadingOrder(dialog->GetWindowHandle(), message)) return true;
         return IsDialogMessageA(dialog->GetWindowHandle(), &message) != FALSE;
     }
-    // Any other window with a way out by a button (About's OK) takes Escape as that button.
+    // In a window without dialog keys, Tab goes round the side panel that has the keys.
     if (IsTab(message)) {
         const LView* scope = ScopeOfKeyboard(dialog->GetWindowHandle());
         return scope != nullptr && TabInReadingOrder(dialog->GetWindowHandle(), message, scope);
     }
+    // Any other window with a way out by a button (About's OK) takes Escape as that button.
     if (message.wParam != VK_ESCAPE) return false;
     LControl* button = FindEscapeButton(*dialog);
     if (button == nullptr) return false;

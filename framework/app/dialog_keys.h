@@ -46,8 +46,8 @@ LControl* FindEscapeButton(LWindow& window);
 bool IsCancellingMessage(const MSG& message);
 
 // The message was used by the active modal window's dialog-message handling (when its flag
-// asks for it), by the active modeless dialog's standard keys, or as Escape by the active
-// window's closing button.
+// asks for it), by the active modeless dialog's standard keys, as Tab in the side panel that
+// has the keys in another window, or as Escape by the active window's closing button.
 bool OfferToDialogKeys(MSG& message);
 
 // A shortcut of the menus typed while a native child control of a framework window has the
