@@ -1,6 +1,7 @@
 #include "framework/app/dialog_keys.h"
 #include "framework/controls/buttons.h"
 #include "framework/controls/edit_text.h"
+#include "framework/framework_commands.h"
 #include "framework/views/view.h"
 #include "framework/windows/window.h"
 #include "framework/windows/window_layering.h"
@@ -76,34 +77,73 @@ void FindClosingButton(LPane& pane, LPushButton*& best, int& bestRank) {
     }
 }
 
-// The shown children of a window as a person reads them: by rows top to bottom (two
-// overlapping in height share a row), and left to right within a row.
-std::vector<HWND> ChildrenForReading(HWND parent) {
-    std::vector<std::pair<RECT, HWND>> children;
+// A stop with the box it shows on the screen.
+struct ReadingItem {
+    RECT box{};
+    DialogTabStop stop;
+};
+
+// A pane that draws in its window and answers the Tab command as one that takes the keys
+// (a list, a table). Fields have control windows of their own and are found as those; the
+// panes inside a keyboard pane are its own parts.
+void CollectKeyboardPanes(LPane& pane, std::vector<ReadingItem>& items) {
+    if (!pane.IsVisible()) return;
+    auto* commander = dynamic_cast<LCommander*>(&pane);
+    const bool candidate = commander != nullptr && dynamic_cast<LWindow*>(&pane) == nullptr &&
+                           dynamic_cast<LEditText*>(&pane) == nullptr && pane.GetOwnNativeWindow() == nullptr;
+    QDRect frame;
+    bool backward = false;
+    if (candidate && pane.GetRevealedFrameRect(frame) && commander->DispatchCommand(cmd_TabSelect, &backward)) {
+        POINT corners[2] = {{frame.left, frame.top}, {frame.right, frame.bottom}};
+        MapWindowPoints(pane.GetNativeWindow(), nullptr, corners, 2);
+        items.push_back({RECT{corners[0].x, corners[0].y, corners[1].x, corners[1].y}, DialogTabStop{nullptr, commander}});
+        return;
+    }
+    if (auto* view = dynamic_cast<LView*>(&pane)) {
+        const TArray<LPane*>& panes = view->GetSubPanes();
+        for (uint32_t i = 1; i <= panes.GetCount(); ++i) CollectKeyboardPanes(*panes.ItemAt(i), items);
+    }
+}
+
+// The keyboard panes of a window of ours, by the native window they draw in.
+std::vector<ReadingItem> KeyboardPanesOf(HWND root) {
+    std::vector<ReadingItem> items;
+    if (LWindow* window = IsFrameworkWindow(root) ? LWindow::FindByNativeHandle(root) : nullptr)
+        CollectKeyboardPanes(*window, items);
+    return items;
+}
+
+// The shown children of a window and the keyboard panes drawn in it, as a person reads them:
+// by rows top to bottom (two overlapping in height share a row), and left to right within a
+// row.
+std::vector<ReadingItem> ChildrenForReading(HWND parent, const std::vector<ReadingItem>& panes) {
+    std::vector<ReadingItem> children;
     for (HWND child = GetWindow(parent, GW_CHILD); child != nullptr; child = GetWindow(child, GW_HWNDNEXT)) {
         if (!IsWindowVisible(child)) continue;
         RECT box{};
         GetWindowRect(child, &box);
-        children.push_back({box, child});
+        children.push_back({box, DialogTabStop{child, nullptr}});
     }
-    std::stable_sort(children.begin(), children.end(), [](const auto& a, const auto& b) { return a.first.top < b.first.top; });
+    for (const ReadingItem& pane : panes)
+        if (dynamic_cast<LPane*>(pane.stop.pane)->GetNativeWindow() == parent) children.push_back(pane);
+    std::stable_sort(children.begin(), children.end(), [](const auto& a, const auto& b) { return a.box.top < b.box.top; });
     // Rows: each child joins the row of the one before while it overlaps the row's first.
     for (size_t first = 0; first < children.size();) {
         size_t end = first + 1;
-        while (end < children.size() && children[end].first.top < children[first].first.bottom) ++end;
+        while (end < children.size() && children[end].box.top < children[first].box.bottom) ++end;
         std::stable_sort(children.begin() + long(first), children.begin() + long(end),
-                         [](const auto& a, const auto& b) { return a.first.left < b.first.left; });
+                         [](const auto& a, const auto& b) { return a.box.left < b.box.left; });
         first = end;
     }
-    std::vector<HWND> ordered;
-    for (const auto& [box, child] : children) ordered.push_back(child);
-    return ordered;
+    return children;
 }
 
-void CollectTabStops(HWND parent, std::vector<HWND>& stops) {
-    for (HWND child : ChildrenForReading(parent)) {
-        if ((GetWindowLongA(child, GWL_EXSTYLE) & WS_EX_CONTROLPARENT) != 0) CollectTabStops(child, stops);
-        else if ((GetWindowLongA(child, GWL_STYLE) & WS_TABSTOP) != 0 && IsWindowEnabled(child)) stops.push_back(child);
+void CollectTabStops(HWND parent, const std::vector<ReadingItem>& panes, std::vector<DialogTabStop>& stops) {
+    for (const ReadingItem& item : ChildrenForReading(parent, panes)) {
+        const HWND child = item.stop.control;
+        if (child == nullptr) stops.push_back(item.stop);
+        else if ((GetWindowLongA(child, GWL_EXSTYLE) & WS_EX_CONTROLPARENT) != 0) CollectTabStops(child, panes, stops);
+        else if ((GetWindowLongA(child, GWL_STYLE) & WS_TABSTOP) != 0 && IsWindowEnabled(child)) stops.push_back(item.stop);
     }
 }
 
@@ -133,39 +173,119 @@ void LeaveFieldForControl(HWND root, HWND to) {
     if (LWindow* window = LWindow::FindByNativeHandle(root)) LCommander::ChangeTarget(window);
 }
 
+// The pane behind a control window: the deepest pane whose own window is the control or
+// holds it (a combo box's text).
+LPane* FindPaneOfControl(LPane& pane, HWND control) {
+    if (auto* view = dynamic_cast<LView*>(&pane)) {
+        const TArray<LPane*>& panes = view->GetSubPanes();
+        for (uint32_t i = 1; i <= panes.GetCount(); ++i)
+            if (LPane* found = FindPaneOfControl(*panes.ItemAt(i), control)) return found;
+    }
+    HWND own = pane.GetOwnNativeWindow();
+    return own != nullptr && (own == control || IsChild(own, control)) ? &pane : nullptr;
+}
+
+LPane* PaneOfStop(HWND root, const DialogTabStop& stop) {
+    if (stop.pane != nullptr) return dynamic_cast<LPane*>(stop.pane);
+    LWindow* window = LWindow::FindByNativeHandle(root);
+    return window != nullptr && stop.control != nullptr ? FindPaneOfControl(*window, stop.control) : nullptr;
+}
+
+bool Encloses(const LView& scope, const LPane* pane) {
+    for (const LView* view = pane != nullptr ? pane->GetSuperView() : nullptr; view != nullptr; view = view->GetSuperView())
+        if (view == &scope) return true;
+    return false;
+}
+
+// Where Tab starts from: the stop that has the keys, else none (stops.size()).
+size_t CurrentStop(HWND root, const std::vector<DialogTabStop>& stops) {
+    HWND focus = GetFocus();
+    for (size_t i = 0; i < stops.size(); ++i)
+        if (stops[i].pane != nullptr && StopHasKeyboard(stops[i])) return i;
+    for (HWND w = IsChild(root, focus) ? focus : nullptr; w != nullptr && w != root; w = GetParent(w))
+        for (size_t i = 0; i < stops.size(); ++i)
+            if (stops[i].control == w) return i;
+    return stops.size();
+}
+
+// A pane reached by Tab becomes the target and its window takes the focus, to hand it the
+// keys. A control reached from a pane takes the keys from it: the window is the target again.
+void MoveTo(HWND root, const DialogTabStop* from, const DialogTabStop& to) {
+    if (to.pane != nullptr) {
+        LCommander::ChangeTarget(to.pane);
+        HWND drawnIn = dynamic_cast<LPane*>(to.pane)->GetNativeWindow();
+        if (GetFocus() != drawnIn) SetFocus(drawnIn);
+        MoveDefaultButton(root, drawnIn);
+        return;
+    }
+    LeaveFieldForControl(root, to.control);
+    if (from != nullptr && from->pane != nullptr && LCommander::GetTarget() == from->pane)
+        if (LWindow* window = LWindow::FindByNativeHandle(root)) LCommander::ChangeTarget(window);
+    if ((DialogCode(to.control, nullptr) & DLGC_HASSETSEL) != 0) SendMessageA(to.control, EM_SETSEL, 0, -1);
+    MoveDefaultButton(root, to.control);
+    SetFocus(to.control);
+}
+
 // Tab and Shift+Tab go to the next or the previous control in reading order. The windows'
 // own order stays as it is: it decides which of two overlapping siblings paints on top (a
 // scroll bar over its list), and the system's Tab, which follows that order, is not used. A
 // control that takes Tab itself (a text of several lines) is left to the system's handling.
-bool TabInReadingOrder(HWND root, const MSG& message) {
+bool TabInReadingOrder(HWND root, const MSG& message, const LView* scope = nullptr) {
     HWND focus = GetFocus();
     const bool inside = focus != nullptr && IsChild(root, focus);
     if (inside && (DialogCode(focus, &message) & (DLGC_WANTTAB | DLGC_WANTALLKEYS | DLGC_WANTMESSAGE)) != 0) return false;
-    const std::vector<HWND> stops = TabStopsInReadingOrder(root);
+    std::vector<DialogTabStop> stops;
+    // A scope's controls sit in the native window it draws in, which may be a child of the
+    // window's own (the sky window's strip).
+    HWND from = scope != nullptr ? const_cast<LView*>(scope)->GetNativeWindow() : root;
+    CollectTabStops(from != nullptr ? from : root, KeyboardPanesOf(root), stops);
+    if (scope != nullptr) std::erase_if(stops, [&](const DialogTabStop& stop) { return !Encloses(*scope, PaneOfStop(root, stop)); });
     if (stops.empty()) return false;
-    size_t at = stops.size();
-    for (HWND w = inside ? focus : nullptr; w != nullptr && w != root && at == stops.size(); w = GetParent(w))
-        at = size_t(std::find(stops.begin(), stops.end(), w) - stops.begin());
+    const size_t at = CurrentStop(root, stops);
     const bool back = Held(VK_SHIFT);
     const size_t n = stops.size();
     const size_t next = at == n ? (back ? n - 1 : 0) : (back ? (at + n - 1) % n : (at + 1) % n);
-    HWND to = stops[next];
-    LeaveFieldForControl(root, to);
     SendMessageA(root, WM_CHANGEUISTATE, MAKEWPARAM(UIS_CLEAR, UISF_HIDEFOCUS), 0);
-    if ((DialogCode(to, nullptr) & DLGC_HASSETSEL) != 0) SendMessageA(to, EM_SETSEL, 0, -1);
-    MoveDefaultButton(root, to);
-    SetFocus(to);
+    MoveTo(root, at == n ? nullptr : &stops[at], stops[next]);
     return true;
+}
+
+// The views whose controls Tab goes round in a window that takes no dialog keys.
+std::vector<const LView*>& TabScopes() {
+    static std::vector<const LView*> scopes;
+    return scopes;
+}
+
+// The scope of the control or list that has the keys in such a window, if any.
+const LView* ScopeOfKeyboard(HWND root) {
+    HWND focus = GetFocus();
+    LPane* pane = nullptr;
+    if (focus == root) pane = dynamic_cast<LPane*>(LCommander::GetTarget());
+    else if (IsChild(root, focus)) pane = PaneOfStop(root, DialogTabStop{focus, nullptr});
+    for (const LView* view = pane != nullptr ? pane->GetSuperView() : nullptr; view != nullptr; view = view->GetSuperView())
+        if (std::find(TabScopes().begin(), TabScopes().end(), view) != TabScopes().end()) return view;
+    return nullptr;
 }
 
 bool IsTab(const MSG& message) { return message.message == WM_KEYDOWN && message.wParam == VK_TAB; }
 
 }  // namespace
 
-std::vector<HWND> TabStopsInReadingOrder(HWND window) {
-    std::vector<HWND> stops;
-    CollectTabStops(window, stops);
+std::vector<DialogTabStop> TabStopsInReadingOrder(HWND window) {
+    std::vector<DialogTabStop> stops;
+    CollectTabStops(window, KeyboardPanesOf(window), stops);
     return stops;
+}
+
+void AddTabScope(const LView* view) { TabScopes().push_back(view); }
+
+void RemoveTabScope(const LView* view) { std::erase(TabScopes(), view); }
+
+bool StopHasKeyboard(const DialogTabStop& stop) {
+    HWND focus = GetFocus();
+    if (stop.control != nullptr) return focus == stop.control || IsChild(stop.control, focus);
+    auto* pane = dynamic_cast<LPane*>(stop.pane);
+    return LCommander::GetTarget() == stop.pane && pane != nullptr && focus != nullptr && focus == pane->GetNativeWindow();
 }
 
 LControl* FindEscapeButton(LWindow& window) {
@@ -201,6 +321,11 @@ bool OfferToDialogKeys(MSG& message) {
     if (dialog->TakesDialogKeys()) {
         if (IsTab(message) && TabInReadingOrder(dialog->GetWindowHandle(), message)) return true;
         return IsDialogMessageA(dialog->GetWindowHandle(), &message) != FALSE;
+    }
+    // In a window without dialog keys, Tab goes round the side panel that has the keys.
+    if (IsTab(message)) {
+        const LView* scope = ScopeOfKeyboard(dialog->GetWindowHandle());
+        return scope != nullptr && TabInReadingOrder(dialog->GetWindowHandle(), message, scope);
     }
     // Any other window with a way out by a button (About's OK) takes Escape as that button.
     if (message.wParam != VK_ESCAPE) return false;

@@ -6,13 +6,37 @@
 #include <windows.h>
 #include <vector>
 
+class LCommander;
 class LControl;
+class LView;
 class LWindow;
 
-// The shown and enabled controls of a window that Tab visits, in the order it visits them:
-// as a person reads them, rows top to bottom and left to right within a row, the controls of
-// a child that holds controls of its own in that child's place.
-std::vector<HWND> TabStopsInReadingOrder(HWND window);
+// One place Tab stops at: a control with a window of its own, or a pane that draws in its
+// window and takes the keys as the target (a list, a table), which has no control window to
+// hold the focus.
+struct DialogTabStop {
+    HWND control = nullptr;
+    LCommander* pane = nullptr;
+    bool operator==(const DialogTabStop&) const = default;
+    bool operator<(const DialogTabStop& other) const {
+        return control != other.control ? control < other.control : pane < other.pane;
+    }
+};
+
+// The shown and enabled controls and keyboard panes of a window that Tab visits, in the
+// order it visits them: as a person reads them, rows top to bottom and left to right within
+// a row, the controls of a child that holds controls of its own in that child's place.
+std::vector<DialogTabStop> TabStopsInReadingOrder(HWND window);
+
+// The stop has the keys: its control (or a part of it, a combo box's text) has the focus, or
+// its pane is the target while its window has the focus.
+bool StopHasKeyboard(const DialogTabStop& stop);
+
+// A view whose controls and lists Tab and Shift+Tab go round, in reading order, in a window
+// that takes no dialog keys (a side panel of the sky window); the view stays one until it is
+// removed, before it is destroyed.
+void AddTabScope(const LView* view);
+void RemoveTabScope(const LView* view);
 
 // The button Escape presses in a window that is no dialog: its Cancel, else its Close, else
 // its OK, whichever is shown and enabled; null without one.
@@ -22,8 +46,8 @@ LControl* FindEscapeButton(LWindow& window);
 bool IsCancellingMessage(const MSG& message);
 
 // The message was used by the active modal window's dialog-message handling (when its flag
-// asks for it), by the active modeless dialog's standard keys, or as Escape by the active
-// window's closing button.
+// asks for it), by the active modeless dialog's standard keys, as Tab in the side panel that
+// has the keys in another window, or as Escape by the active window's closing button.
 bool OfferToDialogKeys(MSG& message);
 
 // A shortcut of the menus typed while a native child control of a framework window has the

@@ -14,8 +14,9 @@ inline constexpr PaneIDT kRefreshNowPaneID = 0x7265664E;   // 'refN'
 
 class TPanel : public LView, public LCommander, public TSceneAssociationMixin {
 public:
-    explicit TPanel(LStream* stream) : LView(stream) {}
-    TPanel(const PaneRecord& pane, const ViewRecord& view) : LView(pane, view) {}
+    // Tab goes round a panel's own controls: the sky window takes no dialog keys.
+    explicit TPanel(LStream* stream);
+    TPanel(const PaneRecord& pane, const ViewRecord& view);
     ~TPanel() override;
 
     // The panel's commander part; null for a null panel.

@@ -29,6 +29,7 @@
 #include "panels/browser/data_browser.h"
 #include "panels/browser/navigable_browser.h"
 #include "panels/browsers/selection_browser.h"
+#include "panels/tabs/side_panel.h"
 #include "panels/widgets/unit_list.h"
 #include "tests/app/win32/shipped_layouts_support.h"
 #include "toolbox/win32/system_events.h"
@@ -214,9 +215,24 @@ bool OfferKey(WPARAM key) {
     return used;
 }
 
-// The controls Tab visits, in the order the window lists them.
-std::vector<HWND> TabStops(HWND dialog) {
-    std::vector<HWND> stops;
+// The lists and tables a person sees in the window.
+std::vector<LView*> ShownLists(HWND dialog) {
+    std::vector<LView*> lists;
+    LWindow* window = LWindow::FindByNativeHandle(dialog);
+    if (window == nullptr) return lists;
+    ForEachPane(*window, [&](LPane& pane) {
+        QDRect revealed;
+        if (dynamic_cast<TDataBrowser*>(&pane) == nullptr && dynamic_cast<LTableView*>(&pane) == nullptr) return;
+        if (pane.EnabledAndVisible() && pane.GetRevealedFrameRect(revealed)) lists.push_back(dynamic_cast<LView*>(&pane));
+    });
+    return lists;
+}
+
+// The controls Tab visits, in the order the window lists them, then the lists it shows that
+// take keys as the target (a list that takes none, such as the graph dialog's selection list,
+// has nothing for Tab to bring it).
+std::vector<DialogTabStop> TabStops(HWND dialog) {
+    std::vector<HWND> controls;
     EnumChildWindows(
         dialog,
         [](HWND child, LPARAM out) {
@@ -230,7 +246,11 @@ std::vector<HWND> TabStops(HWND dialog) {
             if (shown) reinterpret_cast<std::vector<HWND>*>(out)->push_back(child);
             return TRUE;
         },
-        reinterpret_cast<LPARAM>(&stops));
+        reinterpret_cast<LPARAM>(&controls));
+    std::vector<DialogTabStop> stops;
+    for (HWND control : controls) stops.push_back(DialogTabStop{control, nullptr});
+    for (LView* list : ShownLists(dialog))
+        if (auto* keys = dynamic_cast<LCommander*>(list)) stops.push_back(DialogTabStop{nullptr, keys});
     return stops;
 }
 
@@ -242,21 +262,50 @@ std::string Describe(HWND window) {
     return std::string(kind) + " \"" + text + "\"";
 }
 
+std::string Describe(const DialogTabStop& stop) {
+    if (stop.control != nullptr) return Describe(stop.control);
+    auto* pane = dynamic_cast<LPane*>(stop.pane);
+    return "list " + (pane != nullptr ? IdText(pane->GetPaneID()) : std::string("?"));
+}
+
+// What has the keys: the focused control, or the target pane of the focused window.
+std::string DescribeKeyboard() {
+    if (auto* pane = dynamic_cast<LPane*>(LCommander::GetTarget());
+        pane != nullptr && dynamic_cast<LWindow*>(pane) == nullptr && GetFocus() == pane->GetNativeWindow())
+        return "list " + IdText(pane->GetPaneID());
+    return Describe(GetFocus());
+}
+
+void GiveKeyboard(const DialogTabStop& stop) {
+    if (stop.pane != nullptr)
+        LCommander::ChangeTarget(stop.pane);
+    else
+        SetFocus(stop.control);
+}
+
 bool WantsTab(HWND control) {
     MSG tab{control, WM_KEYDOWN, VK_TAB, 0, 0, {}};
     const LRESULT code = SendMessageA(control, WM_GETDLGCODE, VK_TAB, reinterpret_cast<LPARAM>(&tab));
     return (code & (DLGC_WANTTAB | DLGC_WANTALLKEYS | DLGC_WANTMESSAGE)) != 0;
 }
 
-RECT ScreenBox(HWND window) {
+RECT ScreenBox(const DialogTabStop& stop) {
     RECT r{};
-    GetWindowRect(window, &r);
-    return r;
+    if (stop.control != nullptr) {
+        GetWindowRect(stop.control, &r);
+        return r;
+    }
+    auto* pane = dynamic_cast<LPane*>(stop.pane);
+    QDRect frame;
+    if (pane == nullptr || !pane->GetRevealedFrameRect(frame)) return r;
+    POINT corners[2] = {{frame.left, frame.top}, {frame.right, frame.bottom}};
+    MapWindowPoints(pane->GetNativeWindow(), nullptr, corners, 2);
+    return RECT{corners[0].x, corners[0].y, corners[1].x, corners[1].y};
 }
 
 // Tab goes on in reading order: to a control lower down, to one on the same row (their
 // heights overlap) further right, or up to the top of a column right of it.
-void CheckReadingOrder(const std::vector<HWND>& stops, std::vector<std::string>& problems) {
+void CheckReadingOrder(const std::vector<DialogTabStop>& stops, std::vector<std::string>& problems) {
     for (size_t i = 0; i + 1 < stops.size(); ++i) {
         const RECT a = ScreenBox(stops[i]), b = ScreenBox(stops[i + 1]);
         const bool sameRow = b.top < a.bottom && a.top < b.bottom;
@@ -276,16 +325,13 @@ std::vector<HWND> PaintOrder(HWND dialog) {
     return order;
 }
 
-// The control has the keyboard, itself or through a part of it (a combo box's text).
-bool HasKeyboard(HWND control) { return GetFocus() == control || IsChild(control, GetFocus()); }
-
 // Tab visits every control that takes it, as a person reads them; a full round each way
 // leaves the controls' paint order as it was.
 void CheckTabs(HWND dialog, std::vector<std::string>& problems, const KeyPass& offer = OfferKey) {
-    std::vector<HWND> reachable = TabStops(dialog);
+    std::vector<DialogTabStop> reachable = TabStops(dialog);
     if (reachable.size() < 2) return;
-    const std::vector<HWND> stops = TabStopsInReadingOrder(dialog);
-    std::vector<HWND> visited = stops;
+    const std::vector<DialogTabStop> stops = TabStopsInReadingOrder(dialog);
+    std::vector<DialogTabStop> visited = stops;
     std::sort(reachable.begin(), reachable.end());
     std::sort(visited.begin(), visited.end());
     if (visited != reachable)
@@ -302,20 +348,21 @@ void CheckTabs(HWND dialog, std::vector<std::string>& problems, const KeyPass& o
         }
     } kept{dialog, painted, problems};
     const size_t n = stops.size();
-    SetFocus(stops[0]);
+    GiveKeyboard(stops[0]);
     for (size_t i = 0; i < n; ++i) {
         const HWND from = GetFocus();
+        const std::string fromText = DescribeKeyboard();
         // A text of several lines takes Tab as a character, as Windows' own do.
         if (WantsTab(from)) {
-            SetFocus(stops[(i + 1) % n]);
+            GiveKeyboard(stops[(i + 1) % n]);
             continue;
         }
         if (!offer(VK_TAB)) {
-            problems.push_back("Tab in " + Describe(from) + " is not a dialog key");
+            problems.push_back("Tab in " + fromText + " is not a dialog key");
             return;
         }
-        if (!HasKeyboard(stops[(i + 1) % n])) {
-            problems.push_back("Tab from " + Describe(from) + " went to " + Describe(GetFocus()) + ", not " +
+        if (!StopHasKeyboard(stops[(i + 1) % n])) {
+            problems.push_back("Tab from " + fromText + " went to " + DescribeKeyboard() + ", not " +
                                Describe(stops[(i + 1) % n]));
             return;
         }
@@ -323,13 +370,14 @@ void CheckTabs(HWND dialog, std::vector<std::string>& problems, const KeyPass& o
     KeyState shift(VK_SHIFT, true);
     for (size_t i = 0; i < n; ++i) {
         const HWND from = GetFocus();
+        const std::string fromText = DescribeKeyboard();
         if (WantsTab(from)) {
-            SetFocus(stops[(n - 1 - i) % n]);
+            GiveKeyboard(stops[(n - 1 - i) % n]);
             continue;
         }
         offer(VK_TAB);
-        if (!HasKeyboard(stops[(n - 1 - i) % n])) {
-            problems.push_back("Shift+Tab from " + Describe(from) + " went to " + Describe(GetFocus()) + ", not " +
+        if (!StopHasKeyboard(stops[(n - 1 - i) % n])) {
+            problems.push_back("Shift+Tab from " + fromText + " went to " + DescribeKeyboard() + ", not " +
                                Describe(stops[(n - 1 - i) % n]));
             return;
         }
@@ -367,11 +415,12 @@ public:
 // else the window itself (a focused push button would take Return as its own click).
 void FocusForButtonKeys(LWindow& window) {
     HWND field = nullptr;
-    for (HWND stop : TabStops(window.GetWindowHandle())) {
+    for (const DialogTabStop& stop : TabStops(window.GetWindowHandle())) {
         char kind[16] = {};
-        GetClassNameA(stop, kind, sizeof kind);
-        if (_stricmp(kind, "edit") == 0 && (GetWindowLongA(stop, GWL_STYLE) & ES_WANTRETURN) == 0) {
-            field = stop;
+        if (stop.control == nullptr) continue;
+        GetClassNameA(stop.control, kind, sizeof kind);
+        if (_stricmp(kind, "edit") == 0 && (GetWindowLongA(stop.control, GWL_STYLE) & ES_WANTRETURN) == 0) {
+            field = stop.control;
             break;
         }
     }
@@ -486,6 +535,28 @@ TEST_F(ShippedLayoutKeys, DialogsTakeTabReturnEscapeAndSelectAll) {
     }
     RecordProperty("dialogs", dialogs);
     EXPECT_GT(dialogs, 10);
+}
+
+// A side panel sits in a window that takes no dialog keys (the sky window, Orlin's controls
+// window): Tab did nothing there, and Space after it pressed the clicked switch again. In a
+// plain window, each panel of every edition is gone round by Tab in reading order.
+TEST_F(ShippedLayoutKeys, SidePanelsTakeTabInAWindowWithoutDialogKeys) {
+    int panels = 0;
+    for (int16_t id : ShippedLayoutIDs()) {
+        std::vector<std::string> problems;
+        VisitLayout(id, application.get(), [&](LWindow& window, LPane& root) {
+            if (dynamic_cast<TPanel*>(&root) == nullptr || window.TakesDialogKeys()) return;
+            window.ShowPane();
+            SetActiveWindow(window.GetWindowHandle());
+            caelix_test::PumpPending();
+            if (TabStops(window.GetWindowHandle()).size() < 2) return;
+            ++panels;
+            CheckTabs(window.GetWindowHandle(), problems);
+        });
+        for (const std::string& p : problems) ADD_FAILURE() << "layout " << id << ": " << p;
+    }
+    RecordProperty("panels", panels);
+    EXPECT_GT(panels, 5);
 }
 
 // The body editors' forms are panels that only a body's elements window shows, and that
