@@ -33,6 +33,16 @@ constexpr int32_t kAllGroups = 2147483646;
 constexpr int16_t kModeKey = 1;
 constexpr int16_t kSelectionCountKey = 4;
 
+// A saved situation names every body with a switch on: before it is read, every label,
+// trail and orbit is off, so what it does not name stays off (a revert takes back what was
+// switched on since the save).
+void SwitchShowFlagsOff(TDynamicPlanet& root) {
+    root.SetShowLabel(false, true, kAllGroups);
+    root.SetShowPath(false, true, kAllGroups);
+    root.SetShowLocalPath(false, true, kAllGroups);
+    root.SetShowOrbit(false, true, kAllGroups);
+}
+
 // A frame mode from a document: one of the five, else the local horizon.
 int32_t CheckedMode(int32_t mode) { return mode >= cmd_OrientLocal && mode <= cmd_OrientSupergalactic ? mode : cmd_OrientLocal; }
 
@@ -165,7 +175,10 @@ void TSituation::ReadValueListBody(const TValueList& list) {
         StoreOwnOptions();
     }
     SendPlain(msg_SituationReplaced);
-    if (mRoot) mRoot->ReadShowFlagsFromValueList(list);
+    if (mRoot) {
+        SwitchShowFlagsOff(*mRoot);
+        mRoot->ReadShowFlagsFromValueList(list);
+    }
 }
 
 // ---- stream ----
@@ -262,9 +275,7 @@ void TSituation::ReadStreamBody(LStream& stream, int32_t version) {
     }
     SendPlain(msg_SituationReplaced);
     if (mRoot) {
-        mRoot->SetShowLabel(false, true, kAllGroups);
-        mRoot->SetShowPath(false, true, kAllGroups);
-        mRoot->SetShowOrbit(false, true, kAllGroups);
+        SwitchShowFlagsOff(*mRoot);
         mRoot->ReadShowFlagsFromStream(stream, version);
     }
     if (sceneRecord >= 0) stream.Seek(sceneRecord, kStreamFromStart);

@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include "ephemeris/dynamic/dynamic_planet.h"
 #include "ephemeris/ephemeris_string_lists.h"
 #include "foundation/core/exceptions.h"
 #include "foundation/values/value_list.h"
@@ -208,6 +209,38 @@ TEST_F(PlanetSelectionDocuments, ASituationsSelectionsSurviveItsDocument) {
         ASSERT_EQ(read->GetSelectionCount(), 2);
         EXPECT_TRUE(read->IsSelected(&mars));
         EXPECT_TRUE(read->IsSelected(&halley));
+    }
+}
+
+// A document read again (a revert) takes back the labels, trails and orbits switched on since
+// it was saved: it names every body with a switch on, in either form.
+TEST_F(PlanetSelectionDocuments, ReadingADocumentSwitchesOffWhatItDoesNotName) {
+    TSituation situation;
+    TValueList list(nullptr);
+    situation.WriteToValueList(list);
+    LHandleStream stream;
+    situation.WriteToStream(stream, 33);
+    for (const bool fromList : {true, false}) {
+        SCOPED_TRACE(fromList);
+        TDynamicPlanet* mars = situation.FindBodyByCode(kMars);
+        ASSERT_NE(mars, nullptr);
+        mars->SetShowLabel(true, false, kAllBodyGroups);
+        mars->SetShowPath(true, false, kAllBodyGroups);
+        mars->SetShowLocalPath(true, false, kAllBodyGroups);
+        mars->SetShowOrbit(true, false, kAllBodyGroups);
+        ASSERT_TRUE(mars->labelShown && mars->path && mars->localPath && mars->orbitShown);
+        if (fromList) {
+            situation.ReadFromValueList(list);
+        } else {
+            stream.Seek(0, kStreamFromStart);
+            situation.ReadFromStream(stream, 33);
+        }
+        mars = situation.FindBodyByCode(kMars);
+        ASSERT_NE(mars, nullptr);
+        EXPECT_FALSE(mars->labelShown);
+        EXPECT_EQ(mars->path, nullptr);
+        EXPECT_EQ(mars->localPath, nullptr);
+        EXPECT_FALSE(mars->orbitShown);
     }
 }
 

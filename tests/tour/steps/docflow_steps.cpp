@@ -191,13 +191,6 @@ POINT MiddleOf(HWND window) {
     return POINT{r.right / 2, r.bottom / 2};
 }
 
-// A drag across the sky: the view moves, one step to undo, and the document is changed.
-void ChangeView(tour::Driver& tour, HWND pane) {
-    const POINT middle = MiddleOf(pane);
-    tour.Drag(pane, POINT{middle.x - 60, middle.y}, POINT{middle.x + 60, middle.y + 20});
-    tour.Settle();
-}
-
 // A copy of the tour's own document under another name.
 std::string CopyTourDocument(tour::Driver& tour, const std::string& path) {
     std::filesystem::copy_file(tour.OutputFolder() + "\\Tour.cxf", path, std::filesystem::copy_options::overwrite_existing);

@@ -16,6 +16,15 @@ inline std::string AllTexts(tour::Driver& tour, HWND window) {
     return texts;
 }
 
+// A drag across the sky: the document has a change to ask about.
+inline void ChangeView(tour::Driver& tour, HWND pane) {
+    RECT r{};
+    GetClientRect(pane, &r);
+    const POINT middle{r.right / 2, r.bottom / 2};
+    tour.Drag(pane, POINT{middle.x - 60, middle.y}, POINT{middle.x + 60, middle.y + 20});
+    tour.Settle();
+}
+
 // The program's alert: a top-level window titled with the program's name alone (its texts
 // are drawn, not windows of their own). Null when none shows.
 inline HWND AlertWindow(tour::Driver& tour) {

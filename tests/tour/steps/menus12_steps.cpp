@@ -16,15 +16,6 @@ namespace {
 constexpr const char* kZentorTitle = "Caelix Zentor - ";
 constexpr const char* kBack = "\xAB";
 
-// A drag across the sky: the document has a change to ask about.
-void ChangeView(tour::Driver& tour, HWND pane) {
-    RECT r{};
-    GetClientRect(pane, &r);
-    const POINT middle{r.right / 2, r.bottom / 2};
-    tour.Drag(pane, POINT{middle.x - 60, middle.y}, POINT{middle.x + 60, middle.y + 20});
-    tour.Settle();
-}
-
 // The bands of rows that hold a menu's text, top down, in picture rows: ink is what stands out
 // from the row's ground (taken inside the border, left of the text), so a highlighted item
 // counts too; the thin lines between groups of items are no text.
@@ -98,7 +89,7 @@ TOUR_STEP("MN1", "menus12_an_objects_menu_is_drawn_whole") {
 TOUR_STEP("MN2", "menus12_dont_save_answers_its_access_key") {
     HWND sky = tour.SkyWindow();
     tour.Activate(sky);
-    ChangeView(tour, tour.SkyPane());
+    document_windows::ChangeView(tour, tour.SkyPane());
     tour.AskToEnd();
     HWND alert = document_windows::WaitForSaveQuestion(tour);
     TOUR_CHECK(alert != nullptr, "no save question for the changed document");

@@ -12,13 +12,6 @@ namespace {
 
 using namespace document_windows;
 
-void ChangeView(tour::Driver& tour, HWND pane) {
-    RECT r{};
-    GetClientRect(pane, &r);
-    tour.Drag(pane, POINT{r.right / 2 - 60, r.bottom / 2}, POINT{r.right / 2 + 60, r.bottom / 2 + 20});
-    tour.Settle();
-}
-
 // The heading of the alert: its pane (client coordinates of the alert, as laid out) and the
 // rightmost column of its ink.
 constexpr RECT kHeading{20, 16, 400, 46};

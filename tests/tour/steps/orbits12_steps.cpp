@@ -106,3 +106,32 @@ TOUR_STEP("OR1", "orbits12_a_shown_orbit_comes_back_with_the_reopened_document")
     TOUR_CHECK(written == "No, No, No, Yes", "the saved document holds the comet's switches as \"" + written + "\"");
     TOUR_CHECK(kept == written, "the reopened document holds the comet's switches as \"" + kept + "\"");
 }
+
+// File > Revert takes back an orbit shown since the save: the document read again names no
+// switch for the comet, and it was left on (the text reader kept what the file did not name).
+TOUR_STEP("OR3", "orbits12_revert_takes_back_an_orbit_shown_since_the_save") {
+    const std::string folder = document_windows::FreshFolder(tour, "orbits12-revert");
+    const std::string saved = folder + "\\Before.cxf";
+    const std::string after = folder + "\\Reverted.cxf";
+    const std::string key = "Body_Switches_C/1995 O1 (Hale-Bopp)";
+    HWND window = scenario::OpenScenario(
+        tour, "CometRevert",
+        scenario::Place(2461392.625, {"London", 4, 51.5074, -0.1278, 10.0, 0}, {30.0, 180.0, 60.0}));
+    tour.ChooseMenu(window, {"File", "Save As..."});
+    document_windows::ChooseInFileDialog(tour, "Save", saved);
+    tour.Settle();
+    HWND named = tour.WaitForWindow("Caelix - Before", 10000);
+    TOUR_CHECK(named != nullptr, "the saved document's window is not named \"Before\"");
+    ChooseFromFirstRow(tour, named, "Hale-Bopp", "Show Orbit");
+    // The orbit alone leaves nothing to revert: a drag changes the document.
+    document_windows::ChangeView(tour, named);
+    tour.ChooseMenu(named, {"File", "Revert"});
+    tour.Settle();
+    tour.Screenshot("reverted");
+    tour.ChooseMenu(named, {"File", "Save A Copy As..."});
+    document_windows::ChooseInFileDialog(tour, "Save", after);
+    tour.Settle();
+    const std::string kept = EntryValue(FileText(after), key);
+    scenario::CloseWithoutSaving(tour, named);
+    TOUR_CHECK(kept == "(none)", "after Revert the comet's switches read \"" + kept + "\"");
+}
