@@ -43,6 +43,8 @@ enum : int16_t {
     kNamedRangeItem = 29,         // ^2 must be a number from ^0 to ^1
     kRangeItem = 30,              // the field must hold a number from ^0 to ^1
     kKeyRefusedItem = 35,         // the key typed was not taken
+    kNamedPoleAngleItem = 36,     // ^0 must be an angle from -90° to 90°
+    kPoleAngleItem = 37,          // the angle must be from -90° to 90°
 };
 
 // A field's own text never outgrows a string of the toolbox: the field's length is its own
@@ -338,6 +340,11 @@ LStr255 ElevationRefusal(double lowestMetres) {
 LStr255 WholeNumberRefusal(int32_t low, int32_t high, const std::string& label) {
     return FieldRefusalText(label.empty() ? kWholeNumberItem : kNamedWholeNumberItem,
                             {std::to_string(low), std::to_string(high), label});
+}
+
+LStr255 PoleAngleRefusal(LPane* field) {
+    const std::string label = field != nullptr ? FieldLabelOf(*field) : std::string();
+    return label.empty() ? LStr255(kFieldRefusalsListID, kPoleAngleItem) : FieldRefusalText(kNamedPoleAngleItem, {label});
 }
 
 std::string FieldLabelOf(LPane& field) {

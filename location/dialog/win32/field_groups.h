@@ -6,6 +6,7 @@
 #include "foundation/messaging/broadcaster.h"
 #include "framework/views/view_with_location.h"
 
+#include <optional>
 #include <vector>
 
 class LEditText;
@@ -109,8 +110,10 @@ public:
 protected:
     int16_t RefusalOf(uint32_t id) override;
     void RestoreField(uint32_t) override { UpdateFields(); }
+    LStr255 RefusalText(int16_t item) override;
 
 private:
+    static std::optional<double> ReadSpaceAngle(uint32_t id, const LString& text);
     void ShowCartesian();
     void ShowSpherical();
 };
