@@ -463,6 +463,24 @@ void TLDStationaryFields::UpdateFields() {
     StListeningOff off(*this);
     ShowCartesian();
     ShowSpherical();
+    SettleField(0);
+}
+
+void TLDStationaryFields::SettleField(uint32_t) {
+    if (mLocation == nullptr) return;
+    TCartesian p;
+    mLocation->GetPosition(3, p);
+    mSettled = p;
+    mEditing = 0;
+}
+
+void TLDStationaryFields::RestoreField(uint32_t) {
+    auto* point = dynamic_cast<TStationaryLocation*>(mLocation);
+    if (point != nullptr && point->GetSituation() != nullptr && mSettled) {
+        StListeningOff off(*this);
+        point->SetPositionFrom(nullptr, 3, *mSettled);
+    }
+    UpdateFields();
 }
 
 void TLDStationaryFields::ShowCartesian() {
@@ -517,7 +535,7 @@ bool TLDStationaryFields::RefuseUnreadableField() {
     for (uint32_t id : kSpaceControls)
         if ((refusal = RefusalOf(id)) != 0) break;
     if (refusal == 0) return false;
-    UpdateFields();
+    RestoreField(0);
     TellRefusal(refusal);
     return true;
 }
@@ -529,6 +547,11 @@ void TLDStationaryFields::ReceiveMessage(TMessage* message) {
     if (point == nullptr || point->GetSituation() == nullptr) return;
     if (std::find(std::begin(kSpaceControls), std::end(kSpaceControls), id) == std::end(kSpaceControls)) return;
     StListeningOff off(*this);
+    // The first change typed in a field: where the point stands is what a refusal goes back to.
+    if (id != mEditing) {
+        SettleField(id);
+        mEditing = id;
+    }
     LStr255 text;
     if (FieldText(id, text).Length() == 0) return;
     TCartesian p;

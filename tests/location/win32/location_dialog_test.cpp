@@ -517,7 +517,11 @@ TEST_F(LocationDialogRun, OKRefusesASpaceCoordinateThatDoesNotRead) {
         ASSERT_NE(dialog, nullptr);
         dialog->ChooseKind(6);
         ASSERT_NE(dynamic_cast<TLDStationaryFields*>(dialog->GetFieldGroup()), nullptr);
+        // Typed and left: the place the refusals go back to.
+        LCommander::ChangeTarget(dynamic_cast<LEditText*>(dialog->FindPaneWithId('Radi')));
         Type(*dialog, 'Radi', "2 au");
+        LCommander::ChangeTarget(dialog);
+        LPeriodical::RunIdlers(nullptr);
         TCartesian before;
         dialog->GetWorkingLocation()->GetPosition(3, before);
         Type(*dialog, field, typed);
@@ -538,7 +542,8 @@ TEST_F(LocationDialogRun, OKRefusesASpaceCoordinateThatDoesNotRead) {
 
 // A fixed point's latitude goes no further than a pole: 91 moved the point as it was typed,
 // folded over the pole (89° with the longitude turned half round), and OK kept it. It is
-// refused with its range, named by its label, as it is left and on OK; the point stays.
+// refused with its range, named by its label, as it is left and on OK; the point stays, or
+// goes back to where it stood before the field was typed.
 TEST_F(LocationDialogRun, ASpaceLatitudePastAPoleIsRefusedWithItsRangeAndMovesNothing) {
     std::string named = Text(LStr255(kFieldRefusalsListID, 36));
     named.replace(named.find("^0"), 2, "Latitude");
@@ -555,11 +560,19 @@ TEST_F(LocationDialogRun, ASpaceLatitudePastAPoleIsRefusedWithItsRangeAndMovesNo
             TCartesian before;
             dialog->GetWorkingLocation()->GetPosition(3, before);
             LCommander::ChangeTarget(latitude);
-            Type(*dialog, 'Thet', typed);
-            TCartesian typing;
-            dialog->GetWorkingLocation()->GetPosition(3, typing);
             TCartesian moved;
-            EXPECT_NEAR(TCartesian::Subtract(moved, typing, before).Length(), 0.0, 1e-12) << typed << " moved the point";
+            if (onOK) {
+                // Typed whole, it moves nothing.
+                Type(*dialog, 'Thet', typed);
+                TCartesian typing;
+                dialog->GetWorkingLocation()->GetPosition(3, typing);
+                EXPECT_NEAR(TCartesian::Subtract(moved, typing, before).Length(), 0.0, 1e-12) << typed << " moved the point";
+            } else {
+                // Key by key, its readable beginning ("9" of "91") moves the point, which the
+                // refusal takes back.
+                const std::string text = typed;
+                for (size_t n = 1; n <= text.size(); ++n) Type(*dialog, 'Thet', text.substr(0, n).c_str());
+            }
             gSeams.alerts.clear();
             if (onOK)
                 Click(*dialog, msg_OK);
