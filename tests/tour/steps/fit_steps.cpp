@@ -272,13 +272,7 @@ TOUR_STEP("E4c", "fit_centre_without_a_declination_is_refused") {
     TOUR_CHECK(fields.size() == 2, "the Centre dialog has " + std::to_string(fields.size()) + " edit fields");
     Retype(tour, fields[0], "12");
     Retype(tour, fields[1], "");
-    tour.PressButton(dialog, "Go");
-    HWND alert = WaitForAlert(tour, 8000);
-    tour.Screenshot("told");
-    TOUR_CHECK(alert != nullptr, "Go without a declination went on without a word; the dialog is " +
-                                     std::string(IsWindow(dialog) && IsWindowVisible(dialog) ? "open" : "closed"));
-    Dismiss(tour, alert);
-    TOUR_CHECK(IsWindow(dialog) && IsWindowVisible(dialog), "the dialog closed after the refusal");
+    PressForRefusal(tour, dialog, "Go", "a right ascension without a declination");
     tour.Restart();
 }
 

@@ -30,28 +30,6 @@ HWND KindPopup(tour::Driver& tour, HWND dialog) {
     return nullptr;
 }
 
-// The Place popup's keys, as a person chooses with them: a click opens its list, Escape closes
-// it with the keyboard left on the popup, and each down arrow takes the next kind.
-bool ChooseInSpace(tour::Driver& tour, HWND dialog) {
-    for (int press = 0; press < 8; ++press) {
-        HWND popup = KindPopup(tour, dialog);
-        if (popup == nullptr) return false;
-        if (tour.Text(popup) == "In Space") return true;
-        const std::string was = tour.Text(popup);
-        RECT box{};
-        GetClientRect(popup, &box);
-        tour.Click(popup, POINT{box.right / 2, box.bottom / 2});
-        tour.Settle(2000);
-        tour.Key(VK_ESCAPE);
-        tour.Settle(2000);
-        tour.Key(VK_DOWN);
-        tour.WaitUntil([&] { return tour.Text(popup) != was; }, 2000);
-        tour.Settle(2000);
-    }
-    HWND popup = KindPopup(tour, dialog);
-    return popup != nullptr && tour.Text(popup) == "In Space";
-}
-
 }  // namespace
 
 // A place in space at latitude 91: Tab took it, moved the point (x, y and z changed) and OK
@@ -60,7 +38,9 @@ bool ChooseInSpace(tour::Driver& tour, HWND dialog) {
 TOUR_STEP("IN1", "input12_space_latitude_past_a_pole_is_refused") {
     HWND dialog = OpenViewingLocation(tour);
     TOUR_CHECK(dialog != nullptr, "View > Viewing Location... opened nothing");
-    TOUR_CHECK(ChooseInSpace(tour, dialog), "the Place popup did not come to \"In Space\"");
+    std::string seen;
+    TOUR_CHECK(ChooseByDownArrow(tour, [&] { return KindPopup(tour, dialog); }, "In Space", 8, seen),
+               "the Place popup did not come to \"In Space\":" + seen);
     std::vector<HWND> fields = VisibleEditFields(tour, dialog);
     TOUR_CHECK(fields.size() == 6, "In Space shows " + std::to_string(fields.size()) + " fields");
     const std::string before = tour.Text(fields[0]) + " | " + tour.Text(fields[1]) + " | " + tour.Text(fields[2]);
@@ -98,13 +78,7 @@ TOUR_STEP("IN2", "input12_centre_altitude_past_the_zenith_is_refused") {
     // The azimuth is degrees; a right ascension would be hours.
     TOUR_CHECK(tour.Text(fields[0]).find('h') == std::string::npos, "the Local tab is not shown: " + tour.Text(fields[0]));
     Retype(tour, fields[1], "95");
-    tour.PressButton(dialog, "Go");
-    HWND alert = WaitForAlert(tour, 8000);
-    tour.Screenshot("told");
-    TOUR_CHECK(alert != nullptr, "Go took the altitude 95 without a word; the dialog is " +
-                                     std::string(IsWindow(dialog) && IsWindowVisible(dialog) ? "open" : "closed"));
-    Dismiss(tour, alert);
-    TOUR_CHECK(IsWindow(dialog) && IsWindowVisible(dialog), "the dialog closed after the refusal");
+    PressForRefusal(tour, dialog, "Go", "the altitude 95");
     TOUR_CHECK(tour.Text(fields[1]) == "95", "the altitude shows \"" + tour.Text(fields[1]) + "\"");
     tour.Restart();
 }
