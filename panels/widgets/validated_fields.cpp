@@ -43,8 +43,6 @@ enum : int16_t {
     kNamedRangeItem = 29,         // ^2 must be a number from ^0 to ^1
     kRangeItem = 30,              // the field must hold a number from ^0 to ^1
     kKeyRefusedItem = 35,         // the key typed was not taken
-    kNamedPoleAngleItem = 36,     // ^0 must be an angle from -90° to 90°
-    kPoleAngleItem = 37,          // the angle must be from -90° to 90°
 };
 
 // A field's own text never outgrows a string of the toolbox: the field's length is its own

@@ -39,7 +39,8 @@ constexpr uint32_t kWebPageID = 'Inte';
 constexpr int16_t kPlacesPageItem = 17;
 constexpr int16_t kLatitudeRefusedItem = 1, kLongitudeRefusedItem = 2, kElevationRefusedItem = 6,
                   kFieldWentBackItem = 10, kZoneRefusedItem = 13, kSpaceDistanceRefusedItem = 14,
-                  kSpaceAngleRefusedItem = 15, kSpaceLatitudeRefusedItem = 36, kPlaceNameMissingItem = 31, kNoPlaceAddedItem = 32;
+                  kSpaceAngleRefusedItem = 15, kPlaceNameMissingItem = 31, kNoPlaceAddedItem = 32,
+                  kSpaceLatitudeRefusedItem = kNamedPoleAngleItem;
 constexpr uint32_t kXID = 'xxxx', kYID = 'yyyy', kZID = 'zzzz', kRadiusID = 'Radi', kThetaID = 'Thet', kPhiID = 'Phi ';
 
 // The anchor buttons and their directions in the body's orbit frame, by axis code 1 to 6.

@@ -286,7 +286,7 @@ TEST_F(GotoDialogRun, AnAnglePastAPoleKeepsTheDialogAndItsText) {
         SetField(c.latitudeField, c.latitude);
         Press(900);
         ASSERT_NE(Dialog(), nullptr) << c.latitude;
-        std::string named = Text(LStr255(kFieldRefusalsListID, 36));
+        std::string named = Text(LStr255(kFieldRefusalsListID, kNamedPoleAngleItem));
         named.replace(named.find("^0"), 2, c.label);
         EXPECT_EQ(gSeams.alerts, (std::vector<std::string>{named})) << c.latitude;
         EXPECT_EQ(FieldText(c.latitudeField), c.latitude);

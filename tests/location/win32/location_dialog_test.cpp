@@ -545,7 +545,7 @@ TEST_F(LocationDialogRun, OKRefusesASpaceCoordinateThatDoesNotRead) {
 // refused with its range, named by its label, as it is left and on OK; the point stays, or
 // goes back to where it stood before the field was typed.
 TEST_F(LocationDialogRun, ASpaceLatitudePastAPoleIsRefusedWithItsRangeAndMovesNothing) {
-    std::string named = Text(LStr255(kFieldRefusalsListID, 36));
+    std::string named = Text(LStr255(kFieldRefusalsListID, kNamedPoleAngleItem));
     named.replace(named.find("^0"), 2, "Latitude");
     for (const char* typed : {"91", "-95", "90.5"}) {
         for (const bool onOK : {false, true}) {
