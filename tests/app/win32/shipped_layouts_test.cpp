@@ -786,7 +786,8 @@ TEST_F(ShippedNumberFields, AnglesFromAnEquatorAreFieldsWhoseDialogsRefuseThemPa
             return CheckEditFields(l, [&](LEditText& field) {
                 std::string label = FieldLabelOf(field);
                 for (char& c : label) c = char(std::tolower(static_cast<unsigned char>(c)));
-                if (label != "latitude" && label != "altitude" && label != "declination") return std::vector<std::string>{};
+                const std::set<std::string> fromAnEquator = {"latitude", "altitude", "declination", "dec.", "alt."};
+                if (!fromAnEquator.count(label)) return std::vector<std::string>{};
                 seen.insert(field.GetPaneID());
                 if (refusing.count(field.GetPaneID())) return std::vector<std::string>{};
                 return std::vector<std::string>{IdText(field.GetPaneID()) + " (" + label + ") is no field refused past a pole"};
