@@ -64,13 +64,7 @@ TOUR_STEP("IN1", "input12_space_latitude_past_a_pole_is_refused") {
 // Orlin's Centre dialog (Ctrl+U) on its Local tab: an altitude of 95 is refused when Go is
 // pressed, and the dialog stays with it to be mended (Go took it and looked straight up).
 TOUR_STEP("IN2", "input12_centre_altitude_past_the_zenith_is_refused") {
-    tour.RestartWithSwitch("/edition:orlin", "Caelix Orlin - ");
-    HWND sky = tour.SkyWindow();
-    tour.Activate(sky);
-    tour.Key('U', tour::kControl);
-    HWND dialog = tour.WaitForWindow("Centre");
-    TOUR_CHECK(dialog != nullptr, "Ctrl+U opened no Centre dialog");
-    tour.Settle();
+    HWND dialog = OpenCentreByKey(tour, "/edition:orlin", "Caelix Orlin - ");
     tour.Click(dialog, POINT{118, 20});   // the "Local" tab
     tour.Settle();
     const std::vector<HWND> fields = VisibleEditFields(tour, dialog);

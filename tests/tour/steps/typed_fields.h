@@ -258,6 +258,18 @@ inline HWND OpenCentreDialog(tour::Driver& tour) {
     return dialog;
 }
 
+// The Centre dialog in a new start of an edition, opened by its key (Ctrl+U).
+inline HWND OpenCentreByKey(tour::Driver& tour, const std::string& edition, const std::string& title) {
+    tour.RestartWithSwitch(edition, title);
+    HWND sky = tour.SkyWindow();
+    tour.Activate(sky);
+    tour.Key('U', tour::kControl);
+    HWND dialog = tour.WaitForWindow("Centre");
+    TOUR_CHECK(dialog != nullptr, "Ctrl+U opened no Centre dialog");
+    tour.Settle();
+    return dialog;
+}
+
 // The Julian Date dialog, from the time field's menu (the Zentor edition's).
 inline HWND OpenJulianDate(tour::Driver& tour) {
     HWND sky = tour.SkyWindow();
