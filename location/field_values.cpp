@@ -136,6 +136,10 @@ std::optional<double> ReadDirectionAngleField(const LString& text) {
     return ReadAngleField(text, kNoHemisphereWords, ParseAngleText, 360.0);
 }
 
+std::optional<double> ReadLatitudeAngleField(const LString& text) {
+    return ReadAngleField(text, kNoHemisphereWords, ParseAngleText, 90.0);
+}
+
 std::optional<double> ReadElevationField(const LString& text, TLocation& location) {
     const std::optional<double> metres = ReadDistanceField(text, kDistanceMetres);
     if (!metres) return std::nullopt;

@@ -22,6 +22,9 @@ std::optional<double> ReadLongitudeField(const LString& text);
 // A direction's angle typed whole (degrees, or with the marks of an angle), radians, within
 // 360° on either side; none for anything else.
 std::optional<double> ReadDirectionAngleField(const LString& text);
+// The same for an angle from a pole's direction to the other's (a latitude, an altitude, a
+// declination): within 90° on either side, for past a pole it would fold over it.
+std::optional<double> ReadLatitudeAngleField(const LString& text);
 
 // An elevation typed whole (a distance, metres when no unit is typed) that the location
 // takes as it stands; none for a text that does not read whole or a value it would change.

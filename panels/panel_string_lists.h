@@ -29,5 +29,7 @@ inline constexpr int16_t kFieldRefusalsListID = 10186;
 inline constexpr int16_t kRefusedNumberItem = 8, kRefusalWentBackItem = 10, kRefusalNearestItem = 12,
                          kRefusedAngleItem = 20, kRefusalKeptItem = 21, kRefusedMagnitudeItem = 22,
                          kRefusedDistanceItem = 23, kRefusedFieldOfViewItem = 28;
+// An angle from an equator past a pole: the field named by its label ("^0"), or not named.
+inline constexpr int16_t kNamedPoleAngleItem = 38, kPoleAngleItem = 39;
 // The item of the scene's undo texts ("Undo Location") for a change of the place's own settings.
 inline constexpr int16_t kLocationUndoItem = 68;

@@ -17,6 +17,12 @@ inline constexpr double kAngleDegreesPerRadian = 57.29577951308232;
 // of 0 gives 2π.
 inline constexpr double AzimuthOfHorizonLongitude(double longitude) { return kAngleTwoPi - longitude; }
 
+// An angle from an equator (a latitude, an altitude, a declination) beyond a pole, where it
+// would fold over to the pole's other side; the last bits of a typed 90° are not past it.
+inline constexpr bool IsPastAPole(double latitude) {
+    return latitude > kAngleHalfPi * (1.0 + 1e-12) || latitude < -kAngleHalfPi * (1.0 + 1e-12);
+}
+
 // Full-circle arctangent of y/x in [0, 2π); (0, 0) and not-a-number answers give 0.
 // A tiny negative angle may round up to exactly 2π.
 double SafeAtan2(double y, double x);

@@ -5,6 +5,7 @@
 #include <utility>
 #include <vector>
 
+#include "foundation/geometry/angle_functions.h"
 #include "foundation/text/angle_text.h"
 #include "layers/finder/indicator.h"
 #include "layers/finder/indicator_dialog_port.h"
@@ -108,9 +109,11 @@ void TIndicator::ApplyDialogMessage(uint32_t paneId, int32_t value, TSituation* 
     case kAzimuth:
     case kRightAscension:
         if (!ReadAngle(dialog, paneId, angle)) break;
-        if (paneId == kAltitude || paneId == kDeclination)
+        if (paneId == kAltitude || paneId == kDeclination) {
+            // Past a pole the place folds over it: the field is refused when kept.
+            if (IsPastAPole(angle)) break;
             at.latitude = angle;
-        else
+        } else
             at.longitude = angle;
         at.radius = length;
         mPosition.SetFromSpherical(at);
@@ -199,7 +202,8 @@ uint32_t FirstUnreadableIndicatorField(const TIndicator& indicator, const TIndic
         if (!dialog.HasControl(pane)) continue;
         LStr255 text;
         dialog.GetText(pane, text);
-        const std::optional<double> angle = ReadDirectionAngleField(text);
+        const bool fromEquator = pane == kAltitude || pane == kDeclination;
+        const std::optional<double> angle = fromEquator ? ReadLatitudeAngleField(text) : ReadDirectionAngleField(text);
         if (!angle || (positive && *angle <= 0.0)) return pane;
     }
     return 0;

@@ -17,6 +17,7 @@
 #include "layers/finder/telrad_handler.h"
 #include "panels/finder/calculator_dialog.h"
 #include "panels/panel_string_lists.h"
+#include "panels/widgets/validated_fields.h"
 #include "scene/pane/scene.h"
 #include "scene/selection/selection.h"
 #include "scene/situation/situation.h"
@@ -229,7 +230,7 @@ void TEditIndicatorDialog::Keep() {
     if (mIndicator == nullptr) return Close();
     if (const uint32_t unread = FirstUnreadableIndicatorField(*mWorkingCopy, *this)) {
         // The copy kept its former values: the fields show them again, the refused one chosen.
-        ShowListNoteAlert(kFieldRefusalsListID, kRefusedAngleItem, kRefusalWentBackItem);
+        TellRefusedAngle(unread);
         mWorkingCopy->FillDialog(*this, GetSituation());
         SelectAndTarget(unread);
         return;
@@ -311,6 +312,17 @@ void TEditIndicatorDialog::ShowControl(uint32_t paneId) {
 void TEditIndicatorDialog::Listen(uint32_t paneId) {
     auto* control = dynamic_cast<LBroadcaster*>(FindPaneWithId(PaneIDT(paneId)));
     if (control != nullptr && !control->ContainsListener(this)) control->AttachListener(this);
+}
+
+// An altitude or a declination is told with its range: "95" is an angle, only past a pole.
+void TEditIndicatorDialog::TellRefusedAngle(uint32_t paneId) {
+    if (paneId != FourCC("Alti") && paneId != FourCC("Decl")) {
+        ShowListNoteAlert(kFieldRefusalsListID, kRefusedAngleItem, kRefusalWentBackItem);
+        return;
+    }
+    ShowAlertDialog(0, kFieldRefusalsListID, PoleAngleRefusal(FindPaneWithId(PaneIDT(paneId))),
+                    LStr255(kFieldRefusalsListID, kRefusalWentBackItem), kAlertKeepTitle, kAlertHideButton,
+                    kAlertHideButton);
 }
 
 void TEditIndicatorDialog::SelectAndTarget(uint32_t paneId) {

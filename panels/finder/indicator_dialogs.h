@@ -81,6 +81,7 @@ public:
 private:
     void TakeIndicator(TIndicator* indicator);
     void Keep();
+    void TellRefusedAngle(uint32_t paneId);
     void Delete();
     void Close();
     TSituation* GetSituation() const;

@@ -7,6 +7,7 @@
 #include "framework/controls/control.h"
 #include "framework/windows/alert.h"
 #include "framework/windows/window.h"
+#include "panels/panel_string_lists.h"
 #include "panels/widgets/validated_fields.h"
 #include "scene/pane/scene.h"
 #include "scene/scene_string_lists.h"
@@ -49,6 +50,13 @@ void TellUnreadable(LView& view, PaneIDT id, int16_t unnamedItem) {
                     kAlertHideButton);
 }
 
+// Past a pole the point folds over it: an altitude of 95° looked straight up.
+void TellPastAPole(LView& view, PaneIDT id) {
+    ShowAlertDialog(0, kFieldRefusalsListID, PoleAngleRefusal(view.FindPaneWithId(id)),
+                    LStr255(kFieldRefusalsListID, kRefusalKeptItem), kAlertKeepTitle, kAlertHideButton,
+                    kAlertHideButton);
+}
+
 }  // namespace
 
 TGotoPanelBase::TGotoPanelBase(LStream* stream) : LView(stream) {
@@ -80,11 +88,14 @@ bool TGotoPanelBase::GetDirection(TCartesian& direction) {
         bool longitudeRead = false, latitudeRead = false;
         angles.longitude = ParseAngleText(longitudeText, longitudeRead);
         angles.latitude = ParseAngleText(latitudeText, latitudeRead);
-        mLastRead = longitudeRead && latitudeRead ? GotoFieldsRead::kValid : GotoFieldsRead::kUnreadable;
+        const bool pastAPole = latitudeRead && IsPastAPole(angles.latitude);
+        mLastRead = longitudeRead && latitudeRead && !pastAPole ? GotoFieldsRead::kValid : GotoFieldsRead::kUnreadable;
         if (!longitudeRead)
             TellUnreadable(*this, mLongitudeField, kLongitudeUnreadableItem);
         else if (!latitudeRead)
             TellUnreadable(*this, mLatitudeField, kLatitudeUnreadableItem);
+        else if (pastAPole)
+            TellPastAPole(*this, mLatitudeField);
     }
     AdjustLongitude(angles);
     TCartesian inFrame;

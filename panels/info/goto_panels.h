@@ -15,7 +15,8 @@ inline constexpr uint32_t kLocalPanelClassID = 0x50614C6F;       // 'PaLo'
 inline constexpr PaneIDT kGotoPanelPaneID = 0x50616E6C;          // 'Panl'
 inline constexpr PaneIDT kOppositePointPaneID = 0x416E7469;      // 'Anti'
 
-// How the fields were read by the last GetDirection.
+// How the fields were read by the last GetDirection: unreadable as well when the second
+// angle lies past a pole.
 enum class GotoFieldsRead { kValid, kEmpty, kUnreadable };
 
 class TGotoPanelBase : public LView, public LListener {

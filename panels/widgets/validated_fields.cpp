@@ -340,6 +340,11 @@ LStr255 WholeNumberRefusal(int32_t low, int32_t high, const std::string& label) 
                             {std::to_string(low), std::to_string(high), label});
 }
 
+LStr255 PoleAngleRefusal(LPane* field) {
+    const std::string label = field != nullptr ? FieldLabelOf(*field) : std::string();
+    return label.empty() ? LStr255(kFieldRefusalsListID, kPoleAngleItem) : FieldRefusalText(kNamedPoleAngleItem, {label});
+}
+
 std::string FieldLabelOf(LPane& field) {
     LView* super = field.GetSuperView();
     QDRect own{};

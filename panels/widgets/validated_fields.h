@@ -32,6 +32,9 @@ void InstallNumberFieldRefusals();
 // The message of a whole number outside its range: "... from low to high", naming the
 // field when its label is given.
 LStr255 WholeNumberRefusal(int32_t low, int32_t high, const std::string& label = {});
+// The message of an angle from an equator (a latitude, an altitude, a declination) that does
+// not read within 90° either way, naming the field by its label when it has one.
+LStr255 PoleAngleRefusal(LPane* field);
 // The words that name a field: the static text nearest its left on its row, without the
 // colon ("Undo levels"); empty without one.
 std::string FieldLabelOf(LPane& field);

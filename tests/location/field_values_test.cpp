@@ -46,6 +46,25 @@ TEST(DirectionFieldTest, OnlyAWholeAngleWithinATurnIsTaken) {
     }
 }
 
+// An angle from the equator of a frame (a fixed point's latitude, an altitude, a declination)
+// reads within a quarter turn either way: past a pole it folded over it, 91 becoming 89 with
+// its longitude turned half round.
+TEST(DirectionFieldTest, AnAngleFromTheEquatorIsTakenOnlyUpToThePoles) {
+    struct Case {
+        const char* text;
+        std::optional<double> degrees;
+    } cases[] = {
+        {"90", 90.0}, {"-90", -90.0}, {"89 59 59", 89.0 + 59.0 / 60 + 59.0 / 3600}, {"0", 0.0},
+        {"91", std::nullopt}, {"-95", std::nullopt}, {"90.001", std::nullopt}, {"90 0 1", std::nullopt},
+        {"7h", std::nullopt}, {"95x", std::nullopt}, {"", std::nullopt},
+    };
+    for (const Case& c : cases) {
+        const std::optional<double> read = ReadLatitudeAngleField(LStr255(c.text));
+        ASSERT_EQ(read.has_value(), c.degrees.has_value()) << c.text;
+        if (read) EXPECT_NEAR(*read / kDegree, *c.degrees, 1e-9) << c.text;
+    }
+}
+
 // A latitude or longitude is taken only when the whole text reads as one, in range; the
 // degree sign is the one the program writes (Windows-1252).
 TEST(AngleFieldTest, OnlyAWholeAngleInRangeIsTaken) {

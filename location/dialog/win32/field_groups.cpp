@@ -39,7 +39,8 @@ constexpr uint32_t kWebPageID = 'Inte';
 constexpr int16_t kPlacesPageItem = 17;
 constexpr int16_t kLatitudeRefusedItem = 1, kLongitudeRefusedItem = 2, kElevationRefusedItem = 6,
                   kFieldWentBackItem = 10, kZoneRefusedItem = 13, kSpaceDistanceRefusedItem = 14,
-                  kSpaceAngleRefusedItem = 15, kPlaceNameMissingItem = 31, kNoPlaceAddedItem = 32;
+                  kSpaceAngleRefusedItem = 15, kPlaceNameMissingItem = 31, kNoPlaceAddedItem = 32,
+                  kSpaceLatitudeRefusedItem = kNamedPoleAngleItem;
 constexpr uint32_t kXID = 'xxxx', kYID = 'yyyy', kZID = 'zzzz', kRadiusID = 'Radi', kThetaID = 'Thet', kPhiID = 'Phi ';
 
 // The anchor buttons and their directions in the body's orbit frame, by axis code 1 to 6.
@@ -463,6 +464,24 @@ void TLDStationaryFields::UpdateFields() {
     StListeningOff off(*this);
     ShowCartesian();
     ShowSpherical();
+    SettleField(0);
+}
+
+void TLDStationaryFields::SettleField(uint32_t) {
+    if (mLocation == nullptr) return;
+    TCartesian p;
+    mLocation->GetPosition(3, p);
+    mSettled = p;
+    mEditing = 0;
+}
+
+void TLDStationaryFields::RestoreField(uint32_t) {
+    auto* point = dynamic_cast<TStationaryLocation*>(mLocation);
+    if (point != nullptr && point->GetSituation() != nullptr && mSettled) {
+        StListeningOff off(*this);
+        point->SetPositionFrom(nullptr, 3, *mSettled);
+    }
+    UpdateFields();
 }
 
 void TLDStationaryFields::ShowCartesian() {
@@ -495,8 +514,20 @@ int16_t TLDStationaryFields::RefusalOf(uint32_t id) {
     LStr255 text;
     if (FindPaneWithId(PaneIDT(id)) == nullptr) return 0;
     FieldText(id, text);
-    if (id == kThetaID || id == kPhiID) return ReadDirectionAngleField(text) ? 0 : kSpaceAngleRefusedItem;
+    if (id == kThetaID) return ReadSpaceAngle(id, text) ? 0 : kSpaceLatitudeRefusedItem;
+    if (id == kPhiID) return ReadSpaceAngle(id, text) ? 0 : kSpaceAngleRefusedItem;
     return ReadDistanceField(text, kDistanceAstronomicalUnits) ? 0 : kSpaceDistanceRefusedItem;
+}
+
+// The latitude goes no further than a pole: past it the point folded over to the other side
+// of the pole, 91° becoming 89° with its longitude turned half round.
+std::optional<double> TLDStationaryFields::ReadSpaceAngle(uint32_t id, const LString& text) {
+    return id == kThetaID ? ReadLatitudeAngleField(text) : ReadDirectionAngleField(text);
+}
+
+LStr255 TLDStationaryFields::RefusalText(int16_t item) {
+    if (item == kSpaceLatitudeRefusedItem) return PoleAngleRefusal(FindPaneWithId(kThetaID));
+    return TLDFields::RefusalText(item);
 }
 
 bool TLDStationaryFields::RefuseUnreadableField() {
@@ -505,7 +536,7 @@ bool TLDStationaryFields::RefuseUnreadableField() {
     for (uint32_t id : kSpaceControls)
         if ((refusal = RefusalOf(id)) != 0) break;
     if (refusal == 0) return false;
-    UpdateFields();
+    RestoreField(0);
     TellRefusal(refusal);
     return true;
 }
@@ -517,6 +548,11 @@ void TLDStationaryFields::ReceiveMessage(TMessage* message) {
     if (point == nullptr || point->GetSituation() == nullptr) return;
     if (std::find(std::begin(kSpaceControls), std::end(kSpaceControls), id) == std::end(kSpaceControls)) return;
     StListeningOff off(*this);
+    // The first change typed in a field: where the point stands is what a refusal goes back to.
+    if (id != mEditing) {
+        SettleField(id);
+        mEditing = id;
+    }
     LStr255 text;
     if (FieldText(id, text).Length() == 0) return;
     TCartesian p;
@@ -529,7 +565,7 @@ void TLDStationaryFields::ReceiveMessage(TMessage* message) {
             const std::optional<double> metres = ReadDistanceField(text, kDistanceAstronomicalUnits);
             ok = metres.has_value();
             if (ok) s.radius = ClampSpaceRadius(*metres * kAUPerMetre);
-        } else if (const std::optional<double> angle = ReadDirectionAngleField(text)) {
+        } else if (const std::optional<double> angle = ReadSpaceAngle(id, text)) {
             ok = true;
             (id == kThetaID ? s.latitude : s.longitude) = *angle;
         }

@@ -3,9 +3,11 @@
 // shows its values in text fields, turns each edit into one setter call on it, and follows
 // the location's change messages. TLDPlanetFields edits a place on a body's surface,
 // TLDStationaryFields a fixed point in space.
+#include "foundation/geometry/vectors.h"
 #include "foundation/messaging/broadcaster.h"
 #include "framework/views/view_with_location.h"
 
+#include <optional>
 #include <vector>
 
 class LEditText;
@@ -108,9 +110,16 @@ public:
 
 protected:
     int16_t RefusalOf(uint32_t id) override;
-    void RestoreField(uint32_t) override { UpdateFields(); }
+    // The point goes back to where it stood before the field was typed: a refused text's
+    // readable beginning ("9" of "91") had already moved it.
+    void RestoreField(uint32_t id) override;
+    void SettleField(uint32_t id) override;
+    LStr255 RefusalText(int16_t item) override;
 
 private:
+    static std::optional<double> ReadSpaceAngle(uint32_t id, const LString& text);
     void ShowCartesian();
     void ShowSpherical();
+    std::optional<TCartesian> mSettled;   // frame 3, AU: before the field being typed
+    uint32_t mEditing = 0;                // that field, 0 when none is
 };

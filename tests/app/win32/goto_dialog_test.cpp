@@ -17,6 +17,7 @@
 #include "framework/registry/layout_creation.h"
 #include "panels/info/goto_dialog.h"
 #include "panels/info/goto_panels.h"
+#include "panels/panel_string_lists.h"
 #include "scene/pane/scene.h"
 #include "scene/scene_string_lists.h"
 #include "scene/selection/selection.h"
@@ -261,6 +262,37 @@ TEST_F(GotoDialogRun, AnUnreadableAngleKeepsTheDialogAndItsText) {
         const TSpherical after = Centre(kFrameJ2000);
         EXPECT_LT(Gap(after.longitude, before.longitude), 1e-9);
         EXPECT_NEAR(after.latitude, before.latitude, 1e-9);
+        delete Dialog();
+    }
+}
+
+// A declination or an altitude past a pole is refused with its range, named by its label: the
+// dialog stays with the typed text and the view does not move (95 was taken and the view
+// looked straight up, the point folded over the pole).
+TEST_F(GotoDialogRun, AnAnglePastAPoleKeepsTheDialogAndItsText) {
+    struct Case {
+        int32_t tab;
+        PaneIDT longitudeField, latitudeField;
+        const char* latitude;
+        const char* label;
+    };
+    for (const Case& c : {Case{2, kAzim, kAlti, "95", "Altitude"}, Case{2, kAzim, kAlti, "-90.5", "Altitude"},
+                          Case{1, kRA, kDec, "91", "Declination"}, Case{1, kRA, kDec, "-100 30", "Declination"}}) {
+        ASSERT_NE(Open(c.tab), nullptr);
+        const TSpherical before = Centre(kFrameJ2000);
+        gSeams.alerts.clear();
+        gSeams.explanations.clear();
+        SetField(c.longitudeField, "100");
+        SetField(c.latitudeField, c.latitude);
+        Press(900);
+        ASSERT_NE(Dialog(), nullptr) << c.latitude;
+        std::string named = Text(LStr255(kFieldRefusalsListID, kNamedPoleAngleItem));
+        named.replace(named.find("^0"), 2, c.label);
+        EXPECT_EQ(gSeams.alerts, (std::vector<std::string>{named})) << c.latitude;
+        EXPECT_EQ(FieldText(c.latitudeField), c.latitude);
+        const TSpherical after = Centre(kFrameJ2000);
+        EXPECT_LT(Gap(after.longitude, before.longitude), 1e-9) << c.latitude;
+        EXPECT_NEAR(after.latitude, before.latitude, 1e-9) << c.latitude;
         delete Dialog();
     }
 }

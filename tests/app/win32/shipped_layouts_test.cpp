@@ -775,6 +775,29 @@ TEST_F(ShippedNumberFields, PlainEditFieldsHoldTextOrAreReadWholeByTheirDialogs)
     }
 }
 
+// A field that asks for an angle from an equator (labelled a latitude, an altitude or a
+// declination) is one whose dialog refuses an angle past a pole, each tested with its dialog:
+// the place in space and the Centre dialog took 91 and 95 and folded the point over the pole.
+TEST_F(ShippedNumberFields, AnglesFromAnEquatorAreFieldsWhoseDialogsRefuseThemPastAPole) {
+    const std::set<PaneIDT> refusing = {'Lat1', 'Thet', 'Alti', 'Decl'};
+    std::set<PaneIDT> seen;
+    for (int16_t layout : ShippedLayoutIDs()) {
+        const std::vector<std::string> problems = ProblemsOf(layout, [&](int16_t l) {
+            return CheckEditFields(l, [&](LEditText& field) {
+                std::string label = FieldLabelOf(field);
+                for (char& c : label) c = char(std::tolower(static_cast<unsigned char>(c)));
+                const std::set<std::string> fromAnEquator = {"latitude", "altitude", "declination", "dec.", "alt."};
+                if (!fromAnEquator.count(label)) return std::vector<std::string>{};
+                seen.insert(field.GetPaneID());
+                if (refusing.count(field.GetPaneID())) return std::vector<std::string>{};
+                return std::vector<std::string>{IdText(field.GetPaneID()) + " (" + label + ") is no field refused past a pole"};
+            });
+        });
+        for (const std::string& p : problems) ADD_FAILURE() << "layout " << layout << ": " << p;
+    }
+    EXPECT_EQ(seen, refusing) << "the walk did not meet every such field";
+}
+
 // A refusal still waiting when its program ends is not told in the next one (the keys'
 // sweep once left its closed dialogs' refusals to this sweep's first field); one waiting
 // while the program runs is told, its window closed or not.

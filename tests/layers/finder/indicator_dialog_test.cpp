@@ -102,7 +102,7 @@ TEST(IndicatorDialog, ControlMessagesChangeOnlyWhatParses) {
         uint32_t id;
         const char* text;
     };
-    for (const Step s : {Step{'Decl', "30"}, Step{'Decl', "north"}, Step{'Widt', "2.5"}, Step{'Widt', "wide"},
+    for (const Step s : {Step{'Decl', "30"}, Step{'Decl', "north"}, Step{'Decl', "95"}, Step{'Widt', "2.5"}, Step{'Widt', "wide"},
                          Step{'DelH', "40000"}, Step{'DelV', "-12"}, Step{'Name', "Eyepiece"}}) {
         dialog.text[s.id] = s.text;
         circle.ApplyDialogMessage(s.id, 0, nullptr, dialog);
@@ -157,6 +157,9 @@ TEST(IndicatorDialog, OkFindsTheFirstShownAngleThatDoesNotReadWhole) {
         {&aligned, 'Alti', "12x", 'Alti'},  {&aligned, 'Azim', "", 'Azim'},     {&aligned, 'Righ', "abc", 0},
         {&aligned, 'Widt', "0", 'Widt'},    {&aligned, 'Heig', "-2", 'Heig'},   {&aligned, 'Heig', "1d 30'", 0},
         {&aligned, 'Roll', "1.2.3x", 'Roll'}, {&aligned, 'Widt', "400", 'Widt'},
+        // Past a pole an altitude or a declination folded over it; a quarter turn is taken.
+        {&aligned, 'Alti', "95", 'Alti'},   {&aligned, 'Alti', "-90", 0},      {&circle, 'Decl', "-90.5", 'Decl'},
+        {&circle, 'Decl', "90", 0},         {&aligned, 'Azim', "95", 0},
         {&circle, 'Decl', "north", 'Decl'}, {&circle, 'Righ', "5h 30m", 0},    {&circle, 'Widt', "wide", 'Widt'},
         {&circle, 'Alti', "abc", 0},        {&circle, 'Widt', "-1", 0},
         {&centred, 'Righ', "abc", 0},       {&centred, 'Roll', "abc", 0},     {&centred, 'Heig', "tall", 'Heig'},

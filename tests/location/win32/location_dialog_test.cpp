@@ -29,6 +29,7 @@
 #include "location/planet_location.h"
 #include "location/spaceship_location.h"
 #include "location/stationary_location.h"
+#include "panels/panel_string_lists.h"
 #include "plugins/links/web_links.h"
 #include "scene/situation/situation.h"
 #include "solarsystem/selection/planet_selection.h"
@@ -516,7 +517,11 @@ TEST_F(LocationDialogRun, OKRefusesASpaceCoordinateThatDoesNotRead) {
         ASSERT_NE(dialog, nullptr);
         dialog->ChooseKind(6);
         ASSERT_NE(dynamic_cast<TLDStationaryFields*>(dialog->GetFieldGroup()), nullptr);
+        // Typed and left: the place the refusals go back to.
+        LCommander::ChangeTarget(dynamic_cast<LEditText*>(dialog->FindPaneWithId('Radi')));
         Type(*dialog, 'Radi', "2 au");
+        LCommander::ChangeTarget(dialog);
+        LPeriodical::RunIdlers(nullptr);
         TCartesian before;
         dialog->GetWorkingLocation()->GetPosition(3, before);
         Type(*dialog, field, typed);
@@ -533,6 +538,67 @@ TEST_F(LocationDialogRun, OKRefusesASpaceCoordinateThatDoesNotRead) {
         EXPECT_NEAR(TCartesian::Subtract(moved, after, before).Length(), 0.0, 1e-12) << typed;
         Click(*dialog, msg_Cancel);
     }
+}
+
+// A fixed point's latitude goes no further than a pole: 91 moved the point as it was typed,
+// folded over the pole (89° with the longitude turned half round), and OK kept it. It is
+// refused with its range, named by its label, as it is left and on OK; the point stays, or
+// goes back to where it stood before the field was typed.
+TEST_F(LocationDialogRun, ASpaceLatitudePastAPoleIsRefusedWithItsRangeAndMovesNothing) {
+    std::string named = Text(LStr255(kFieldRefusalsListID, kNamedPoleAngleItem));
+    named.replace(named.find("^0"), 2, "Latitude");
+    for (const char* typed : {"91", "-95", "90.5"}) {
+        for (const bool onOK : {false, true}) {
+            TLocationDialog* dialog = Open();
+            ASSERT_NE(dialog, nullptr);
+            dialog->ChooseKind(6);
+            ASSERT_NE(dynamic_cast<TLDStationaryFields*>(dialog->GetFieldGroup()), nullptr);
+            auto* latitude = dynamic_cast<LEditText*>(dialog->FindPaneWithId('Thet'));
+            auto* longitude = dynamic_cast<LEditText*>(dialog->FindPaneWithId('Phi '));
+            ASSERT_TRUE(latitude != nullptr && longitude != nullptr);
+            Type(*dialog, 'Radi', "2 au");
+            TCartesian before;
+            dialog->GetWorkingLocation()->GetPosition(3, before);
+            LCommander::ChangeTarget(latitude);
+            TCartesian moved;
+            if (onOK) {
+                // Typed whole, it moves nothing.
+                Type(*dialog, 'Thet', typed);
+                TCartesian typing;
+                dialog->GetWorkingLocation()->GetPosition(3, typing);
+                EXPECT_NEAR(TCartesian::Subtract(moved, typing, before).Length(), 0.0, 1e-12) << typed << " moved the point";
+            } else {
+                // Key by key, its readable beginning ("9" of "91") moves the point, which the
+                // refusal takes back.
+                const std::string text = typed;
+                for (size_t n = 1; n <= text.size(); ++n) Type(*dialog, 'Thet', text.substr(0, n).c_str());
+            }
+            gSeams.alerts.clear();
+            if (onOK)
+                Click(*dialog, msg_OK);
+            else
+                LCommander::ChangeTarget(longitude);
+            LPeriodical::RunIdlers(nullptr);
+            EXPECT_EQ(gSeams.alerts, (std::vector<std::string>{named})) << typed << (onOK ? " on OK" : " left");
+            ASSERT_EQ(FindDialog(), dialog) << typed;
+            LStr255 now;
+            EXPECT_NE(Text(latitude->GetCaption(now)), typed);
+            TCartesian after;
+            dialog->GetWorkingLocation()->GetPosition(3, after);
+            EXPECT_NEAR(TCartesian::Subtract(moved, after, before).Length(), 0.0, 1e-12) << typed;
+            Click(*dialog, msg_Cancel);
+        }
+    }
+    // A pole itself is taken.
+    TLocationDialog* dialog = Open();
+    ASSERT_NE(dialog, nullptr);
+    dialog->ChooseKind(6);
+    Type(*dialog, 'Radi', "2 au");
+    Type(*dialog, 'Thet', "90");
+    TCartesian p;
+    dialog->GetWorkingLocation()->GetPosition(3, p);
+    EXPECT_NEAR(p.z, 2.0, 1e-9);
+    Click(*dialog, msg_Cancel);
 }
 
 struct RecordingBrowser : TInternetConnector {

@@ -2,6 +2,7 @@
 // and choosing Mars through it shows Mars's map lit where the Sun stands over Mars.
 #include "tour/steps/location_map.h"
 #include "tour/steps/scenario_documents.h"
+#include "tour/steps/typed_fields.h"
 #include "tour/tour_driver.h"
 
 #include <string>
@@ -62,23 +63,8 @@ TOUR_STEP("J3b", "bodymap_mars_chosen_in_the_popup_is_lit_under_the_sun") {
     HWND popup = BodyPopup(tour, dialog);
     TOUR_CHECK(popup != nullptr, "no popup of the dialog shows a body");
     const std::string before = tour.Text(popup);
-    RECT box{};
-    GetWindowRect(popup, &box);
-    // A click opens the popup's list and Escape closes it again, the keyboard left with the
-    // popup; a press of the down arrow then chooses the next body. The dialog makes its fields
-    // again for the body chosen, so the popup is clicked again before each press.
     std::string seen;
-    for (int press = 0; press < 12 && IsWindow(popup) && tour.Text(popup) != "Mars"; ++press) {
-        const std::string was = tour.Text(popup);
-        tour.Click(popup, POINT{(box.right - box.left) / 2, (box.bottom - box.top) / 2});
-        tour.Settle(2000);
-        tour.Key(VK_ESCAPE);
-        tour.Settle(2000);
-        tour.Key(VK_DOWN);
-        tour.WaitUntil([&] { return tour.Text(popup) != was; }, 2000);
-        tour.Settle(2000);
-        seen += " \"" + tour.Text(popup) + "\"";
-    }
+    typed_fields::ChooseByDownArrow(tour, [&] { return BodyPopup(tour, dialog); }, "Mars", 12, seen);
     tour.Note("the popup read" + seen);
     popup = BodyPopup(tour, dialog);
     const std::string chosen = popup != nullptr ? tour.Text(popup) : std::string("no body popup");

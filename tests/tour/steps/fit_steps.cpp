@@ -253,23 +253,12 @@ TOUR_STEP("E4b", "fit_tavisk_year_beyond_its_range_is_told") {
 // The Zentor edition's Centre dialog: Go with a right ascension and no declination tells
 // which is missing and stays (it went to the view's centre without a word).
 TOUR_STEP("E4c", "fit_centre_without_a_declination_is_refused") {
-    tour.RestartWithSwitch("/edition:zentor", "Caelix Zentor - ");
-    HWND sky = tour.SkyWindow();
-    tour.Activate(sky);
-    tour.Key('U', tour::kControl);
-    HWND dialog = tour.WaitForWindow("Centre");
-    tour.Settle();
+    HWND dialog = OpenCentreByKey(tour, "/edition:zentor", "Caelix Zentor - ");
     const std::vector<HWND> fields = EditFields(tour, dialog);
     TOUR_CHECK(fields.size() == 2, "the Centre dialog has " + std::to_string(fields.size()) + " edit fields");
     Retype(tour, fields[0], "12");
     Retype(tour, fields[1], "");
-    tour.PressButton(dialog, "Go");
-    HWND alert = WaitForAlert(tour, 8000);
-    tour.Screenshot("told");
-    TOUR_CHECK(alert != nullptr, "Go without a declination went on without a word; the dialog is " +
-                                     std::string(IsWindow(dialog) && IsWindowVisible(dialog) ? "open" : "closed"));
-    Dismiss(tour, alert);
-    TOUR_CHECK(IsWindow(dialog) && IsWindowVisible(dialog), "the dialog closed after the refusal");
+    PressForRefusal(tour, dialog, "Go", "a right ascension without a declination");
     tour.Restart();
 }
 

@@ -87,6 +87,44 @@ inline void Dismiss(tour::Driver& tour, HWND alert) {
     TOUR_CHECK(tour.WaitUntil([&] { return !IsWindow(alert) || !IsWindowVisible(alert); }, 8000), "the alert stayed open");
 }
 
+// The button pressed where a refusal is due: the alert it raises is waited for, pictured and
+// dismissed, and the dialog must still stand; `typed` says what was typed, for the failure.
+inline void PressForRefusal(tour::Driver& tour, HWND dialog, const std::string& button, const std::string& typed) {
+    tour.PressButton(dialog, button);
+    HWND alert = WaitForAlert(tour, 8000);
+    tour.Screenshot("told");
+    TOUR_CHECK(alert != nullptr, button + " took " + typed + " without a word; the dialog is " +
+                                     std::string(IsWindow(dialog) && IsWindowVisible(dialog) ? "open" : "closed"));
+    Dismiss(tour, alert);
+    TOUR_CHECK(IsWindow(dialog) && IsWindowVisible(dialog), "the dialog closed after the refusal");
+}
+
+// A dialog's popup chosen with the keys, as a person does: a click opens its list, Escape
+// closes it with the keyboard left on the popup, and each down arrow takes the next item. The
+// popup is found anew before each press (the dialog may make its panes again for the item
+// chosen); what it read after each press is gathered in `seen`. True when it shows `wanted`.
+template <class FindPopup>
+bool ChooseByDownArrow(tour::Driver& tour, const FindPopup& find, const std::string& wanted, int presses,
+                       std::string& seen) {
+    for (int press = 0; press < presses; ++press) {
+        HWND popup = find();
+        if (popup == nullptr || tour.Text(popup) == wanted) break;
+        const std::string was = tour.Text(popup);
+        RECT box{};
+        GetClientRect(popup, &box);
+        tour.Click(popup, POINT{box.right / 2, box.bottom / 2});
+        tour.Settle(2000);
+        tour.Key(VK_ESCAPE);
+        tour.Settle(2000);
+        tour.Key(VK_DOWN);
+        tour.WaitUntil([&] { return tour.Text(popup) != was; }, 2000);
+        tour.Settle(2000);
+        seen += " \"" + tour.Text(popup) + "\"";
+    }
+    HWND popup = find();
+    return popup != nullptr && tour.Text(popup) == wanted;
+}
+
 // The edit fields of a window, top to bottom.
 inline std::vector<HWND> EditFields(tour::Driver& tour, HWND window) {
     std::vector<std::pair<LONG, HWND>> found;
@@ -243,6 +281,18 @@ inline HWND OpenCentreDialog(tour::Driver& tour) {
     TOUR_CHECK(dialog != nullptr, "Edit > Centre On opened no Centre dialog");
     tour.Settle();
     tour.Click(dialog, POINT{50, 20});   // the "Equatorial" tab
+    tour.Settle();
+    return dialog;
+}
+
+// The Centre dialog in a new start of an edition, opened by its key (Ctrl+U).
+inline HWND OpenCentreByKey(tour::Driver& tour, const std::string& edition, const std::string& title) {
+    tour.RestartWithSwitch(edition, title);
+    HWND sky = tour.SkyWindow();
+    tour.Activate(sky);
+    tour.Key('U', tour::kControl);
+    HWND dialog = tour.WaitForWindow("Centre");
+    TOUR_CHECK(dialog != nullptr, "Ctrl+U opened no Centre dialog");
     tour.Settle();
     return dialog;
 }

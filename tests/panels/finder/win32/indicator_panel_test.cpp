@@ -4,6 +4,8 @@
 // shows in every open panel, and the list outlives a quit and a new start.
 #include <gtest/gtest.h>
 
+#include <cmath>
+#include <memory>
 #include <numbers>
 #include <string>
 #include <vector>
@@ -18,6 +20,7 @@
 #include "panels/finder/indicator_dialogs.h"
 #include "panels/finder/indicator_item.h"
 #include "panels/finder/indicator_panel.h"
+#include "panels/panel_string_lists.h"
 #include "panels/tabs/scene_tabs.h"
 #include "panels/tabs/vertical_tab_button.h"
 #include "scene/pane/scene.h"
@@ -264,6 +267,42 @@ TEST_F(IndicatorPanelRun, OkRefusesAnAngleThatReadsAsNoneWithAMessage) {
     Press(edit, 900);
     EXPECT_TRUE(OpenWindows<TEditIndicatorDialog>().empty());
     EXPECT_NEAR(circle->GetSize(), 1.25 * kDegree, 1e-9);
+}
+
+// An altitude or a declination past a pole is refused on OK with its range, the field named
+// by its label: the dialog stays, showing the value kept, and the indicator stays where it was
+// (95 was taken and the indicator folded over the zenith).
+TEST_F(IndicatorPanelRun, OkRefusesAnAltitudeOrDeclinationPastAPole) {
+    struct Case {
+        int32_t frame;
+        PaneIDT pane;
+        const char* label;
+    };
+    for (const Case& c : {Case{kHorizonFrame, FourCC("Alti"), "Altitude"}, Case{kEquatorialFrame, FourCC("Decl"), "Dec."}}) {
+        auto made = std::make_unique<TCircleIndicator>(3 * kDegree);
+        made->SetCentred(false);
+        made->SetFixedPosition(TCartesian(0.5, 0.5, std::sqrt(0.5)), c.frame);
+        TIndicator* circle = List(std::move(made));
+        const TCartesian before = circle->GetFixedPosition();
+        panel->FindRow(circle)->OpenEditDialog();
+        TEditIndicatorDialog* edit = OnlyWindow<TEditIndicatorDialog>();
+        ASSERT_NE(edit, nullptr);
+        const std::string shown = FieldText(edit, c.pane);
+        gSeams.alerts.clear();
+        Type(edit, c.pane, "95");
+        Press(edit, 900);
+        ASSERT_EQ(OpenWindows<TEditIndicatorDialog>().size(), 1u) << c.label << " 95 closed the dialog";
+        std::string named = Text(LStr255(kFieldRefusalsListID, kNamedPoleAngleItem));
+        named.replace(named.find("^0"), 2, c.label);
+        EXPECT_EQ(gSeams.alerts, (std::vector<std::string>{named}));
+        EXPECT_EQ(FieldText(edit, c.pane), shown);
+        Press(edit, 900);
+        EXPECT_TRUE(OpenWindows<TEditIndicatorDialog>().empty());
+        const TCartesian after = circle->GetFixedPosition();
+        EXPECT_NEAR(after.x, before.x, 1e-9);
+        EXPECT_NEAR(after.y, before.y, 1e-9);
+        EXPECT_NEAR(after.z, before.z, 1e-9);
+    }
 }
 
 // OK clicked with a focal length that is no number whole is refused with a message and the
