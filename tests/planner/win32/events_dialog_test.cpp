@@ -175,7 +175,8 @@ TEST_F(EventsDialog, UndoOfAShownEventPutsARunningClockBackToo) {
     clock->SetRunning(kRunForward);
     const double time = clock->GetJulianDay();
     TEventItem* arrival = static_cast<TEventItem*>(dialog->GetBrowser()->RowAt(3));
-    ASSERT_GT(std::abs(arrival->GetEvent()->julianDay - time), 1.0);
+    // Tomorrow's noon lies half a day to a day and a half from now, whatever the hour.
+    ASSERT_GT(std::abs(arrival->GetEvent()->julianDay - time), 0.4);
     arrival->GetEvent()->ShowInScene(scene, true);
     EXPECT_NEAR(clock->GetJulianDay(), arrival->GetEvent()->julianDay, 1e-3);
 
