@@ -157,7 +157,9 @@ TEST_F(MainLoop, WorkPostedForTheLoopRunsAfterItsMessage) {
         });
     };
     StepPeriodical idler([&](int tick) {
-        if (tick == 1) EXPECT_EQ(done, (std::vector<std::string>{"first", "third"}));
+        if (tick == 1) {
+            EXPECT_EQ(done, (std::vector<std::string>{"first", "third"}));
+        }
         if (tick >= 50) app->SetRunState(kRunQuitting);   // never hang
     });
     idler.JoinIdlers();
