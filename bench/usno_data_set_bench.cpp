@@ -10,7 +10,6 @@
 #include <filesystem>
 #include <fstream>
 #include <map>
-#include <numbers>
 #include <random>
 
 #include "render/pixels/pixel_formats.h"
@@ -22,7 +21,6 @@
 namespace {
 
 constexpr int32_t kWidth = 1280, kHeight = 1024;
-constexpr double kDegree = std::numbers::pi / 180;
 
 using TGnomonicView = TBenchProjection;
 

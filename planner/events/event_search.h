@@ -44,7 +44,7 @@ struct TFoundEvent {
     int32_t kind = 0;
     bool hasPlace = false;
     double latitude = 0.0, longitude = 0.0;   // degrees, east positive, on the Earth
-    std::string title, object;
+    std::string title = {}, object = {};
     double fieldOfView = 0.0;   // degrees
 };
 

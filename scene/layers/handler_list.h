@@ -85,9 +85,9 @@ struct TDescriptionEntry {
 };
 
 struct THandlerRegistry {
-    std::span<const THandlerMaker> builtIns;   // in registration order
-    std::span<const TDataKindEntry> dataKinds;
-    std::span<const TDescriptionEntry> descriptions;
+    std::span<const THandlerMaker> builtIns = {};   // in registration order
+    std::span<const TDataKindEntry> dataKinds = {};
+    std::span<const TDescriptionEntry> descriptions = {};
     // After every folder was scanned, before the handlers read their preferences: what
     // the scan found nothing for (a default list of a kind) is made here.
     void (*afterScan)(TLHList& list) = nullptr;

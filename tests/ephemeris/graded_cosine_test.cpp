@@ -32,7 +32,9 @@ TEST(GradedCosine, EveryGradeKeepsItsStatedError) {
             [&](double x) { return std::fabs(SeriesCosine(x, grade) - std::cos(x)); }, 0.7853981);
         EXPECT_LE(worst, GradeCosineError(grade)) << "grade " << grade;
         // Each shorter cosine is coarser than the one before, or grading would gain nothing.
-        if (grade > 0) EXPECT_GT(worst, GradeCosineError(grade - 1)) << "grade " << grade;
+        if (grade > 0) {
+            EXPECT_GT(worst, GradeCosineError(grade - 1)) << "grade " << grade;
+        }
     }
 }
 
@@ -82,8 +84,9 @@ TEST(GradedCosine, GradedSeriesSumAsTheFullOnes) {
             int runs = 0;
             for (int32_t k = entry.first; k < entry.first + entry.count; ++k) {
                 const int grade = graded.grade[size_t(k)];
-                if (grade > 0)
+                if (grade > 0) {
                     ASSERT_LE(std::fabs(graded.a[size_t(k)]) * GradeCosineError(grade), kGradedTermError) << code << " " << k;
+                }
                 runs += k == entry.first || grade != graded.grade[size_t(k - 1)];
                 shorter += grade > 0;
             }
@@ -121,7 +124,9 @@ TEST(GradedCosine, OverlappingAndOverlongSeriesStayWithinTheBudget) {
     const std::vector<std::pair<size_t, size_t>> ranges = {{0, 7}, {5, 40}, {30, 50}, {9, 3}};
     GradeTerms(terms, ranges);
     for (size_t k = 0; k < terms.size(); ++k) {
-        if (terms.grade[k] > 0) EXPECT_LE(std::fabs(terms.a[k]) * GradeCosineError(terms.grade[k]), kGradedTermError) << k;
+        if (terms.grade[k] > 0) {
+            EXPECT_LE(std::fabs(terms.a[k]) * GradeCosineError(terms.grade[k]), kGradedTermError) << k;
+        }
         EXPECT_GT(terms.runEnd[k], k);
         EXPECT_LE(terms.runEnd[k], terms.size());
     }

@@ -123,7 +123,9 @@ TEST_F(GuideRows, EachRowSwitchesItsOwnPart) {
         EXPECT_TRUE(set.GetToggle(c.toggle)) << c.toggle;
         EXPECT_TRUE(row.IsShown()) << c.toggle;
         for (int32_t other = 0; other < 7; ++other)
-            if (other != c.toggle) EXPECT_FALSE(set.GetToggle(other)) << c.toggle << " moved " << other;
+            if (other != c.toggle) {
+                EXPECT_FALSE(set.GetToggle(other)) << c.toggle << " moved " << other;
+            }
         set.SetToggle(c.toggle, false);
     }
 }

@@ -42,7 +42,9 @@ TEST(DirectionFieldTest, OnlyAWholeAngleWithinATurnIsTaken) {
     for (const Case& c : cases) {
         const std::optional<double> read = ReadDirectionAngleField(LStr255(c.text));
         ASSERT_EQ(read.has_value(), c.degrees.has_value()) << c.text;
-        if (read) EXPECT_NEAR(*read / kDegree, *c.degrees, 1e-9) << c.text;
+        if (read) {
+            EXPECT_NEAR(*read / kDegree, *c.degrees, 1e-9) << c.text;
+        }
     }
 }
 
@@ -61,7 +63,9 @@ TEST(DirectionFieldTest, AnAngleFromTheEquatorIsTakenOnlyUpToThePoles) {
     for (const Case& c : cases) {
         const std::optional<double> read = ReadLatitudeAngleField(LStr255(c.text));
         ASSERT_EQ(read.has_value(), c.degrees.has_value()) << c.text;
-        if (read) EXPECT_NEAR(*read / kDegree, *c.degrees, 1e-9) << c.text;
+        if (read) {
+            EXPECT_NEAR(*read / kDegree, *c.degrees, 1e-9) << c.text;
+        }
     }
 }
 

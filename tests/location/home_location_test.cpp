@@ -43,8 +43,6 @@ protected:
     }
 };
 
-}  // namespace
-
 TEST_F(HomeLocationTest, DefaultPlaceTakesTheSystemZone) {
     auto place = CreateDefaultPlanetLocation();
     EXPECT_TRUE(place->IsOnEarth());
@@ -150,3 +148,5 @@ TEST_F(HomeLocationTest, AStoredHomeOffTheEarthIsDiscarded) {
     EXPECT_EQ(GetHomeLocation()->GetLatitude(), 0.0);
     EXPECT_FALSE(WasHomeLocationStored());
 }
+
+}  // namespace

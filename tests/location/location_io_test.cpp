@@ -149,8 +149,9 @@ TEST(LocationIo, AValueListPastItsRangesKeepsThePlaceAndNamesWhatWasRefused) {
         EXPECT_DOUBLE_EQ(place.GetLongitude(), -0.25);
         EXPECT_DOUBLE_EQ(place.GetRange(), 40.0);
         EXPECT_EQ(place.GetTimeZoneOffset(), -18000) << "the rest is read";
-        if (gathering)
+        if (gathering) {
             EXPECT_EQ(refused, (std::vector<std::string>{"Elevation \"abc\"", "Latitude \"123\"", "Longitude \"-400\""}));
+        }
     }
     // Outside a gathering the reading is the same and nothing is kept for a later one.
     TPlanetLocation alone(4);

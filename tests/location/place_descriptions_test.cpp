@@ -81,8 +81,6 @@ protected:
     TStaticPlanet* mPrevious = nullptr;
 };
 
-}  // namespace
-
 TEST_F(PlaceDescriptions, DistanceBands) {
     struct Case {
         double km;
@@ -220,3 +218,5 @@ TEST_F(PlaceDescriptions, SmallMovesKeepTheCachedPlace) {
     ASSERT_TRUE(place.GetNearestPlace(name, country, km, bearing, elevation, false));
     EXPECT_EQ(Text(name), "Villefranche");
 }
+
+}  // namespace

@@ -135,7 +135,9 @@ TEST(PlacesFile, ANameOfBlanksOrLineBreaksNamesNoPlace) {
     for (const Case& c : cases) {
         PlaceRecord back;
         ASSERT_TRUE(ParsePlaceLine(FormatPlaceLine(c.city, "", "", 0.0, 0.0, 0), back));
-        if (!c.names) EXPECT_EQ(back.name.find_first_not_of(' '), std::string::npos) << '"' << c.city << '"';
+        if (!c.names) {
+            EXPECT_EQ(back.name.find_first_not_of(' '), std::string::npos) << '"' << c.city << '"';
+        }
     }
 }
 

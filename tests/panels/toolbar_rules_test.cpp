@@ -81,7 +81,9 @@ TEST(ToolbarElevation, OnlyFiniteReadableValuesThePlaceCanTake) {
     for (const Case& c : cases) {
         double metres = -1;
         EXPECT_EQ(ReadTypedElevation(LStr255(c.text), place, metres), c.taken) << c.text;
-        if (c.taken) EXPECT_DOUBLE_EQ(metres, c.metres) << c.text;
+        if (c.taken) {
+            EXPECT_DOUBLE_EQ(metres, c.metres) << c.text;
+        }
     }
 }
 

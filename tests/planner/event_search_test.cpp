@@ -126,7 +126,7 @@ TEST_F(EventSky, PlanetsAtOppositionAndInConjunction) {
 }
 
 TEST_F(EventSky, LinesReadBackAsTheSameEvents) {
-    TFoundEvent eclipse{UT(2017, 8, 21, 18, 25, 32), kEventTotalSolarEclipse};
+    TFoundEvent eclipse{.julianDay = UT(2017, 8, 21, 18, 25, 32), .kind = kEventTotalSolarEclipse};
     eclipse.hasPlace = true;
     eclipse.latitude = 36.97;
     eclipse.longitude = -87.67;
@@ -142,7 +142,7 @@ TEST_F(EventSky, LinesReadBackAsTheSameEvents) {
     EXPECT_NEAR(event.longitude, -87.67 * kDegree, 1e-6);
     EXPECT_EQ(event.fieldOfView, 3.0);
     // A bare event ends after its kind.
-    EXPECT_EQ(TEventSearch::FormatLine(TFoundEvent{UT(1900, 1, 1, 0, 0), kEventNewMoon}), "1900-01-01 00:00:00\t100");
+    EXPECT_EQ(TEventSearch::FormatLine(TFoundEvent{.julianDay = UT(1900, 1, 1, 0, 0), .kind = kEventNewMoon}), "1900-01-01 00:00:00\t100");
 }
 
 // Made twice, from two situations, the files are the same bytes.

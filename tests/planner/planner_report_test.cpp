@@ -73,7 +73,9 @@ TEST(PlannerReport, BothFormsMatchTheirFixturesByteForByte) {
     // Every line ends in CR LF, and no bare LF hides anywhere.
     for (const std::string* text : {&plain, &tabs})
         for (size_t i = 0; i < text->size(); ++i)
-            if ((*text)[i] == '\n') EXPECT_TRUE(i > 0 && (*text)[i - 1] == '\r') << i;
+            if ((*text)[i] == '\n') {
+                EXPECT_TRUE(i > 0 && (*text)[i - 1] == '\r') << i;
+            }
 }
 
 // No text is cut: a column longer than its usual width widens, for every line, so that the

@@ -108,7 +108,7 @@ void LoadTestCatalogue(TLHList&, std::unique_ptr<LStream>& stream) {
 
 constexpr THandlerMaker kTestBuiltIns[] = {MakeBackground, MakeStars};
 constexpr TDataKindEntry kTestKinds[] = {{2, 9, LoadSolarSystemDataFile}, {11, 10, LoadTestCatalogue}};
-const THandlerRegistry kTestRegistry{kTestBuiltIns, kTestKinds};
+const THandlerRegistry kTestRegistry{.builtIns = kTestBuiltIns, .dataKinds = kTestKinds};
 
 TEST(HandlerListStart, ScansDataFilesSkippingDamagedOnesWithAMessage) {
     const std::string folder = caelix_test::MakeScratchFolder("scan");

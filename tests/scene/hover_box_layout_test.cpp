@@ -91,7 +91,9 @@ TEST(HoverBoxLayout, TheBoxLeavesTheObjectsDiscUncovered) {
         EXPECT_EQ(box.left, c.box.left) << c.what;
         EXPECT_EQ(box.bottom, c.box.bottom) << c.what;
         EXPECT_EQ(box.right, c.box.right) << c.what;
-        if (c.box.left != 240) EXPECT_FALSE(BoxMeetsDisc(box, c.disc)) << c.what;
+        if (c.box.left != 240) {
+            EXPECT_FALSE(BoxMeetsDisc(box, c.disc)) << c.what;
+        }
     }
     // The corner layout stays in its corner.
     THoverBoxRect corner;

@@ -114,7 +114,9 @@ TEST_F(SatellitePasses, AGeostationarySatelliteStaysUpOrDown) {
         const uint8_t status = geo.SolveVisibilityTimes(&situation, rise, transit, set);
         EXPECT_NE(status, kVisibilityAllFound) << c.longitude;
         EXPECT_NE(status, kVisibilityNoSet) << c.longitude;
-        if (!c.up) EXPECT_TRUE(status == kVisibilityNeverUp || status == kVisibilityNoSolution) << c.longitude;
+        if (!c.up) {
+            EXPECT_TRUE(status == kVisibilityNeverUp || status == kVisibilityNoSolution) << c.longitude;
+        }
         EXPECT_EQ(rise, -1.0) << c.longitude;
     }
 }

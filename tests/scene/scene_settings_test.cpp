@@ -231,7 +231,9 @@ TEST(SceneScripts, AMovementScriptPansOnlyWithItsWord) {
     for (const MoveCase& c : cases) {
         const TMoveScript script = ParseMoveScript(Text(c.text));
         EXPECT_EQ(script.commands, c.commands) << c.text;
-        if (!c.commands.empty()) EXPECT_DOUBLE_EQ(script.percent, c.percent) << c.text;
+        if (!c.commands.empty()) {
+            EXPECT_DOUBLE_EQ(script.percent, c.percent) << c.text;
+        }
     }
 }
 

@@ -152,6 +152,7 @@ public:
         list.SetString(key, text, false);
     }
     int32_t GetId() const { return mId; }
+    using TSelection::GetName;
     const std::string& GetName() const { return mName; }
 
     // Registers the class id 'TSel' with the selection registry.

@@ -50,11 +50,17 @@ TEST_P(CruiseSteps, TheShipArrivesWithinThePassLimitAcceleratingThenSlowing) {
     EXPECT_LT(left.size(), size_t(kMostCruisePasses)) << "the cruise reached its pass limit";
     EXPECT_LE(steps.front(), 0.2 * stepper.MaxStep() + 1e-15);
     for (double step : steps) EXPECT_LE(step, stepper.MaxStep() * (1.0 + 1e-12));
-    if (c.nearOrigin) EXPECT_LE(stepper.MaxStep(), 0.1);
+    if (c.nearOrigin) {
+        EXPECT_LE(stepper.MaxStep(), 0.1);
+    }
     // The steps never shrink in the first half and never grow in the second.
     for (size_t i = 1; i < steps.size(); ++i) {
-        if (left[i - 1] > c.distance / 2.0 && left[i] > c.distance / 2.0) EXPECT_GE(steps[i], steps[i - 1]) << i;
-        if (left[i - 1] < c.distance / 2.0) EXPECT_LE(steps[i], steps[i - 1] * (1.0 + 1e-12)) << i;
+        if (left[i - 1] > c.distance / 2.0 && left[i] > c.distance / 2.0) {
+            EXPECT_GE(steps[i], steps[i - 1]) << i;
+        }
+        if (left[i - 1] < c.distance / 2.0) {
+            EXPECT_LE(steps[i], steps[i - 1] * (1.0 + 1e-12)) << i;
+        }
     }
     EXPECT_LT(left.back(), c.distance * 0.01);
 }

@@ -46,8 +46,6 @@ protected:
     std::optional<TSceneField<decltype(TSceneServices::placeWriteFailure)>> report;
 };
 
-}  // namespace
-
 TEST_F(UserPlacesTest, ThePlaceIsAppended) {
     TPlanetLocation place(4);
     place.SetLatitude(0.25, false);
@@ -72,3 +70,5 @@ TEST_F(UserPlacesTest, AFailedWriteIsShown) {
     EXPECT_EQ(gReports, 1);
     EXPECT_EQ(gReported, error);
 }
+
+}  // namespace

@@ -43,8 +43,12 @@ TEST_F(VisibilityStatuses, StarsNearEitherPoleStayUpOrDownFromTheFarNorth) {
         TFixedStar star(0.7, c.declination);
         double rise = -1.0, transit = -1.0, set = -1.0;
         EXPECT_EQ(star.SolveVisibilityTimes(&situation, rise, transit, set), c.status) << c.declination;
-        if (c.status != kVisibilityAllFound) EXPECT_EQ(rise, -1.0) << c.declination;
-        if (c.status != kVisibilityAllFound) EXPECT_EQ(set, -1.0) << c.declination;
+        if (c.status != kVisibilityAllFound) {
+            EXPECT_EQ(rise, -1.0) << c.declination;
+        }
+        if (c.status != kVisibilityAllFound) {
+            EXPECT_EQ(set, -1.0) << c.declination;
+        }
         // The transit was found in every case: it is the star's highest point.
         // (precession since J2000 moves the star by a tenth of a degree)
         EXPECT_NEAR(star.ComputeVisibility(&situation, transit) / kDegree, 90.0 - std::fabs(65.0 - c.declination), 0.2)

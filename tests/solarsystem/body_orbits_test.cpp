@@ -69,7 +69,9 @@ TEST(BodyOrbits, ParentsOfShownOrbitsAreRecordedAtTheirSerialIndex) {
     ASSERT_GT(table.size(), size_t(earth->GetSerial()));
     EXPECT_EQ(table[size_t(earth->GetSerial())], earth);
     for (size_t i = 0; i < table.size(); ++i)
-        if (i != size_t(earth->GetSerial())) EXPECT_EQ(table[i], nullptr) << i;
+        if (i != size_t(earth->GetSerial())) {
+            EXPECT_EQ(table[i], nullptr) << i;
+        }
 }
 
 TEST(BodyOrbits, SizeAndVisibilityDecideWhetherAnOrbitIsWorthDrawing) {
@@ -88,7 +90,9 @@ TEST(BodyOrbits, SizeAndVisibilityDecideWhetherAnOrbitIsWorthDrawing) {
     for (const Case& c : cases) {
         double extent = 0;
         EXPECT_EQ(MeasureOrbitExtent(scene.view, c.size, c.distance, c.direction, extent), c.worth) << c.name;
-        if (c.extent >= 0) EXPECT_NEAR(extent, c.extent, 1e-9) << c.name;
+        if (c.extent >= 0) {
+            EXPECT_NEAR(extent, c.extent, 1e-9) << c.name;
+        }
     }
 }
 

@@ -57,9 +57,13 @@ TEST(OrbitMarkers, SitOnTheNodesAndThePericentre) {
         EXPECT_NEAR(SkyPoint(drawer, descending[0]->parameter).z, 0.0, scale) << c.e;
         EXPECT_LT(SkyPoint(drawer, descending[0]->parameter + 1e-3).z, 0.0) << c.e;
         EXPECT_NEAR(SkyPoint(drawer, pericentre[0]->parameter).Length(), c.e < 1 ? c.a * (1 - c.e) : c.a, scale);
-        if (c.argument == 0) EXPECT_EQ(ascending[0]->parameter, pericentre[0]->parameter);
+        if (c.argument == 0) {
+            EXPECT_EQ(ascending[0]->parameter, pericentre[0]->parameter);
+        }
         // On a circle the descending node lies exactly half a turn on.
-        if (c.e == 0) EXPECT_NEAR(std::fabs(descending[0]->parameter - ascending[0]->parameter), kPi, 1e-12);
+        if (c.e == 0) {
+            EXPECT_NEAR(std::fabs(descending[0]->parameter - ascending[0]->parameter), kPi, 1e-12);
+        }
     }
 }
 

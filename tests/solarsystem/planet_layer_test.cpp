@@ -95,7 +95,9 @@ TEST_F(PlanetLayerTest, FrameRecordsRunFarToNearAndDrawInOrder) {
     ASSERT_GE(list->GetCount(), 2u);
     bool marsListed = false;
     for (size_t i = 0; i < list->GetCount(); ++i) {
-        if (i > 0) EXPECT_GE(list->At(i - 1).depth, list->At(i).depth);
+        if (i > 0) {
+            EXPECT_GE(list->At(i - 1).depth, list->At(i).depth);
+        }
         marsListed |= static_cast<const TPlanetToDraw&>(list->At(i)).body->GetOwnCode() == kMars;
     }
     EXPECT_TRUE(marsListed);

@@ -74,8 +74,6 @@ protected:
     std::string folder, path;
 };
 
-}  // namespace
-
 TEST_F(UserBodies, NothingChangedTouchesNoFile) {
     EXPECT_FALSE(data.HasUserChanges());
     EXPECT_TRUE(data.SaveUserChanges().Succeeded());
@@ -162,3 +160,5 @@ TEST_F(UserBodies, BodiesThatNoFileCanTakeAreNamed) {
     EXPECT_EQ(mPlanets, mPlanetsCopy);
     EXPECT_FALSE(std::filesystem::exists(path));
 }
+
+}  // namespace

@@ -107,7 +107,9 @@ protected:
         stream.OpenData(1);
         TCustomConverter converter(stream);
         if (temporary != nullptr) *temporary = converter.TemporaryPath();
-        if (temporary != nullptr && !temporary->empty()) EXPECT_TRUE(std::filesystem::exists(*temporary));
+        if (temporary != nullptr && !temporary->empty()) {
+            EXPECT_TRUE(std::filesystem::exists(*temporary));
+        }
         return converter.Convert(&targetSpec);
     }
     // Files of the folder other than the source and the target.
@@ -157,7 +159,9 @@ TEST_F(CustomConverter, ObjectsLandInTheirCellsBrightestFirstWithSizesAndTexts) 
         double ra, dec;
         ObjectPlace(found.object, ra, dec);
         EXPECT_NEAR(dec, source[id - 1][1], 1e-6) << id;
-        if (std::fabs(dec) < 89.0) EXPECT_NEAR(ra, source[id - 1][0], 1e-6) << id;
+        if (std::fabs(dec) < 89.0) {
+            EXPECT_NEAR(ra, source[id - 1][0], 1e-6) << id;
+        }
         // The cell that holds the place: 9 degrees of declination by 18 of right ascension.
         const int row = int((90.0 - dec) / 9.0);
         EXPECT_EQ(found.row, row) << id;
@@ -287,7 +291,9 @@ TEST_F(CustomConverter, ACancelledOrFailedBuildKeepsTheOldFileAndLeavesNoTempora
         std::ifstream in(target, std::ios::binary);
         EXPECT_EQ(std::string(std::istreambuf_iterator<char>(in), {}), "old catalogue") << c.step;
         EXPECT_TRUE(Strays(target).empty()) << c.step;
-        if (!temporary.empty()) EXPECT_FALSE(std::filesystem::exists(temporary)) << c.step;
+        if (!temporary.empty()) {
+            EXPECT_FALSE(std::filesystem::exists(temporary)) << c.step;
+        }
     }
 }
 

@@ -14,7 +14,7 @@ namespace {
 using namespace star_test;
 
 constexpr TDataKindEntry kKinds[] = {{10, 18, LoadHipparcosTychoDataFile}};
-const THandlerRegistry kRegistry{{}, kKinds};
+const THandlerRegistry kRegistry{.dataKinds = kKinds};
 
 TEST(StarDataScan, MakesTheStarHandlerAndTakesEachCatalogueFileOnce) {
     const std::string path = WriteTestFile(MakeTestCatalogue({{10, 0, 100}, {20, 5, 300}}), "scan");

@@ -341,7 +341,9 @@ TEST_F(StarPick, AHiddenLayerOrAStarFainterThanTheLimitIsNotPicked) {
     frame.levelLimit = 300;
     const FPoint apart = At(101, 11);
     std::unique_ptr<TSelection> picked = layer->PickFrame(frame, apart.h, apart.v, nullptr, 0.0);
-    if (picked) EXPECT_GT(std::fabs(Ra(*picked) - 101), 0.01);
+    if (picked) {
+        EXPECT_GT(std::fabs(Ra(*picked) - 101), 0.01);
+    }
     layer->Options().SetEnabled(false);
     EXPECT_EQ(layer->PickFrame(Frame(), apart.h, apart.v, nullptr, 0.0), nullptr);
 }

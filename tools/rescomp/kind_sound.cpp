@@ -23,7 +23,10 @@ void PutLittle(std::vector<uint8_t>& out, uint32_t value, int bytes) {
     for (int i = 0; i < bytes; ++i) out.push_back(uint8_t(value >> (8 * i)));
 }
 
-void PutTag(std::vector<uint8_t>& out, const char* tag) { out.insert(out.end(), tag, tag + 4); }
+// One byte at a time: GCC 12 takes a four-byte insert for an overflow.
+void PutTag(std::vector<uint8_t>& out, const char* tag) {
+    for (int i = 0; i < 4; ++i) out.push_back(uint8_t(tag[i]));
+}
 
 uint32_t Little(const std::vector<uint8_t>& in, size_t at, int bytes) {
     uint32_t value = 0;

@@ -20,9 +20,6 @@ using caelix_test::kDegree;
 using caelix_test::Text;
 
 double Latitude(const TCartesian& v) { return std::asin(v.z / v.Length()) / kDegree; }
-double Separation(const TCartesian& a, const TCartesian& b) {
-    return std::acos(std::clamp(TCartesian::Dot(a, b) / a.Length() / b.Length(), -1.0, 1.0)) / kDegree * 60.0;
-}
 
 std::unique_ptr<TImageLH> ReadBack(const std::string& path) {
     std::ifstream in(path, std::ios::binary);
@@ -71,6 +68,15 @@ TEST(MessierTable, TheBuiltFileReadsBackAsTheMessierList) {
 }
 
 #ifdef CAELIX_MESSIER_SOURCES
+namespace {
+
+// Minutes of arc between two directions.
+double Separation(const TCartesian& a, const TCartesian& b) {
+    return std::acos(std::clamp(TCartesian::Dot(a, b) / a.Length() / b.Length(), -1.0, 1.0)) / kDegree * 60.0;
+}
+
+}  // namespace
+
 // Every row against OpenNGC. A centre lies within 2' plus half the object's width of
 // OpenNGC's (the centres of large clusters and nebulae differ between catalogues); the
 // table's visual magnitudes lie within 3.5 of OpenNGC's, which are blue for many galaxies.

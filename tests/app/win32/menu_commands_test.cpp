@@ -203,7 +203,9 @@ TEST_F(MenuBarRun, EachPanelItemShowsItsPanelAndHidesItAgain) {
         EXPECT_TRUE(Showing(c.tab)) << c.tab;
         const ItemState shown = Item(c.command);
         EXPECT_TRUE(shown.enabled) << c.tab;
-        if (c.command != 4004) EXPECT_NE(shown.text, before.text) << c.tab;   // "Hide ..." while shown
+        if (c.command != 4004) {
+            EXPECT_NE(shown.text, before.text) << c.tab;   // "Hide ..." while shown
+        }
         Choose(c.command);
         EXPECT_TRUE(strip->IsClosed()) << c.tab;
         EXPECT_EQ(Item(c.command).text, before.text) << c.tab;

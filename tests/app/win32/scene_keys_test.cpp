@@ -81,7 +81,9 @@ TEST_F(SceneKeys, TheDateKeysStepEachFieldAndShiftGoesBack) {
         EXPECT_TRUE(SameMinute(now, c.expected))
             << c.key << " " << c.modifiers << ": " << now.year << "-" << now.month << "-" << now.day << " "
             << now.hour << ":" << now.minute;
-        if (c.modifiers != kControl) EXPECT_TRUE(handled) << c.key;
+        if (c.modifiers != kControl) {
+            EXPECT_TRUE(handled) << c.key;
+        }
     }
 }
 

@@ -476,7 +476,7 @@ TEST_P(EditionToolbarRun, TheElevationFieldTakesWhatIsTypedAndIsLabelled) {
     ASSERT_TRUE(field->GetFrameRectInWindow(at));
     std::string label;
     const TArray<LPane*>& panes = group->GetSubPanes();
-    for (int32_t i = 1; i <= panes.GetCount(); ++i) {
+    for (uint32_t i = 1; i <= panes.GetCount(); ++i) {
         LPane* pane = panes.ItemAt(i);
         QDRect r;
         if (pane == field || dynamic_cast<LEditText*>(pane) != nullptr || !pane->GetFrameRectInWindow(r)) continue;

@@ -51,7 +51,7 @@ void ForEachPane(LPane& pane, const Visit& visit) {
     visit(pane);
     if (auto* view = dynamic_cast<LView*>(&pane)) {
         const TArray<LPane*>& panes = view->GetSubPanes();
-        for (int32_t i = 1; i <= panes.GetCount(); ++i) ForEachPane(*panes.ItemAt(i), visit);
+        for (uint32_t i = 1; i <= panes.GetCount(); ++i) ForEachPane(*panes.ItemAt(i), visit);
     }
 }
 

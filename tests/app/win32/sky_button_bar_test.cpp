@@ -91,7 +91,9 @@ TEST_F(SkyButtonBarRun, TheOrlinWindowCarriesTheThirtySevenButtonsAboveItsConten
         ASSERT_TRUE(SendMessageA(bar, TB_GETBUTTON, WPARAM(i), reinterpret_cast<LPARAM>(&button)));
         EXPECT_EQ(button.idCommand, expected[size_t(i)].command) << i;
         EXPECT_EQ((button.fsStyle & TBSTYLE_SEP) != 0, expected[size_t(i)].textID == 0) << i;
-        if (expected[size_t(i)].textID != 0) EXPECT_EQ(button.iBitmap, expected[size_t(i)].image) << i;
+        if (expected[size_t(i)].textID != 0) {
+            EXPECT_EQ(button.iBitmap, expected[size_t(i)].image) << i;
+        }
     }
     auto normal = reinterpret_cast<HIMAGELIST>(SendMessageA(bar, TB_GETIMAGELIST, 0, 0));
     auto disabled = reinterpret_cast<HIMAGELIST>(SendMessageA(bar, TB_GETDISABLEDIMAGELIST, 0, 0));

@@ -345,7 +345,9 @@ TEST_F(ToolbarRun, TheLocationMenuOffersHeightsOnLargeBodiesAndModesOnAnyBody) {
         EXPECT_TRUE(has(1011)) << c.name;
         EXPECT_EQ(has(1003) && has(1004) && has(1005) && has(1006), c.heights) << c.name;
         EXPECT_EQ(has(1008) && has(1009) && has(1010), c.modes) << c.name;
-        if (!c.modes) EXPECT_EQ(commands.back(), 1011u) << c.name;
+        if (!c.modes) {
+            EXPECT_EQ(commands.back(), 1011u) << c.name;
+        }
     }
 }
 

@@ -251,7 +251,9 @@ TEST_F(UnitEditorsRun, CancelKeepsTheTimeUnitsAndOkGivesThemBackAsPlainUnitsSort
     for (size_t i = 0; i < steps.size(); ++i) {
         EXPECT_EQ(steps[i]->GetMultiplier(), 1.0) << i;
         EXPECT_FALSE(steps[i]->IsSecondsStep()) << i;
-        if (i > 0) EXPECT_LE(steps[i - 1]->GetUnitLength(), steps[i]->GetUnitLength());
+        if (i > 0) {
+            EXPECT_LE(steps[i - 1]->GetUnitLength(), steps[i]->GetUnitLength());
+        }
     }
     // The document's own step, its undo and its modified state are left alone.
     EXPECT_TRUE(situation->GetTime()->GetStep().IsEqual(clockStep));

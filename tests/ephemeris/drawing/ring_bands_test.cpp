@@ -82,7 +82,9 @@ TEST_F(RingBands, OpenRingsAroundSaturn) {
             EXPECT_LT(Distance(s.inner0, centre), Distance(s.outer0, centre));
             EXPECT_FALSE(s.inShadow);   // at opposition the shadow hides behind the globe
         }
-        if (!towardObserver) EXPECT_NEAR(farthest, major, 0.01 * major);
+        if (!towardObserver) {
+            EXPECT_NEAR(farthest, major, 0.01 * major);
+        }
         EXPECT_NEAR(nearest, major * std::sin(std::fabs(opening)), 0.03 * major);
     }
 }

@@ -122,7 +122,9 @@ TEST(BodySkyFigures, PhasesOfVenusAndMars) {
         EXPECT_NEAR(planet->GetIlluminatedPercent() / 100.0, expected, 1e-6) << c.code << " " << c.jde;
         planet->ComputeViewGeometry(FPoint{}, false);
         EXPECT_NEAR(body_lighting::IlluminatedFraction(planet->phaseCosine), expected, 1e-6) << c.code;
-        if (c.printed > 0.0) EXPECT_NEAR(expected, c.printed, 0.0006);
+        if (c.printed > 0.0) {
+            EXPECT_NEAR(expected, c.printed, 0.0006);
+        }
     }
 }
 

@@ -69,7 +69,9 @@ TEST(RingGeometry, ArcsBehindAndInFront) {
         EXPECT_EQ(far.complete, c.complete) << c.distance;
         EXPECT_NEAR(nearArc.span, c.nearDegrees * kAnglePi / 180, 1e-12) << c.distance;
         EXPECT_EQ(nearArc.segments, c.nearSegments) << c.distance;
-        if (!far.complete) EXPECT_NEAR(far.span + nearArc.span, 2 * kAnglePi, 1e-12);
+        if (!far.complete) {
+            EXPECT_NEAR(far.span + nearArc.span, 2 * kAnglePi, 1e-12);
+        }
     }
 }
 

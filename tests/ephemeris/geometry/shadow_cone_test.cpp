@@ -90,7 +90,9 @@ TEST(ShadowCone, AntumbraWithinOnePercentKeepsTheUmbra) {
         TShadowInputs in = EarthOnMoon(3.0 * kMoonRadius, separation);
         const shadow_cone::TShadowCone cone = ComputeShadowCone(in);
         EXPECT_EQ(cone.hasUmbra, separation < limit) << separation / apex;
-        if (separation > apex) EXPECT_EQ(cone.umbra, 0.0);
+        if (separation > apex) {
+            EXPECT_EQ(cone.umbra, 0.0);
+        }
     }
 }
 

@@ -268,7 +268,8 @@ TEST_F(ArrayTest, AssignmentReplacesContentAndEndsCursors) {
     EXPECT_EQ(Items(a), (Ints{7, 8, 9}));
     EXPECT_FALSE(it.Advance(v));
     EXPECT_EQ(it.GetCurrentIndex(), ArrayCursor::kArrayGone);
-    a = a;
+    const TArray<int32_t>& same = a;   // an alias, so the self-assignment is the one under test
+    a = same;
     EXPECT_EQ(Items(a), (Ints{7, 8, 9}));
 }
 

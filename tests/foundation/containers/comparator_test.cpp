@@ -45,7 +45,8 @@ TEST(Comparators, ByteWiseBaseMatchesNoKey) {
     EXPECT_FALSE(c.MatchesKey(a, 3, a));
     auto copy = c.Duplicate();
     ASSERT_NE(copy, nullptr);
-    EXPECT_EQ(typeid(*copy), typeid(LComparator));
+    const LComparator& made = *copy;
+    EXPECT_EQ(typeid(made), typeid(LComparator));
 }
 
 TEST(Comparators, LongComparatorOrdersSignedValuesWithoutOverflow) {

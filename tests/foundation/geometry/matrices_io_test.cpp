@@ -49,8 +49,6 @@ TMatrix3x3 Filled(double value) {
     return TMatrix3x3(value, value, value, value, value, value, value, value, value);
 }
 
-}  // namespace
-
 TEST_F(MatrixValueListTest, TextFormHasTwelveDigitsAfterThePointRowByRow) {
     kGalacticToEquatorial.WriteToValueList(List(), kKeyList, 1);
     EXPECT_EQ(Stored(List(), "Frame"),
@@ -111,3 +109,5 @@ TEST_F(MatrixValueListTest, MissingKeyChangesNothing) {
     for (int k = 0; k < 9; ++k) EXPECT_EQ(read.m[k / 3][k % 3], 7.0) << k;
     EXPECT_EQ(Stored(List(), "Other"), "<absent>");
 }
+
+}  // namespace

@@ -47,8 +47,6 @@ TCartesian RandomDirection(uint32_t& seed) {
 
 class VectorValueListTest : public caelix_test::MediaLayerRunning {};
 
-}  // namespace
-
 TEST(VectorStreams, FixedFormIsTwelveBigEndianBytes) {
     EXPECT_EQ(WrittenFixed(TCartesian(1, 0, -1)),
               (Bytes{0x7F, 0xFF, 0xFF, 0xFF, 0x00, 0x00, 0x00, 0x00, 0x80, 0x00, 0x00, 0x01}));
@@ -284,3 +282,5 @@ TEST_F(VectorValueListTest, ListItemKeysAreTheItemsText) {
     EXPECT_EQ(packed.y, -2);
     EXPECT_FALSE(v.ReadFromValueList(list, kKeyList, 3));   // no such item: an empty key
 }
+
+}  // namespace

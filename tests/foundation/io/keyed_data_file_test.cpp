@@ -229,7 +229,9 @@ TEST_F(KeyedFile, FailedSavesAreReportedAndKeepTheChanges) {
         caelix_io::FailNthCopyForTesting(c.copy);
         caelix_io::FailNthReplaceForTesting(c.replace);
         const int32_t err = file.Save();
-        if (c.expected) EXPECT_EQ(err, c.expected) << c.what;
+        if (c.expected) {
+            EXPECT_EQ(err, c.expected) << c.what;
+        }
         EXPECT_NE(err, noErr) << c.what;
         if (c.blockTemporary) std::filesystem::remove(path_ + ".temp");
         EXPECT_EQ(ReadFileBytes(path_), before) << c.what;

@@ -229,7 +229,9 @@ TEST_F(TextLinesTest, FileDateAndSize) {
     // Written a moment ago, in universal time (allow for a change of day meanwhile).
     EXPECT_EQ(date.year, utc.tm_year + 1900);
     EXPECT_LE(std::abs(date.day - utc.tm_mday), 1) << date.day;
-    if (date.day == utc.tm_mday) EXPECT_EQ(date.dayOfWeek, utc.tm_wday + 1);
+    if (date.day == utc.tm_mday) {
+        EXPECT_EQ(date.dayOfWeek, utc.tm_wday + 1);
+    }
 
     FSSpec missing;
     MakeFileSpecFromPath((folder + "missing.bin").c_str(), &missing);

@@ -67,7 +67,9 @@ TEST(ParseAngleText, HugeOrNonFiniteInputIsNoAngle) {
         bool ok = true;
         const double radians = ParseAngleText(L(text), ok);
         EXPECT_TRUE(std::isfinite(radians));
-        if (!ok) EXPECT_EQ(radians, 0.0);
+        if (!ok) {
+            EXPECT_EQ(radians, 0.0);
+        }
     }
     bool ok = true;
     EXPECT_EQ(ParseAngleText(L(huge), ok), 0.0);
@@ -187,8 +189,9 @@ TEST(AngleTextRoundTrip, ValuesJustBelowWholeUnitsCarryAndReadBack) {
             for (double sign : {1.0, -1.0})
                 for (double shortfall : shortfalls) {
                     const double degrees = sign * (whole - shortfall);
-                    if (degrees >= trip.lowDegrees && degrees <= trip.highDegrees)
+                    if (degrees >= trip.lowDegrees && degrees <= trip.highDegrees) {
                         EXPECT_TRUE(ReadsBack(trip, degrees));
+                    }
                 }
     }
 }

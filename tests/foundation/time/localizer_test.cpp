@@ -297,8 +297,12 @@ TEST_F(LocalizerTest, AnInvalidModeFallsBackToLocal) {
     for (int which = 0; which < 3; ++which) {
         TLocalizer localizer(&situation);
         localizer.SetMode(1234);
-        if (which == 0) EXPECT_TRUE(localizer.IsLocalMode());
-        if (which == 1) EXPECT_EQ(localizer.CurrentFrame(), 1);
+        if (which == 0) {
+            EXPECT_TRUE(localizer.IsLocalMode());
+        }
+        if (which == 1) {
+            EXPECT_EQ(localizer.CurrentFrame(), 1);
+        }
         if (which == 2) {
             TCartesian out;
             localizer.ToBaseFrame(1, v, out);

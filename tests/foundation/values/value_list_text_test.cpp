@@ -94,8 +94,6 @@ protected:
     DataFileWarningProc mPrevious = nullptr;
 };
 
-}  // namespace
-
 TEST_F(ValueListTextTest, LayoutWithGroupsAndGeneratedEntries) {
     auto list = ListOf({{"B", "2"}, {"A_y", "y"}, {"A_x", "x"}}, true);
     EXPECT_EQ(Written(*list), Head() + "\r\n" + Entry("A_x", "x") + Entry("A_y", "y") + "\r\n" + Entry("B", "2") + kClosing);
@@ -278,3 +276,5 @@ TEST_F(ValueListTextTest, MissingFileReadsEmptyAndIsNotCreated) {
     EXPECT_TRUE(io_test::FolderNames(folder).empty());
     EXPECT_EQ(TValueListText::CreateFromFile(nullptr, true), nullptr);
 }
+
+}  // namespace

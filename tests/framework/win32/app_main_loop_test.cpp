@@ -157,7 +157,9 @@ TEST_F(MainLoop, WorkPostedForTheLoopRunsAfterItsMessage) {
         });
     };
     StepPeriodical idler([&](int tick) {
-        if (tick == 1) EXPECT_EQ(done, (std::vector<std::string>{"first", "third"}));
+        if (tick == 1) {
+            EXPECT_EQ(done, (std::vector<std::string>{"first", "third"}));
+        }
         if (tick >= 50) app->SetRunState(kRunQuitting);   // never hang
     });
     idler.JoinIdlers();
@@ -255,8 +257,6 @@ TEST_F(MainLoop, MenuItemCommandsSkipTheApplicationsOwnHandling) {
     EXPECT_EQ(app->GetRunState(), kRunRunning);
 }
 
-}  // namespace
-
 // The application's start sees the drawing system, which lets text traits bring their colours
 // (without it a text drawn with no traits took whatever colour the port was left with).
 TEST_F(MainLoop, TheStartTurnsOnTheTraitsColours) {
@@ -265,3 +265,5 @@ TEST_F(MainLoop, TheStartTurnsOnTheTraitsColours) {
     app = std::make_unique<TestApplication>();
     EXPECT_TRUE(HasEnvironmentFeature(1));
 }
+
+}  // namespace

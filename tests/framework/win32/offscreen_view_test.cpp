@@ -175,8 +175,12 @@ TEST_F(OffscreenViewTest, ThrowingContentIsRetriedThenDrawnOnScreenFromTheWindow
         EXPECT_EQ(gCopies, c.copies);
         GrafPtr windowPort = FindWindowPort(host->Window());
         ASSERT_NE(windowPort, nullptr);
-        if (c.offscreenAtDraws.size() == 3) EXPECT_EQ(canvas->dcAtDraw[2], static_cast<HDC>(windowPort->dc));
-        if (c.offscreenAtDraws.size() >= 2) EXPECT_NE(canvas->dcAtDraw[1], static_cast<HDC>(windowPort->dc));
+        if (c.offscreenAtDraws.size() == 3) {
+            EXPECT_EQ(canvas->dcAtDraw[2], static_cast<HDC>(windowPort->dc));
+        }
+        if (c.offscreenAtDraws.size() >= 2) {
+            EXPECT_NE(canvas->dcAtDraw[1], static_cast<HDC>(windowPort->dc));
+        }
         EXPECT_EQ(Pixel(251, 151), kBlue);
         EXPECT_EQ(Pixel(349, 229), kBlue);
         EXPECT_EQ(Pixel(249, 151), kWhite);

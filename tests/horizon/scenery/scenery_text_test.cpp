@@ -143,8 +143,9 @@ std::string ReadThenWrite(std::string text, bool& ok) {
     }
     drawer.SortElements();
     for (const auto& element : drawer.Elements())
-        if (const auto* profile = dynamic_cast<const THorizonProfile*>(element.get()))
+        if (const auto* profile = dynamic_cast<const THorizonProfile*>(element.get())) {
             for (double a = -3.5; a < 365.0; a += 7.25) EXPECT_FALSE(std::isnan(profile->GetHeightAt(a))) << a;
+        }
     return MakeSceneryText(drawer);
 }
 

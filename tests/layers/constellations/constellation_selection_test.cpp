@@ -98,8 +98,9 @@ TEST_F(ConstellationSelections, LookupKeysZoomAndRows) {
     // A small figure zooms to the 10-degree floor: the width over that angle, not a height.
     TConstellationSelection small(100, LStr255("Asterisms"), LStr255("Coathanger"));
     ASSERT_NE(small.GetFigure(), nullptr);
-    if (2.8 * small.GetFigure()->GetRadius() < 0.17453292519943295)
+    if (2.8 * small.GetFigure()->GetRadius() < 0.17453292519943295) {
         EXPECT_DOUBLE_EQ(TConstellationSelection::ZoomScaleFor(300, small.GetFigure(), 1.0), 300 / 0.17453292519943295);
+    }
     std::vector<std::unique_ptr<TInfoAtom>> rows;
     TConstellationSelection caput(75, LStr255(), LStr255()), cauda(76, LStr255(), LStr255());
     LStr255 a, b;
@@ -130,8 +131,9 @@ TEST_F(ConstellationSelections, SearchesByCategoryAndStopsAtTheLimitForAll) {
         TSelectionList results;
         layer.SearchByName(query, results);
         ASSERT_EQ(results.GetCount(), c.count) << c.text << " in " << c.category;
-        if (c.count > 0)
+        if (c.count > 0) {
             EXPECT_EQ(static_cast<TConstellationSelection*>(results.GetItem(0))->GetIndex(), c.firstIndex) << c.text;
+        }
     }
     TSearchQuery all(LStr255("C"), kMatchContains, 1000, 3);
     TSelectionList results;

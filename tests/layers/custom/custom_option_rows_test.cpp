@@ -47,7 +47,9 @@ TEST(CustomOptionRows, RowsAndBoxesFollowTheNamedTypes) {
         const TCustomTypeBoxes plan = PlanCustomTypeBoxes(options);
         EXPECT_EQ(plan.types.size(), c.boxes) << c.named;
         EXPECT_EQ(plan.shrinkBoxes, c.shrink) << c.named;
-        if (c.boxes > 0) EXPECT_EQ(plan.types[0], 10);
+        if (c.boxes > 0) {
+            EXPECT_EQ(plan.types[0], 10);
+        }
 
         std::vector<std::unique_ptr<TOptionItem>> top, children;
         AddCustomOptionItems(options, nullptr, options.GetGroup(), top);

@@ -57,8 +57,6 @@ protected:
     }
 };
 
-}  // namespace
-
 TEST_F(IndicatorFile, ListComesBackInItsOrderThroughReversedIndices) {
     {
         TTelradLH handler;
@@ -197,3 +195,5 @@ TEST(FinderLayerColour, BusySceneDrawsTheInverseColour) {
     EXPECT_EQ(calm.red, 1.0f);
     EXPECT_EQ(calm.green, 0.0f);
 }
+
+}  // namespace

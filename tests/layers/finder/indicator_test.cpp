@@ -90,8 +90,6 @@ protected:
     void SetUp() override { RegisterIndicatorClasses(); }
 };
 
-}  // namespace
-
 TEST_F(IndicatorForms, EveryKindComesBackFromItsValueListEntry) {
     TValueList list(nullptr);
     auto all = OneOfEach();
@@ -303,3 +301,5 @@ TEST(IndicatorDirection, CentredIndicatorWithoutAWindowLeavesTheDirection) {
     EXPECT_EQ(direction.y, 0.5);
     SetIndicatorViewLookup(saved);
 }
+
+}  // namespace

@@ -166,7 +166,9 @@ TEST(SpiralSurface, SquaresAreDrawnFarToNearAndNoFinerThanTheTenthLevel) {
     double finest = 1.0;
     for (size_t i = 0; i < drawer.squares.size(); ++i) {
         finest = std::min(finest, drawer.squares[i].size);
-        if (i > 0) EXPECT_GE(drawer.squares[i - 1].meanDistance, drawer.squares[i].meanDistance - 1e-6);
+        if (i > 0) {
+            EXPECT_GE(drawer.squares[i - 1].meanDistance, drawer.squares[i].meanDistance - 1e-6);
+        }
     }
     EXPECT_GE(finest, 1.0 / 1024.0);
     EXPECT_LE(finest, 1.0 / 256.0) << "refined deeply";

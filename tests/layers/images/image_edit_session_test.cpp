@@ -76,8 +76,6 @@ double CornerShift(const TImageObject& a, const TImageObject& b) {
     return most;
 }
 
-}  // namespace
-
 TEST_F(ImageEditing, ANewImageTakesTheFirstFreeNameAndTheObjectsValues) {
     TNewImageSource vega;
     vega.name.Assign(LStr255("vega"));   // names are told apart without letter case
@@ -213,3 +211,5 @@ TEST_F(ImageEditing, ACometNamedImageKeepsItsPictureInThePicturesFolder) {
     EXPECT_TRUE(session->HasPictureFile());
     session->Keep();
 }
+
+}  // namespace

@@ -81,8 +81,6 @@ protected:
     int32_t savedMain = 0;
 };
 
-}  // namespace
-
 TEST_F(ImageLists, AListReadsSkipsBrokenEntriesAndRenumbers) {
     auto list = ListText("Comets", 4321, 4);
     AddImage(*list, 1, "A");
@@ -268,3 +266,5 @@ TEST_F(ImageLists, AUsersCopyStandsInForTheShippedListAndOtherClashesAreRefused)
     EXPECT_EQ(gNotices[0].first, 3);
     EXPECT_EQ(gNotices[0].second, "Other");
 }
+
+}  // namespace

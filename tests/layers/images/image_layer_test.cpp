@@ -71,8 +71,6 @@ protected:
     TImageLH* mHandler = nullptr;
 };
 
-}  // namespace
-
 TEST(ImageLayerRules, ShownAboveLevel700AndWithinTwentyLightYears) {
     EXPECT_FALSE(IsImageLayerShown(true, 700, 0.0));
     EXPECT_TRUE(IsImageLayerShown(true, 701, 0.0));
@@ -236,3 +234,5 @@ TEST_F(ImageListInstalled, TheDistanceRowFollowsTheFarDistancePreference) {
     }
     SetDistancesInParsecs(saved);
 }
+
+}  // namespace

@@ -45,8 +45,6 @@ std::string Entry(const std::string& key, const std::string& value) {
     return "<entry key=\"" + key + "\" value=\"" + value + "\">\r\n";
 }
 
-}  // namespace
-
 TEST_F(OverlayList, PicturesRunFromKeyZeroToTheFirstGap) {
     WriteList(Entry("OverlayPicture0", "a.png, 5") + Entry("OverlayPicture1", "b.png, 6") +
               Entry("OverlayPicture3", "c.png, 7"));
@@ -179,3 +177,5 @@ TEST(OverlayLayerTrend, UnchangedDistanceKeepsThePreviousDirection) {
     double distance = 0.0, target = 0.0;
     EXPECT_FALSE(TOverlayLayer::MeasureLocation(nullptr, distance, target));
 }
+
+}  // namespace

@@ -273,7 +273,9 @@ TEST_F(CompiledCells, TheCopyReadsBackToTheSameCellsRecordsListsAndHistogram) {
         data->GetCell(i, a, na);
         back.GetCell(i, b, nb);
         ASSERT_EQ(na, nb) << i;
-        if (na > 0) EXPECT_EQ(std::memcmp(a, b, size_t(na) * 52), 0) << i;
+        if (na > 0) {
+            EXPECT_EQ(std::memcmp(a, b, size_t(na) * 52), 0) << i;
+        }
     }
     for (int32_t bin = 0; bin < 270; ++bin) EXPECT_EQ(back.GetBinCountAt(bin), data->GetBinCountAt(bin));
     ASSERT_EQ(gFilamentList.GetCount(), 2u);

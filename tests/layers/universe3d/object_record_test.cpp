@@ -120,7 +120,9 @@ TEST_F(ObjectRecordTest, RowsTooShortTheHeaderAndRowsWithoutAPlaceAreSkipped) {
         T3dObject o;
         const int32_t before = pool.Tell();
         EXPECT_EQ(Parse(c.row, o), c.taken) << c.what;
-        if (!c.taken) EXPECT_EQ(pool.Tell(), before) << c.what << ": nothing written";
+        if (!c.taken) {
+            EXPECT_EQ(pool.Tell(), before) << c.what << ": nothing written";
+        }
     }
     T3dObject o;
     EXPECT_FALSE(o.ParseCatalogueRow(Text(Row{}), kH, nullptr, nullptr, nullptr));

@@ -20,7 +20,7 @@ namespace real_catalogue_test {
 namespace fs = std::filesystem;
 
 constexpr TDataKindEntry kKinds[] = {{kUniverseDataKind, 20, LoadUniverseDataFile, MakeUniverseFromText}};
-const THandlerRegistry kRegistry{{}, kKinds};
+const THandlerRegistry kRegistry{.dataKinds = kKinds};
 
 struct Found {
     int32_t objects = 0;

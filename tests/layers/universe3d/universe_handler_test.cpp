@@ -35,7 +35,7 @@ using universe_test::Text;
 namespace fs = std::filesystem;
 
 constexpr TDataKindEntry kKinds[] = {{kUniverseDataKind, 20, LoadUniverseDataFile, MakeUniverseFromText}};
-const THandlerRegistry kRegistry{{}, kKinds};
+const THandlerRegistry kRegistry{.dataKinds = kKinds};
 
 void WriteFile(const std::string& path, const std::string& bytes) {
     std::ofstream out(path, std::ios::binary);

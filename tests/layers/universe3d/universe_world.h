@@ -22,7 +22,7 @@
 namespace universe_world {
 
 constexpr TDataKindEntry kKinds[] = {{kUniverseDataKind, 20, LoadUniverseDataFile, MakeUniverseFromText}};
-const THandlerRegistry kRegistry{{}, kKinds};
+const THandlerRegistry kRegistry{.dataKinds = kKinds};
 
 // One galaxy: supergalactic longitude and latitude (degrees), velocity (km/s; 75 is one
 // megaparsec), absolute magnitude, diameter (kpc) and the rest of its row.

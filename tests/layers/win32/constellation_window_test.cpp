@@ -217,7 +217,7 @@ TEST_P(ConstellationWindow, APictureLandsUnmirroredInItsQuad) {
             std::filesystem::remove(path);
             SetFolderKindLocation(kDataFolderKind, folder, status);
         }
-    } restore{path};
+    } restore{.path = path, .folder = {}};
     FolderKindLocation(kDataFolderKind, restore.folder, restore.status);
     SetFolderKindLocation(kDataFolderKind, caelix_test::ProgramFolder());
     PictPixels quarters;

@@ -92,7 +92,9 @@ protected:
         ship = owned.get();
         situation->SetLocation(std::move(owned));
         scene = ShowSquareScene(situation.get(), kSide, GetParam(), services);
-        if (GetParam()) ASSERT_NE(scene, nullptr) << "OpenGL is needed (llvmpipe under Xvfb)";
+        if (GetParam()) {
+            ASSERT_NE(scene, nullptr) << "OpenGL is needed (llvmpipe under Xvfb)";
+        }
         readBack = std::make_unique<FrameBoxReadBack>();
     }
     void TearDown() override {

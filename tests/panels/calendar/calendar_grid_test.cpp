@@ -59,7 +59,9 @@ TEST(CalendarGrid, PartsUnderPoints) {
     };
     for (const Case& c : cases) {
         EXPECT_EQ(grid.PartAtPoint(c.point), c.part) << c.where;
-        if (c.part != 0) EXPECT_TRUE(grid.PointInPart(c.point, c.part)) << c.where;
+        if (c.part != 0) {
+            EXPECT_TRUE(grid.PointInPart(c.point, c.part)) << c.where;
+        }
     }
     EXPECT_FALSE(grid.PointInPart({int16_t(top + 1), int16_t(left + 1)}, 5));
 }

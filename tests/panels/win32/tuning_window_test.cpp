@@ -55,7 +55,9 @@ TEST_F(TuningWindowTest, OpeningShowsTheRecordsValuesAndReopeningTheLastStored) 
         const bool range = i <= 2;
         EXPECT_EQ(slider->GetMinimum(), range ? -20.0 : 0.0) << i;
         EXPECT_EQ(slider->GetMaximum(), 20.0) << i;
-        if (range) EXPECT_EQ(slider->GetLowValue(), -10.0) << i;
+        if (range) {
+            EXPECT_EQ(slider->GetLowValue(), -10.0) << i;
+        }
         EXPECT_EQ(slider->GetHighValue(), 10.0) << i;
     }
     for (int i = 1; i <= 4; ++i) EXPECT_EQ(Box(i)->GetNumericValue(), 0) << i;

@@ -31,7 +31,6 @@ namespace {
 
 using program_test::gSeams;
 
-
 struct DepthRaised {
     DepthRaised() { ++gPluginCallDepth; }
     ~DepthRaised() { --gPluginCallDepth; }
@@ -243,10 +242,6 @@ TEST_F(PluginHost, WithoutAPluginsFolderNothingIsLoadedOrTold) {
     EXPECT_EQ(UPlugins::Get(), nullptr);
 }
 
-}  // namespace
-
-namespace {
-
 TEST_F(PluginHost, ALayerPlugInMarksTheViewCentreInItsColour) {
     Install("probe_plugin.dll", "layer.plug");
     StartFront();
@@ -319,10 +314,6 @@ TEST_F(PluginHost, APlugInThatNeverSaysLastIsAskedAtMostAThousandTimesAFrame) {
     EXPECT_EQ(layer->RequestAnnotations(scene), TPluginLayer::kMaxAnnotations);
 }
 
-}  // namespace
-
-namespace {
-
 double LatitudeOf(TCaelixDoc* doc) {
     auto* place = dynamic_cast<TPlanetLocation*>(doc->GetSituation()->GetLocation());
     return place != nullptr ? place->GetLatitude() : -99.0;
@@ -354,9 +345,6 @@ TEST_F(PluginHost, APlaceBeyondThePoleIsIgnored) {
     EXPECT_DOUBLE_EQ(LatitudeOf(doc), latitude);
 }
 
-}  // namespace
-
-namespace {
 // The plug-in window's item: enabled, uses a mark, and the mark.
 struct ItemStatus {
     bool enabled = false, usesMark = false;
@@ -368,7 +356,6 @@ ItemStatus WindowItemStatus(TPlugin* plugin) {
     UPlugins::Get()->GetCommandStatus(5702 + plugin->GetNumber(), status.enabled, status.usesMark, status.mark, name);
     return status;
 }
-}  // namespace
 
 TEST_F(PluginHost, APlugInWindowIsMadeHiddenShownByItsItemAndOnlyHiddenByClosing) {
     Install("probe_plugin.dll", "probe.plug");
@@ -495,3 +482,5 @@ TEST_F(PluginHost, SuspendingHidesOnlyAShownFloatingWindowAndResumingShowsItAgai
     floating->ResumeWindow();
     EXPECT_TRUE(floating->GetWindow()->IsVisible());
 }
+
+}  // namespace

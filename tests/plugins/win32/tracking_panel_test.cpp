@@ -126,7 +126,9 @@ TEST_F(TrackingPanel, ListsEveryRowByTitleWithTheEditionsTicks) {
     for (uint32_t i = 1; i <= 74; ++i) {
         auto* row = dynamic_cast<TChooserItem*>(browser->RowAt(i));
         ASSERT_NE(row, nullptr) << i;
-        if (previous != nullptr) EXPECT_LE(TInfoAtomTitleComparator::CompareElements(previous, &row->GetAtom()), 0) << i;
+        if (previous != nullptr) {
+            EXPECT_LE(TInfoAtomTitleComparator::CompareElements(previous, &row->GetAtom()), 0) << i;
+        }
         previous = &row->GetAtom();
         ticked += row->GetCellBoolean(kChooserCheckColumn) ? 1 : 0;
     }

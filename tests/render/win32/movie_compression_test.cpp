@@ -37,8 +37,10 @@ TEST(MovieCompressionTest, FramesAreWrittenAndReadBack) {
             GTEST_FAIL() << "compressing with " << std::hex << compression->Handler() << " failed " << e.GetErrorCode();
         }
         ASSERT_GT(size, 0);
-        if (i == 0) ASSERT_TRUE(writer.Open(path, compression->Handler(), compression->GetFrameRate(),
-                                            compression->CompressedFormat()));
+        if (i == 0) {
+            ASSERT_TRUE(writer.Open(path, compression->Handler(), compression->GetFrameRate(),
+                                    compression->CompressedFormat()));
+        }
         EXPECT_TRUE(writer.AddFrame(data, size, key));
     }
     // A rectangle past the frame produces nothing.

@@ -77,7 +77,9 @@ protected:
         scene->StopTimer();
         ShowWindow(host->Window(), SW_SHOW);
         caelix_test::PumpPending();
-        if (GetParam().openGL) ASSERT_TRUE(scene->AttachOpenGLDrawer()) << "OpenGL is needed (llvmpipe under Xvfb)";
+        if (GetParam().openGL) {
+            ASSERT_TRUE(scene->AttachOpenGLDrawer()) << "OpenGL is needed (llvmpipe under Xvfb)";
+        }
     }
     void TearDown() override {
         delete scene;

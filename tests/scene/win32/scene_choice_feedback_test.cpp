@@ -233,8 +233,12 @@ TEST_F(SceneChoiceFeedback, AClickScriptSelectsOrFollowsTheObjectAtItsPoint) {
         scene->RestoreSettings(list);
         EXPECT_EQ(situation->GetSelectionCount(), 1) << c.word;
         EXPECT_EQ(scene->GetTrackedObject() != nullptr, c.follows) << c.word;
-        if (c.follows) EXPECT_LT(AngleBetweenDirections(GazeDirection(), target), 1e-6) << c.word;
-        if (c.zooms) EXPECT_GT(scene->GetProjector().GetScale(), scale * 1.4) << c.word;
+        if (c.follows) {
+            EXPECT_LT(AngleBetweenDirections(GazeDirection(), target), 1e-6) << c.word;
+        }
+        if (c.zooms) {
+            EXPECT_GT(scene->GetProjector().GetScale(), scale * 1.4) << c.word;
+        }
     }
 }
 

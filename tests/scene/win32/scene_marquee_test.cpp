@@ -97,7 +97,9 @@ TEST_F(SceneMarquee, APictureMarqueeIsSavedAtItsSnappedSize) {
     EXPECT_EQ(image.width, 52);    // 53 snapped to a multiple of 4
     EXPECT_EQ(image.height, 28);   // 30 likewise
     // The test layer fills the view with red.
-    if (image.width > 10) EXPECT_EQ(image.At(5, 5) & 0xFFFFFF, 0xFF0000u);
+    if (image.width > 10) {
+        EXPECT_EQ(image.At(5, 5) & 0xFFFFFF, 0xFF0000u);
+    }
 }
 
 TEST_F(SceneMarquee, ASmallPictureMarqueeCapturesNothing) {

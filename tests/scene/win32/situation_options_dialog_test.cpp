@@ -225,7 +225,9 @@ TEST_F(SituationOptionsDialog, OKWithARefusedValueTellsItAndStaysOpen) {
         EXPECT_NE(gTold[0].find(c.label), std::string::npos) << gTold[0];
         ASSERT_EQ(OpenDialog(), dialog) << "the dialog stays open";
         EXPECT_EQ(Caption(dialog, c.field), "1");
-        if (c.field == Id("Freq")) EXPECT_EQ(Set().snapshotPeriod, 1.0);
+        if (c.field == Id("Freq")) {
+            EXPECT_EQ(Set().snapshotPeriod, 1.0);
+        }
         TMessage ok(msg_OK);
         dialog->ReceiveMessage(&ok);
         LPeriodical::RunIdlers(nullptr);

@@ -93,7 +93,9 @@ protected:
         scene->StopTimer();
         ShowWindow(host->Window(), SW_SHOW);
         caelix_test::PumpPending();
-        if (GetParam()) ASSERT_TRUE(scene->AttachOpenGLDrawer()) << "OpenGL is needed (llvmpipe under Xvfb)";
+        if (GetParam()) {
+            ASSERT_TRUE(scene->AttachOpenGLDrawer()) << "OpenGL is needed (llvmpipe under Xvfb)";
+        }
     }
     void TearDown() override {
         delete scene;

@@ -250,7 +250,9 @@ TEST(TwoLineClipboard, TheFirstLineOneCandidateIsKept) {
     for (const auto& c : cases) {
         std::string one, two;
         EXPECT_EQ(FindTwoLinePair(c.text, one, two), c.found) << c.text;
-        if (c.found) EXPECT_EQ(one, c.line1);
+        if (c.found) {
+            EXPECT_EQ(one, c.line1);
+        }
     }
 }
 

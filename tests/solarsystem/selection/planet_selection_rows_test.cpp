@@ -166,7 +166,7 @@ TEST_F(PlanetRows, ACometOfTheElementFilesShowsOnlyItsOwnValues) {
     listed->mFromTextFile = true;
     listed->mBrightestMagnitude = 550;
     listed->mMagnitudeSlope = 12.5;
-    TStaticPlanet* made = AddBody(7002, kSun, 2, "Made", 3.0);
+    AddBody(7002, kSun, 2, "Made", 3.0);
     TPlanetSelection comet(7001), own(7002);
     const std::vector<int32_t> ids = RowIds(comet);
     for (int32_t id : {2505, 2920, 2930, 2960, 2970}) EXPECT_FALSE(Has(ids, id)) << id;

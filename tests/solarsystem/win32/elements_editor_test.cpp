@@ -42,8 +42,6 @@ protected:
     std::unique_ptr<TStaticPlanet> sun;
 };
 
-}  // namespace
-
 TEST_F(ElementsEditorBase, StartsEmptyAndKeepsWhatItEdits) {
     EXPECT_EQ(editor->GetBody(), nullptr);
     EXPECT_EQ(editor->GetEditedElements(), nullptr);
@@ -66,3 +64,5 @@ TEST_F(ElementsEditorBase, YearAndDayEpochs) {
     // Two-digit years come back with four.
     EXPECT_NEAR(TElementsEditor::EpochToYearDay(TElementsEditor::YearDayToEpoch(99001.25)), 1999001.25, 1e-7);
 }
+
+}  // namespace

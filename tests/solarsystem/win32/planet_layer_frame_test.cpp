@@ -36,7 +36,9 @@ TEST_P(BodiesInTheSky, DrawnWhereItsPositionProjects) {
     EXPECT_NEAR(p.h, kSide / 2.0, 2.0);
     // The full Moon's plain disc colour is a dim grey; the rest are bright.
     EXPECT_GT(BrightestAround(p, 2), GetParam().code == kMoon ? 60 : 150) << GetParam().name;
-    if (GetParam().code != kSun) EXPECT_EQ(BrightestAround(FPoint{p.v, p.h + 25.0f}, 1), 0) << GetParam().name;
+    if (GetParam().code != kSun) {
+        EXPECT_EQ(BrightestAround(FPoint{p.v, p.h + 25.0f}, 1), 0) << GetParam().name;
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(PlanetLayer, BodiesInTheSky,

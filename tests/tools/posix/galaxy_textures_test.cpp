@@ -49,7 +49,7 @@ TEST(GalaxyTextures, APhotographIsSquaredToTheEdgeWithItsSkyAndTheOutsideOfTheDi
         const uint8_t* centre = Texel(t, edge / 2, edge / 2);
         EXPECT_GT(centre[0], 200) << edge;
         EXPECT_GT(centre[0], centre[2]) << "the hue is kept, " << edge;
-        for (const auto [x, y] : {std::pair{0, 0}, {edge - 1, 0}, {0, edge - 1}, {edge - 1, edge - 1}}) {
+        for (const auto& [x, y] : {std::pair{0, 0}, {edge - 1, 0}, {0, edge - 1}, {edge - 1, edge - 1}}) {
             const uint8_t* corner = Texel(t, x, y);
             EXPECT_EQ(corner[0] + corner[1] + corner[2], 0) << edge << " corner " << x << "," << y;
         }

@@ -147,7 +147,9 @@ TOUR_STEP("K4", "cuts_planner_columns_scroll_into_view") {
             bar = child;
     }
     TOUR_CHECK(bar != nullptr, "no horizontal scroll bar under the planner's list");
-    SCROLLINFO info{sizeof info, SIF_ALL};
+    SCROLLINFO info{};
+    info.cbSize = sizeof info;
+    info.fMask = SIF_ALL;
     GetScrollInfo(bar, SB_CTL, &info);
     TOUR_CHECK(info.nMax > 0 && IsWindowEnabled(bar), "the planner's horizontal bar has nothing to scroll");
     const tour::Picture before = tour.Grab(sky);

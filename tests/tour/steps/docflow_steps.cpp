@@ -44,7 +44,7 @@ HGLOBAL MakeFileList(const std::vector<std::string>& paths) {
     return block;
 }
 
-class FileListData : public IDataObject {
+class FileListData final : public IDataObject {
 public:
     explicit FileListData(std::vector<std::string> paths) : mPaths(std::move(paths)) {}
     HRESULT STDMETHODCALLTYPE QueryInterface(REFIID iid, void** out) override {

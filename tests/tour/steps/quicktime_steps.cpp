@@ -27,7 +27,6 @@ bool BarColour(COLORREF c) {
 }
 
 tour_movies::Ink FindBars(const tour::Picture& p, RECT area) { return tour_movies::FindInk(p, area, BarColour); }
-RECT Whole(const tour::Picture& p) { return RECT{0, 0, p.width, p.height}; }
 
 std::string Colour(COLORREF c) {
     return std::to_string(GetRValue(c)) + "," + std::to_string(GetGValue(c)) + "," + std::to_string(GetBValue(c));

@@ -102,8 +102,6 @@ protected:
     std::string folder;
 };
 
-}  // namespace
-
 TEST_F(SceneMediaTest, APictureShowsInItsWindowThenInTheSkysCorner) {
     // The scene draws its own media's picture in the corner.
     auto* media = dynamic_cast<TSceneMedia*>(scene->GetMedia());
@@ -215,3 +213,5 @@ TEST_F(SceneMediaTest, ThePictureViewZoomsAboutItsCentre) {
     EXPECT_EQ(view->Geometry().Zoom(), 1.0);
     EXPECT_TRUE(IsRed(PixelAt(230, 80)));
 }
+
+}  // namespace

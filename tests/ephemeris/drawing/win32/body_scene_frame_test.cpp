@@ -438,7 +438,9 @@ TEST_F(BodySceneFrame, InsideABodyTheSceneIsBlackWithAMessage) {
         }
     EXPECT_GT(white, 40) << "the message's letters";
     EXPECT_EQ(grey, 0);
-    if (white > 0) EXPECT_NEAR(sumH / white, 200.0, 25.0) << "centred in the 400-pixel frame";
+    if (white > 0) {
+        EXPECT_NEAR(sumH / white, 200.0, 25.0) << "centred in the 400-pixel frame";
+    }
     for (const auto& [v, h] : {std::pair{5, 5}, std::pair{260, 20}, std::pair{100, 200}, std::pair{250, 60}, std::pair{10, 390}})
         EXPECT_EQ(At(v, h).Sum(), 0) << v << "," << h;
 }

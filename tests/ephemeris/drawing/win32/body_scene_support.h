@@ -49,7 +49,9 @@ public:
         // Every body is placed before any is drawn: a disc's shadows read its moons.
         TCartesian v;
         for (int32_t code : codes)
-            if (code != kComet) ASSERT_TRUE(system != nullptr && system->GetApparentVector(code, observerCode, 0.0, v));
+            if (code != kComet) {
+                ASSERT_TRUE(system != nullptr && system->GetApparentVector(code, observerCode, 0.0, v));
+            }
         if (placeByHand) placeByHand();
         for (int32_t code : codes)
             drawnAsDisc.push_back(DrawInScene(*scene->GetSituation()->GetRoot()->FindBodyByCode(code), *scene));

@@ -72,7 +72,9 @@ TEST_F(SafeSaveWin32, KeepsTheSecurityDescriptorAndAttributes) {
     ASSERT_EQ(Save(path, new_), noErr);
     EXPECT_EQ(ReadFileBytes(path), new_);
     EXPECT_TRUE(GetFileAttributesA(path.c_str()) & FILE_ATTRIBUTE_HIDDEN);
-    if (descriptorsKept) EXPECT_EQ(DaclText(path), before);
+    if (descriptorsKept) {
+        EXPECT_EQ(DaclText(path), before);
+    }
 }
 
 TEST_F(SafeSaveWin32, ReadOnlyFilesAreRefusedWithThePermissionError) {

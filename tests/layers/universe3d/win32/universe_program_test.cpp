@@ -126,7 +126,9 @@ TEST_F(UniverseProgram, AGalaxySelectedInADocumentIsSelectedAgainWhenItIsOpened)
         if (!onEarth) PlaceObserver(*doc->GetSituation(), TCartesian(-3.0e6, 0, 0));
         TCartesian observer;
         doc->GetSituation()->GetLocation()->GetPosition(kFrameJ2000, observer);
-        if (onEarth) ASSERT_LT(observer.Length(), 1.1) << "astronomical units from the Sun";
+        if (onEarth) {
+            ASSERT_LT(observer.Length(), 1.1) << "astronomical units from the Sun";
+        }
         const T3dObject m33 = Record("M 33");
         ASSERT_NE(m33.diameter, 0.0f);
         const T3dSelection galaxy(m33, layer->GetKindId(), layer->GetOrder());

@@ -113,8 +113,6 @@ protected:
     TScopedServices<TPanelsServices> panels{PanelsServices, InstallPanelsServices};
 };
 
-}  // namespace
-
 TEST_P(MoviesPanelTest, RowsInOrderWithTitlesTimesAndPosters) {
     ASSERT_EQ(panel->GetBrowser(), browser);
     ASSERT_NE(browser->FindColumn(kMovieColumnID), nullptr);
@@ -190,12 +188,11 @@ TEST_P(MoviesPanelTest, ADoubleClickPlaysAsTheModeSays) {
 
 // A system with no program for movies: the scene's media window plays it, in mode 3 and in
 // mode 1 on a scene that cannot show it.
-namespace {
 bool RefuseOpen(const std::string& path) {
     RecordOpen(path);
     return false;
 }
-}  // namespace
+
 TEST_P(MoviesPanelTest, WithoutASystemProgramTheMediaWindowPlays) {
     browser->FillFromCache();
     SetSystemFileOpener(RefuseOpen);
@@ -213,3 +210,5 @@ TEST_P(MoviesPanelTest, WithoutASystemProgramTheMediaWindowPlays) {
 }
 
 INSTANTIATE_TEST_SUITE_P(OnGdiAndOpenGL, MoviesPanelTest, testing::Bool());
+
+}  // namespace

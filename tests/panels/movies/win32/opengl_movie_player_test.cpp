@@ -93,8 +93,6 @@ protected:
     OSErr status = 1;
 };
 
-}  // namespace
-
 TEST_F(MoviePlayerInScene, TheMovieShowsOnALeaningScreenUntilItEnds) {
     const std::string path = folder + "leaning.avi";
     ASSERT_TRUE(media_test::WriteTestMovie(path, 320, 240, 10, 10.0, MovieColour));
@@ -140,3 +138,5 @@ TEST(MoviePlayerGeometry, TheLowerEdgeIsWiderByTwoFifthsOfTheWidth) {
     EXPECT_FLOAT_EQ(corners[2].h - corners[1].h, 448.0f);
     EXPECT_FLOAT_EQ(corners[1].v - corners[0].v, 240.0f);
 }
+
+}  // namespace

@@ -25,7 +25,8 @@ namespace {
 
 std::string UnixPath(const std::string& windowsPath) {
     using ToUnix = char* (*)(const wchar_t*);
-    const auto convert = reinterpret_cast<ToUnix>(GetProcAddress(GetModuleHandleA("kernel32"), "wine_get_unix_file_name"));
+    const FARPROC entry = GetProcAddress(GetModuleHandleA("kernel32"), "wine_get_unix_file_name");
+    const auto convert = reinterpret_cast<ToUnix>(reinterpret_cast<void*>(entry));
     if (convert == nullptr) return {};
     const std::wstring wide(windowsPath.begin(), windowsPath.end());
     char* unix = convert(wide.c_str());

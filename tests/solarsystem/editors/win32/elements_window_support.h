@@ -54,7 +54,7 @@ inline std::vector<uint32_t> PreviewPixels(TOEWindow& window) {
     HDC dc = GetDCEx(window.GetWindowHandle(), nullptr, DCX_CACHE);
     HDC memory = CreateCompatibleDC(dc);
     BITMAPINFO info{};
-    info.bmiHeader = {sizeof(BITMAPINFOHEADER), width, -height, 1, 32, BI_RGB};
+    info.bmiHeader = {sizeof(BITMAPINFOHEADER), width, -height, 1, 32, BI_RGB, 0, 0, 0, 0, 0};
     void* bits = nullptr;
     HBITMAP bitmap = CreateDIBSection(dc, &info, DIB_RGB_COLORS, &bits, nullptr, 0);
     HGDIOBJ old = SelectObject(memory, bitmap);

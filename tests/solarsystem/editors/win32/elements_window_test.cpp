@@ -309,7 +309,9 @@ TEST_F(ElementsWindow, RefusedTwoLinesAreToldAndChangeNothing) {
         editor->ComposeLines(shown1, shown2);
         EXPECT_EQ(std::string(text, size_t(length)), c.taken ? shown1 : line1) << c.typed;
         EXPECT_EQ(gSeams.alerts.size(), c.taken ? 0u : 1u) << c.typed;
-        if (!c.taken && !gSeams.alerts.empty()) EXPECT_NE(gSeams.alerts[0].find("two-line"), std::string::npos) << gSeams.alerts[0];
+        if (!c.taken && !gSeams.alerts.empty()) {
+            EXPECT_NE(gSeams.alerts[0].find("two-line"), std::string::npos) << gSeams.alerts[0];
+        }
         EXPECT_EQ(heard.changes, c.taken ? 1 : 0) << c.typed;
     }
     window->GetBody()->DetachListener(&heard);

@@ -99,7 +99,9 @@ TEST_F(PlanetOptionsInProgram, EachCommandOpensItsDialogOverTheDocumentsSet) {
         ASSERT_NE(dialog, nullptr) << c.command;
         EXPECT_EQ(dialog->GetSituation(), window->GetScene()->GetSituation()) << c.command;
         ASSERT_NE(dialog->FindPaneWithId(c.pane), nullptr) << c.command;
-        if (c.value != -1) EXPECT_EQ(Value(dialog, c.pane), c.value) << c.command;
+        if (c.value != -1) {
+            EXPECT_EQ(Value(dialog, c.pane), c.value) << c.command;
+        }
         Press(dialog, msg_Cancel);
         EXPECT_EQ(OpenDialog(), nullptr) << c.command;
     }
