@@ -32,6 +32,7 @@
 #include "panels/tabs/side_panel.h"
 #include "panels/widgets/unit_list.h"
 #include "tests/app/win32/shipped_layouts_support.h"
+#include "tests/support/win32/window_pixels.h"
 #include "toolbox/win32/system_events.h"
 
 namespace {
@@ -325,6 +326,56 @@ std::vector<HWND> PaintOrder(HWND dialog) {
     return order;
 }
 
+// The pixels of a list's shown frame once its window has painted, as the screen shows them.
+std::vector<COLORREF> FramePixels(const DialogTabStop& stop) {
+    auto* pane = dynamic_cast<LPane*>(stop.pane);
+    QDRect frame;
+    if (pane == nullptr || !pane->GetRevealedFrameRect(frame)) return {};
+    HWND window = pane->GetNativeWindow();
+    caelix_test::PumpPending();
+    UpdateWindow(window);
+    GdiFlush();
+    const int width = frame.right - frame.left, height = frame.bottom - frame.top;
+    if (width <= 0 || height <= 0) return {};
+    BITMAPINFO info{};
+    info.bmiHeader = BITMAPINFOHEADER{sizeof(BITMAPINFOHEADER), width, -height, 1, 32, BI_RGB, 0, 0, 0, 0, 0};
+    void* bits = nullptr;
+    HDC source = GetDCEx(window, nullptr, DCX_CACHE);
+    HDC copy = CreateCompatibleDC(source);
+    HBITMAP bitmap = CreateDIBSection(copy, &info, DIB_RGB_COLORS, &bits, nullptr, 0);
+    HGDIOBJ old = SelectObject(copy, bitmap);
+    BitBlt(copy, 0, 0, width, height, source, frame.left, frame.top, SRCCOPY);
+    GdiFlush();
+    const auto* first = static_cast<const COLORREF*>(bits);
+    std::vector<COLORREF> pixels(first, first + size_t(width) * size_t(height));
+    SelectObject(copy, old);
+    DeleteObject(bitmap);
+    DeleteDC(copy);
+    ReleaseDC(window, source);
+    return pixels;
+}
+
+// A list shows that it has the keys: Tab to it changes how it looks, and Tab away from it
+// takes that back.
+class KeyboardMarkCheck {
+public:
+    KeyboardMarkCheck(const DialogTabStop& from, const DialogTabStop& to) : mFrom(from), mTo(to) {
+        if (from.pane != nullptr) mFromWith = FramePixels(from);
+        if (to.pane != nullptr) mToWithout = FramePixels(to);
+    }
+    void Check(std::vector<std::string>& problems) const {
+        if (mTo.pane != nullptr && !mToWithout.empty() && FramePixels(mTo) == mToWithout)
+            problems.push_back(Describe(mTo) + " looks the same with the keys as without them");
+        if (mFrom.pane != nullptr && !mFromWith.empty() && FramePixels(mFrom) == mFromWith)
+            problems.push_back(Describe(mFrom) + " still looks as with the keys after Tab left it");
+    }
+
+private:
+    const DialogTabStop& mFrom;
+    const DialogTabStop& mTo;
+    std::vector<COLORREF> mFromWith, mToWithout;
+};
+
 // Tab visits every control that takes it, as a person reads them; a full round each way
 // leaves the controls' paint order as it was.
 void CheckTabs(HWND dialog, std::vector<std::string>& problems, const KeyPass& offer = OfferKey) {
@@ -357,6 +408,7 @@ void CheckTabs(HWND dialog, std::vector<std::string>& problems, const KeyPass& o
             GiveKeyboard(stops[(i + 1) % n]);
             continue;
         }
+        const KeyboardMarkCheck mark(stops[i], stops[(i + 1) % n]);
         if (!offer(VK_TAB)) {
             problems.push_back("Tab in " + fromText + " is not a dialog key");
             return;
@@ -366,6 +418,7 @@ void CheckTabs(HWND dialog, std::vector<std::string>& problems, const KeyPass& o
                                Describe(stops[(i + 1) % n]));
             return;
         }
+        mark.Check(problems);
     }
     KeyState shift(VK_SHIFT, true);
     for (size_t i = 0; i < n; ++i) {
