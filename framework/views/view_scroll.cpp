@@ -13,7 +13,7 @@ void LView::ScrollImageBy(int32_t dh, int32_t dv, bool refresh) {
     if (refresh) {
         int32_t revealedWidth = mRevealedRect.right - mRevealedRect.left;
         int32_t revealedHeight = mRevealedRect.bottom - mRevealedRect.top;
-        // A list with the keys has their mark round its frame, which moved pixels would
+        // A list with the keys has its keyboard mark round the frame, which moved pixels would
         // carry inside: it is drawn whole.
         if (std::llabs(dh) < revealedWidth && std::llabs(dv) < revealedHeight && !PaneHasKeyboard(*this))
             ScrollPixels(dh, dv);
