@@ -2,6 +2,7 @@
 #include "framework/controls/buttons.h"
 #include "framework/controls/edit_text.h"
 #include "framework/framework_commands.h"
+#include "framework/panes/keyboard_mark.h"
 #include "framework/views/view.h"
 #include "framework/windows/window.h"
 #include "framework/windows/window_layering.h"
@@ -285,7 +286,7 @@ bool StopHasKeyboard(const DialogTabStop& stop) {
     HWND focus = GetFocus();
     if (stop.control != nullptr) return focus == stop.control || IsChild(stop.control, focus);
     auto* pane = dynamic_cast<LPane*>(stop.pane);
-    return LCommander::GetTarget() == stop.pane && pane != nullptr && focus != nullptr && focus == pane->GetNativeWindow();
+    return pane != nullptr && PaneHasKeyboard(*pane);
 }
 
 LControl* FindEscapeButton(LWindow& window) {

@@ -136,10 +136,12 @@ void LNavigableTable::FocusNativeWindow() {
     // The keys come to the window, which hands them to its target; a button of the window
     // that kept the focus would take them instead.
     if (LWindow* window = mTable->GetOwnerWindow()) window->FocusNativeWindow();
+    mTable->InvalidateFrame();
 }
 
 void LNavigableTable::OnResignTarget() {
     if (mFocusPane != nullptr) mFocusPane->HidePane();
+    mTable->InvalidateFrame();
 }
 
 bool LNavigableTable::TypedTextStartsCell(const LString& typed, const unsigned char* cellText, uint32_t cellLength) {

@@ -56,6 +56,8 @@ public:
     virtual void HiliteSelection(bool active, bool hilite);
     virtual void HiliteCell(const SCellPos& cell, bool hilite);
     virtual void OnSelectionChanged() {}
+    // Paints the part of the box that no cell covers (a table that takes keys).
+    void ClearPastCells(const QDRect& box);
     virtual void SetStorage(LTableStorage* storage);
     virtual void SetCellData(const SCellPos& cell, const void* data, uint32_t size);
     virtual void GetCellData(const SCellPos& cell, void* buffer, uint32_t& size) const;

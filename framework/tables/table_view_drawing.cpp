@@ -2,6 +2,8 @@
 // a cell into view.
 #include "framework/drawing/savers.h"
 #include "framework/drawing/text_traits.h"
+#include "framework/commander/commander.h"
+#include "framework/panes/keyboard_mark.h"
 #include "framework/tables/table_view.h"
 #include "render/port/tavrin_gdi.h"
 #include "toolbox/win32/region_native.h"
@@ -44,8 +46,9 @@ void LTableView::DrawContent() {
         DisposeRegion(copy);
         box = GetRegionBounds(draw);
     }
+    ClearPastCells(box);
     SCellPos topLeft, bottomRight;
-    if (!VisibleCellsOf(box, topLeft, bottomRight)) return;
+    if (!VisibleCellsOf(box, topLeft, bottomRight)) return DrawKeyboardMarkOf(*this);
     for (uint32_t row = topLeft.row; row <= bottomRight.row; ++row) {
         for (uint32_t col = topLeft.col; col <= bottomRight.col; ++col) {
             const SCellPos cell{row, col};
@@ -55,6 +58,20 @@ void LTableView::DrawContent() {
         }
     }
     HiliteSelection(ActiveAndVisible(), true);
+    DrawKeyboardMarkOf(*this);
+}
+
+// A table that takes keys paints the part of its frame its cells leave, below and right of
+// them: the keyboard mark drawn there must go again with the keys.
+void LTableView::ClearPastCells(const QDRect& box) {
+    QDRect frame;
+    if (dynamic_cast<LCommander*>(this) == nullptr || !GetFrameRectLocal(frame)) return;
+    QDRect image;
+    ImageRectToLocal(SImageRect{0, 0, mImageHeight, mImageWidth}, image);
+    const QDRect below{std::max(image.bottom, frame.top), frame.left, frame.bottom, frame.right};
+    const QDRect right{frame.top, std::max(image.right, frame.left), frame.bottom, frame.right};
+    for (const QDRect& part : {below, right})
+        if (const QDRect shown = part.Intersection(box); !shown.IsEmpty()) FillBackground(shown);
 }
 
 void LTableView::HiliteSelection(bool active, bool hilite) {

@@ -1,4 +1,5 @@
 // LView: the scrollable image.
+#include "framework/panes/keyboard_mark.h"
 #include "framework/panes/pane_geometry.h"
 #include "framework/views/view.h"
 #include "render/port/tavrin_gdi.h"
@@ -12,7 +13,9 @@ void LView::ScrollImageBy(int32_t dh, int32_t dv, bool refresh) {
     if (refresh) {
         int32_t revealedWidth = mRevealedRect.right - mRevealedRect.left;
         int32_t revealedHeight = mRevealedRect.bottom - mRevealedRect.top;
-        if (std::llabs(dh) < revealedWidth && std::llabs(dv) < revealedHeight)
+        // A list with the keys has its keyboard mark round the frame, which moved pixels would
+        // carry inside: it is drawn whole.
+        if (std::llabs(dh) < revealedWidth && std::llabs(dv) < revealedHeight && !PaneHasKeyboard(*this))
             ScrollPixels(dh, dv);
         else
             InvalidateFrame();

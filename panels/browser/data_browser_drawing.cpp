@@ -2,6 +2,7 @@
 // single changed cells at once.
 #include "framework/controls/appearance_theme.h"
 #include "framework/drawing/savers.h"
+#include "framework/panes/keyboard_mark.h"
 #include "framework/tables/gray_table_view.h"
 #include "panels/browser/data_browser.h"
 #include "render/port/tavrin_gdi.h"
@@ -43,6 +44,7 @@ void TDataBrowser::DrawContent() {
         ImageRectToLocal(SImageRect{position.top, update.left, update.bottom, update.right}, below);
         DrawRowBackground(below);
     }
+    DrawKeyboardMarkOf(*this);
 }
 
 bool TDataBrowser::DrawItemList(const BrowserRowList& list, SImageRect& position, const SImageRect& update) {
@@ -177,6 +179,7 @@ void TDataBrowser::DrawRowOfItem(ColumnID id, bool invalidateOnly) {
                     bool done = false;
                     if (!row->DrawRowHilite(hilite, active, done)) DrawRowBackground(hilite);
                     if (!done) DrawCellText(row, column, row == mSelected ? 1 : 0, active, content, false);
+                    DrawKeyboardMarkOf(*this);
                 }
             }
             span.top = span.bottom;

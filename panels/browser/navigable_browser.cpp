@@ -71,9 +71,13 @@ bool TNavigableBrowser::HandleKey(const ToolboxEventRecord& event) {
     return LCommander::HandleKey(event);
 }
 
+// The keyboard mark round the list comes and goes with the keys.
 void TNavigableBrowser::FocusNativeWindow() {
     if (LWindow* window = mBrowser->GetOwnerWindow()) window->FocusNativeWindow();
+    mBrowser->InvalidateFrame();
 }
+
+void TNavigableBrowser::OnResignTarget() { mBrowser->InvalidateFrame(); }
 
 void TNavigableBrowser::HandleNavigationKey(const ToolboxEventRecord& event) {
     const uint8_t c = KeyCharacterOf(event.message);

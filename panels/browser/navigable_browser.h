@@ -44,6 +44,7 @@ public:
     // The keys come through the browser's window: a field of that window that held the
     // keyboard gives it up.
     void FocusNativeWindow() override;
+    void OnResignTarget() override;
 
     virtual void AddTypedChar(unsigned char c);
     virtual void HandleNavigationKey(const ToolboxEventRecord& event);

@@ -1,4 +1,5 @@
 #include "panels/widgets/unit_list.h"
+#include "framework/panes/keyboard_mark.h"
 
 #include <algorithm>
 
@@ -264,4 +265,5 @@ void TUnitList::HiliteCell(const SCellPos& cell, bool hilite) {
     const TRGBColor text = Grey(hilite ? 0xFFFF : 0);
     TTavrinGDI::Get().SetDrawColor(&text);
     DrawCellContents(cell, rect);
+    DrawKeyboardMarkOf(*this);
 }

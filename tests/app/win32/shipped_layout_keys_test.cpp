@@ -32,6 +32,7 @@
 #include "panels/tabs/side_panel.h"
 #include "panels/widgets/unit_list.h"
 #include "tests/app/win32/shipped_layouts_support.h"
+#include "tests/support/win32/window_pixels.h"
 #include "toolbox/win32/system_events.h"
 
 namespace {
@@ -62,6 +63,40 @@ int32_t ImageTop(const LView& view) {
 }
 
 // ---- lists ----------------------------------------------------------------------------------
+
+// The pixels of a list's shown frame once its window has painted, as the screen shows them.
+std::vector<COLORREF> FramePixels(LPane& pane) {
+    QDRect frame;
+    if (!pane.GetRevealedFrameRect(frame)) return {};
+    HWND window = pane.GetNativeWindow();
+    caelix_test::PumpPending();
+    UpdateWindow(window);
+    GdiFlush();
+    const int width = frame.right - frame.left, height = frame.bottom - frame.top;
+    if (width <= 0 || height <= 0) return {};
+    BITMAPINFO info{};
+    info.bmiHeader = BITMAPINFOHEADER{sizeof(BITMAPINFOHEADER), width, -height, 1, 32, BI_RGB, 0, 0, 0, 0, 0};
+    void* bits = nullptr;
+    HDC source = GetDCEx(window, nullptr, DCX_CACHE);
+    HDC copy = CreateCompatibleDC(source);
+    HBITMAP bitmap = CreateDIBSection(copy, &info, DIB_RGB_COLORS, &bits, nullptr, 0);
+    HGDIOBJ old = SelectObject(copy, bitmap);
+    BitBlt(copy, 0, 0, width, height, source, frame.left, frame.top, SRCCOPY);
+    GdiFlush();
+    const auto* first = static_cast<const COLORREF*>(bits);
+    std::vector<COLORREF> pixels(first, first + size_t(width) * size_t(height));
+    SelectObject(copy, old);
+    DeleteObject(bitmap);
+    DeleteDC(copy);
+    ReleaseDC(window, source);
+    return pixels;
+}
+
+std::vector<COLORREF> FramePixels(const DialogTabStop& stop) {
+    auto* pane = dynamic_cast<LPane*>(stop.pane);
+    return pane != nullptr ? FramePixels(*pane) : std::vector<COLORREF>{};
+}
+
 
 void CheckPagedRows(TDataBrowser& list, LCommander& keys, std::vector<std::string>& problems);
 
@@ -135,6 +170,9 @@ void CheckPagedRows(TDataBrowser& list, LCommander& keys, std::vector<std::strin
     for (int32_t i = 0; i < count; ++i) list.AddItem(new TDataBrowserItem(true), nullptr);
     list.ScrollImageTo(0, 0);
     list.SelectFirstItem();
+    // With the keys, so that their mark round the frame is drawn through the paging.
+    LCommander* target = LCommander::GetTarget();
+    LCommander::ChangeTarget(&keys);
     list.InvalidateFrame();
     UpdateWindow(native);
     caelix_test::PumpPending();
@@ -142,18 +180,22 @@ void CheckPagedRows(TDataBrowser& list, LCommander& keys, std::vector<std::strin
         PressKey(keys, kKeyPageDown);
         UpdateWindow(native);
         caelix_test::PumpPending();
+        const std::vector<COLORREF> paged = FramePixels(list);
+        list.InvalidateFrame();
+        if (FramePixels(list) != paged)
+            problems.push_back(name + " after Page Down " + std::to_string(page) + " differs from the list drawn whole");
         QDRect frame, selected;
         list.GetFrameRectLocal(frame);
         SImageRect row;
         if (!list.GetItemImageRect(list.GetSelectedItem(), row)) {
             problems.push_back(name + " lost its selection after Page Down");
-            return;
+            break;
         }
         // The row across the frame (a list without columns has rows of no width).
         list.ImageRectToLocal(SImageRect{row.top, 0, row.bottom, 1}, selected);
         if (selected.top < frame.top || selected.bottom > frame.bottom) {
             problems.push_back(name + "'s selection is out of sight after Page Down " + std::to_string(page));
-            return;
+            break;
         }
         SImagePoint offset;
         list.CopyImageOffset(offset);
@@ -162,6 +204,7 @@ void CheckPagedRows(TDataBrowser& list, LCommander& keys, std::vector<std::strin
             problems.push_back(name + "'s first row is cut after Page Down " + std::to_string(page) + " (" +
                                std::to_string(offset.v - first.top) + " pixels of it above the frame)");
     }
+    LCommander::ChangeTarget(target);
     list.RemoveAllItems();
 }
 
@@ -325,6 +368,27 @@ std::vector<HWND> PaintOrder(HWND dialog) {
     return order;
 }
 
+// A list shows that it has the keys: Tab to it changes how it looks, and Tab away from it
+// takes that back.
+class KeyboardMarkCheck {
+public:
+    KeyboardMarkCheck(const DialogTabStop& from, const DialogTabStop& to) : mFrom(from), mTo(to) {
+        if (from.pane != nullptr) mFromWith = FramePixels(from);
+        if (to.pane != nullptr) mToWithout = FramePixels(to);
+    }
+    void Check(std::vector<std::string>& problems) const {
+        if (mTo.pane != nullptr && !mToWithout.empty() && FramePixels(mTo) == mToWithout)
+            problems.push_back(Describe(mTo) + " looks the same with the keys as without them");
+        if (mFrom.pane != nullptr && !mFromWith.empty() && FramePixels(mFrom) == mFromWith)
+            problems.push_back(Describe(mFrom) + " still looks as with the keys after Tab left it");
+    }
+
+private:
+    const DialogTabStop& mFrom;
+    const DialogTabStop& mTo;
+    std::vector<COLORREF> mFromWith, mToWithout;
+};
+
 // Tab visits every control that takes it, as a person reads them; a full round each way
 // leaves the controls' paint order as it was.
 void CheckTabs(HWND dialog, std::vector<std::string>& problems, const KeyPass& offer = OfferKey) {
@@ -357,6 +421,7 @@ void CheckTabs(HWND dialog, std::vector<std::string>& problems, const KeyPass& o
             GiveKeyboard(stops[(i + 1) % n]);
             continue;
         }
+        const KeyboardMarkCheck mark(stops[i], stops[(i + 1) % n]);
         if (!offer(VK_TAB)) {
             problems.push_back("Tab in " + fromText + " is not a dialog key");
             return;
@@ -366,6 +431,7 @@ void CheckTabs(HWND dialog, std::vector<std::string>& problems, const KeyPass& o
                                Describe(stops[(i + 1) % n]));
             return;
         }
+        mark.Check(problems);
     }
     KeyState shift(VK_SHIFT, true);
     for (size_t i = 0; i < n; ++i) {
