@@ -159,7 +159,7 @@ void TMediaWindow::SetMedia(TSceneMedia* media, uint8_t kind, std::unique_ptr<TM
 void TMediaWindow::CentreOnSky() {
     LWindow* sky = mMedia != nullptr ? mMedia->GetSkyWindow() : nullptr;
     if (sky == nullptr) return;
-    // Measured on the frame as it stands: the shared menu bar may take more rows in a narrow window.
+    // Measured on the frame as it stands, borders and caption as the system drew them.
     const QDRect frame = GetFrameRectGlobal(), content = GetContentRectGlobal(), skyFrame = sky->GetFrameRectGlobal();
     const TFrameBorders borders{int16_t(content.left - frame.left), int16_t(content.top - frame.top),
                                 int16_t(frame.right - content.right), int16_t(frame.bottom - content.bottom)};

@@ -10,6 +10,8 @@
 
 #include "horizon/win32/picture_view.h"
 #include "app/media/win32/scene_media.h"
+#include "framework/framework_commands.h"
+#include "framework/menus/menu_bar.h"
 #include "panels/movies/win32/movies_panel.h"
 #include "panels/movies/win32/opengl_movie_player.h"
 #include "render/pictures/image_codecs.h"
@@ -165,6 +167,19 @@ TEST_F(SceneMediaTest, AMoviePlaysInTheMediaWindow) {
     media->Tick(nullptr);
     EXPECT_FALSE(window->IsPlaying());
     media->ClosePlayer();
+    EXPECT_EQ(media->GetWindow(), nullptr);
+}
+
+// The media window is a small window of its own: it carries no menu bar even where the
+// program has one (the sky window's menus serve the document), and its Close closes it.
+TEST_F(SceneMediaTest, TheMediaWindowHasNoMenuBarAndClosesOnClose) {
+    const LMenuBar bar(130);   // the fullest of the program's menu bars
+    ASSERT_TRUE(media_test::WriteTestMovie(folder + "bare.avi", 64, 48, 4, 10.0, [](int, int, int) { return 0xFF0000u; }));
+    ASSERT_TRUE(media->SetFile(folder + "bare.avi", 0));
+    TMediaWindow* window = media->GetWindow();
+    ASSERT_NE(window, nullptr);
+    EXPECT_EQ(GetMenu(window->GetWindowHandle()), nullptr);
+    EXPECT_TRUE(window->DispatchCommand(cmd_Close, nullptr));
     EXPECT_EQ(media->GetWindow(), nullptr);
 }
 
