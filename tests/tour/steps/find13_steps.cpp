@@ -51,6 +51,7 @@ TOUR_STEP("YR4", "find13_count_found_stands_after_its_word") {
         return initial == 'O' || initial == '1' || initial == '2';
     }, 10000);
     tour.Screenshot("found");
-    TOUR_CHECK(initial == 'O', std::string("the status line begins with ") + initial + " (the count before its word, as in \"1 objects found.\")");
+    TOUR_CHECK(initial == 'O', std::string("the status line begins with ") + initial +
+                                   " (the count before its word, as in \"1 objects found.\")");
     tour.Restart();
 }
