@@ -10,12 +10,6 @@ namespace {
 
 using namespace typed_fields;
 
-void Ready(tour::Driver& tour, HWND sky) {
-    tour.Activate(sky);
-    tour.ParkPointer();
-    tour.Settle();
-}
-
 // A click on the date's first part, Ctrl+A, the keys and Return; a message, if one came, is
 // dismissed. Whether one came.
 bool TypeWholeDate(tour::Driver& tour, HWND sky, const std::string& keys) {

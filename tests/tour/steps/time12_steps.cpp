@@ -12,12 +12,6 @@ namespace {
 
 using namespace typed_fields;
 
-void Ready(tour::Driver& tour, HWND sky) {
-    tour.Activate(sky);
-    tour.ParkPointer();
-    tour.Settle();
-}
-
 // A person's pace between keys, well inside the typing timeout.
 void Pace(tour::Driver& tour, int milliseconds = 600) {
     tour.WaitUntil([] { return false; }, milliseconds);

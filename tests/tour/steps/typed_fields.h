@@ -233,6 +233,13 @@ inline std::vector<RECT> TimeParts(tour::Driver& tour, HWND sky) {
 
 inline RECT HourPart(tour::Driver& tour, HWND sky) { return TimeParts(tour, sky).front(); }
 
+// The sky window to the front with the pointer out of the way, before its date is read.
+inline void Ready(tour::Driver& tour, HWND sky) {
+    tour.Activate(sky);
+    tour.ParkPointer();
+    tour.Settle();
+}
+
 // The first letter of a group of the date and time (shown without the highlight), read as one
 // of the candidates; '?' when none reads.
 inline char PartInitial(tour::Driver& tour, HWND sky, const RECT& group, const std::string& candidates) {
