@@ -15,6 +15,14 @@ bool IsLeapYear(int32_t year, int16_t month) {
     return divides(4) && (!divides(100) || divides(400));
 }
 
+// Where the month, the day and the year stand in each order.
+const std::array<int, 3>& PlacesOf(int32_t dateOrder) {
+    static constexpr std::array<std::array<int, 3>, 6> kPlaces = {{
+        {0, 1, 2}, {1, 0, 2}, {1, 2, 0}, {0, 2, 1}, {2, 0, 1}, {2, 1, 0},
+    }};
+    return kPlaces[dateOrder >= 0 && dateOrder < 6 ? dateOrder : 0];
+}
+
 int JoinDigit(int current, int digit, bool fresh) { return fresh ? digit : current * 10 + digit; }
 
 // The joined number, or the end of the range it passed; false when the digits were replaced,
@@ -139,6 +147,11 @@ bool TypeHalfDayLetter(DateTimeRecord& date, char c) {
 
 bool IsDateSeparator(char c) { return c == '/' || c == '.' || c == ',' || c == ' '; }
 
+bool TakesYearMinus(std::string_view typed, int32_t dateOrder) {
+    const auto separators = std::count_if(typed.begin(), typed.end(), IsDateSeparator);
+    return !typed.empty() && separators == PlacesOf(dateOrder)[2] && typed.find('-') == std::string_view::npos;
+}
+
 bool TypesWholeDate(std::string_view typed) {
     return std::count_if(typed.begin(), typed.end(), IsDateSeparator) == 2;
 }
@@ -147,10 +160,14 @@ WholeDate ReadWholeDate(std::string_view typed, int32_t dateOrder, DateTimeRecor
     // Each number as typed, capped so that a run of digits cannot overflow.
     std::array<int64_t, 3> numbers{};
     std::array<int, 3> digits{};
+    const auto& places = PlacesOf(dateOrder);
     size_t part = 0;
+    bool beforeChrist = false;
     for (const char c : typed) {
         if (IsDateSeparator(c)) {
             if (++part > 2) return WholeDate::kNotWhole;
+        } else if (c == '-' && int(part) == places[2] && !beforeChrist) {
+            beforeChrist = true;
         } else if (c >= '0' && c <= '9') {
             numbers[part] = std::min<int64_t>(numbers[part] * 10 + (c - '0'), kLargestTypedYear);
             ++digits[part];
@@ -159,15 +176,10 @@ WholeDate ReadWholeDate(std::string_view typed, int32_t dateOrder, DateTimeRecor
         }
     }
     if (part != 2 || digits[0] == 0 || digits[1] == 0 || digits[2] == 0) return WholeDate::kNotWhole;
-    // Where the month, the day and the year stand in each order.
-    static constexpr std::array<std::array<int, 3>, 6> kPlaces = {{
-        {0, 1, 2}, {1, 0, 2}, {1, 2, 0}, {0, 2, 1}, {2, 0, 1}, {2, 1, 0},
-    }};
-    const auto& places = kPlaces[dateOrder >= 0 && dateOrder < 6 ? dateOrder : 0];
     const int64_t month = numbers[places[0]], day = numbers[places[1]], year = numbers[places[2]];
     if (year == 0) return WholeDate::kNoYear;
     if (month < 1 || month > 12) return WholeDate::kNoSuchMonth;
-    const int32_t signedYear = int32_t(date.year < 0 ? -year : year);
+    const int32_t signedYear = int32_t(beforeChrist || date.year < 0 ? -year : year);
     if (day < 1 || day > DaysInMonth(signedYear, int16_t(month))) return WholeDate::kNoSuchDay;
     date.year = signedYear;
     date.month = int16_t(month);

@@ -61,10 +61,13 @@ void ToggleHalfDay(DateTimeRecord& date);
 
 // A date typed whole ("2/30/2026"): three runs of digits parted by one separator each
 // ('/', '.', ',' or a space, as the fields take them), read in the locale's date order (0 MDY, 1 DMY, 2 YMD,
-// 3 MYD, 4 DYM, 5 YDM) whichever part the typing began in. Taken: the record's year (its
-// era kept), month and day are set; any other answer leaves the record alone.
+// 3 MYD, 4 DYM, 5 YDM) whichever part the typing began in. A minus in the year's part makes
+// it a year before Christ ("3/15/-5000"); without one the era is kept. Taken: the record's
+// year, month and day are set; any other answer leaves the record alone.
 enum class WholeDate { kNotWhole, kTaken, kNoSuchMonth, kNoSuchDay, kNoYear };
 WholeDate ReadWholeDate(std::string_view typed, int32_t dateOrder, DateTimeRecord& date);
+// The entry stands in the year's part and holds no minus yet: a minus typed now is the era's.
+bool TakesYearMinus(std::string_view typed, int32_t dateOrder);
 // The typed text holds the two separators of a whole date.
 bool TypesWholeDate(std::string_view typed);
 bool IsDateSeparator(char c);

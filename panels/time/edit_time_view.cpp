@@ -419,9 +419,16 @@ void TEditTimeView::ApplyEditedValue(bool immediately) {
     pulled.year = clamped.year;
     mRecord = pulled;
     if (location->SetLocalDate(pulled, true)) {
-        StepYear(pulled, time->GetJulianDay() <= savedDay);
+        if (TypesWholeDate(mTypedDate)) {
+            // A whole date past the limit in its own year lands on the limit, the nearest
+            // date shown (1/3/3000 became 1/3/2999, a year short of the limit 1/2/3000);
+            // a typed year alone keeps the month and the day it was typed on.
+            location->GetLocalDate(pulled);
+        } else {
+            StepYear(pulled, time->GetJulianDay() <= savedDay);
+            location->SetLocalDate(pulled, true);
+        }
         mRecord = pulled;
-        location->SetLocalDate(pulled, true);
     }
     mTypedShift = mShiftAtShownRecord + DateToJulianDay(pulled) - DateToJulianDay(mShownRecord);
 }
@@ -466,13 +473,22 @@ std::string TEditTimeView::RecordDateText() const {
     return text;
 }
 
-void TEditTimeView::TypeMinusIntoYear() {
-    EndDateEntry();
-    BeginYearEntry();
-    if (mRecord.year > 0) FlipEra(mRecord);
+bool TEditTimeView::TypeMinus(const TField& field) {
+    if (IsTimePart(&field)) return false;
+    const bool inWholeDate = TypeIntoWholeDate('-');
+    const bool yearPart =
+        dynamic_cast<const TYearField*>(&field) != nullptr || dynamic_cast<const TBCADField*>(&field) != nullptr;
+    if (!inWholeDate && !yearPart) return false;
+    if (!inWholeDate) EndDateEntry();
+    // Until the date is whole the year shows its era at once; a whole date read it already.
+    if (!TypesWholeDate(mTypedDate)) {
+        BeginYearEntry();
+        if (mRecord.year > 0) FlipEra(mRecord);
+    }
     ApplyEditedValue(false);
     RefreshFromValue();
     InvalidateFrame();
+    return true;
 }
 
 void TEditTimeView::Tick(ToolboxEventRecord*) {
@@ -517,12 +533,15 @@ void TEditTimeView::AnswerTypedDigit(bool whole, const TField& field, TypedRange
 
 bool TEditTimeView::TypeIntoWholeDate(char c) {
     const bool digit = c >= '0' && c <= '9';
-    if (!digit && !IsDateSeparator(c)) {
+    const uint32_t now = TickCount();
+    if (now - mLastDateKeyTime >= TypingTimeoutTicks()) mTypedDate.clear();
+    // A minus where the year is being typed chooses its era ("3/15/-5000"): it stepped the
+    // part that had the focus, and the digits after it gave a year after Christ.
+    const bool minus = c == '-' && TakesYearMinus(mTypedDate, DateOrderOf(mFormat));
+    if (!digit && !minus && !IsDateSeparator(c)) {
         mTypedDate.clear();
         return false;
     }
-    const uint32_t now = TickCount();
-    if (now - mLastDateKeyTime >= TypingTimeoutTicks()) mTypedDate.clear();
     mLastDateKeyTime = now;
     if (mTypedDate.empty()) {
         if (!digit) return false;   // a separator alone moves on to the next part
@@ -531,7 +550,7 @@ bool TEditTimeView::TypeIntoWholeDate(char c) {
     mTypedDate.push_back(c);
     if (!TypesWholeDate(mTypedDate)) {
         if (std::count_if(mTypedDate.begin(), mTypedDate.end(), IsDateSeparator) > 2) mTypedDate.clear();
-        return false;
+        return minus;
     }
     // The numbers typed before the second separator went into whichever parts had the focus:
     // the whole date stands in for them.
@@ -717,6 +736,11 @@ void TTimeField::OnClick(SMouseDownEvent& event) {
     TField::OnClick(event);
 }
 
+bool TTimeField::HandleKey(const ToolboxEventRecord& event) {
+    if (mEditor != nullptr && IsTypedMinus(event) && mEditor->TypeMinus(*this)) return true;
+    return TField::HandleKey(event);
+}
+
 bool TTimeField::HasChanged() {
     LStr255 now;
     FormatValue(now);
@@ -734,11 +758,6 @@ void TTimeField::DrawContent() {
 
 bool TYearField::StepUp() { return mNoYear = false, StepYear(Record(), true), true; }
 bool TYearField::StepDown() { return mNoYear = false, StepYear(Record(), false), true; }
-bool TYearField::HandleKey(const ToolboxEventRecord& event) {
-    if (!IsTypedMinus(event) || Editor() == nullptr) return TTimeField::HandleKey(event);
-    Editor()->TypeMinusIntoYear();
-    return true;
-}
 bool TYearField::TypeChar(char c, bool fresh) {
     if (Editor()->TypeIntoWholeDate(c)) return true;
     const int digit = DigitOf(c);
@@ -755,11 +774,6 @@ void TYearField::FormatValue(LStr255& text) {
 
 bool TBCADField::StepUp() { return FlipEra(Record()), true; }
 bool TBCADField::StepDown() { return FlipEra(Record()), true; }
-bool TBCADField::HandleKey(const ToolboxEventRecord& event) {
-    if (!IsTypedMinus(event) || Editor() == nullptr) return TTimeField::HandleKey(event);
-    Editor()->TypeMinusIntoYear();
-    return true;
-}
 bool TBCADField::TypeChar(char c, bool) {
     if (Editor()->TypeIntoWholeDate(c)) return true;
     Editor()->BeginYearEntry();

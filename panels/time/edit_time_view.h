@@ -61,8 +61,10 @@ public:
         mDayBeforeYearEntry = mSavedJulianDay;
         mShiftBeforeYearEntry = mTypedShift;
     }
-    // A minus typed into the year or the era: the year is before Christ.
-    void TypeMinusIntoYear();
+    // A minus typed into a part of the date: the year is before Christ when the minus stands
+    // in the year's place of a date typed whole, or was typed into the year or the era (where
+    // it starts an entry of the year). False when the part steps down instead.
+    bool TypeMinus(const TField& field);
     int16_t GetPendingRefusal() const { return mRefusal; }
 
     // Redraws the fields whose text changed.
@@ -158,6 +160,8 @@ public:
 
     void DrawContent() override;
     void OnClick(SMouseDownEvent& event) override;
+    // A minus may choose the era (see TEditTimeView::TypeMinus) before it steps the part.
+    bool HandleKey(const ToolboxEventRecord& event) override;
     const LStr255& GetShownText() const { return mShown; }
     // Where the text stands in the field: -1 at its right end (the usual), 0 at its left.
     void SetJustification(int16_t justification) { mJustification = justification; }
@@ -196,8 +200,6 @@ CAELIX_TIME_FIELD(TSecondField)
 class TBCADField : public TTimeField {
 public:
     using TTimeField::TTimeField;
-    // A minus typed here or into the year chooses BC.
-    bool HandleKey(const ToolboxEventRecord& event) override;
     bool StepUp() override;
     bool StepDown() override;
     bool TypeChar(char c, bool fresh) override;
@@ -218,9 +220,6 @@ public:
 class TYearField : public TTimeField {
 public:
     using TTimeField::TTimeField;
-    // A typed minus chooses BC ("-5000" is 5000 BC); it stepped the year down, so that the
-    // digits after it gave an AD year.
-    bool HandleKey(const ToolboxEventRecord& event) override;
     // The era's letters typed after the digits ("5000BC") choose the era, as in the era field.
     bool TakesWithoutChange(char c) const override;
     bool StepUp() override;

@@ -244,6 +244,19 @@ TEST(DateFieldRules, WholeDatesAreReadInTheLocalesOrder) {
         {"2/3", 0, WholeDate::kNotWhole, 2000, 7, 4},
         {"2/3/2026x", 0, WholeDate::kNotWhole, 2000, 7, 4},
         {"12/31/99999999999999", 0, WholeDate::kTaken, kLargestTypedYear, 12, 31},
+        // A minus in the year's part is the era ("3/15/-5000" became 5000 AD); elsewhere it
+        // is no date.
+        {"3/15/-5000", 0, WholeDate::kTaken, -5000, 3, 15},
+        {"3/15/5000-", 0, WholeDate::kTaken, -5000, 3, 15},
+        {"15.3.-5000", 1, WholeDate::kTaken, -5000, 3, 15},
+        {"-5000/3/15", 2, WholeDate::kTaken, -5000, 3, 15},
+        {"3/-5000/15", 3, WholeDate::kTaken, -5000, 3, 15},
+        {"2/29/-45", 0, WholeDate::kTaken, -45, 2, 29},   // 45 BC is a Julian leap year
+        {"2/29/-46", 0, WholeDate::kNoSuchDay, 2000, 7, 4},
+        {"3/15/-0", 0, WholeDate::kNoYear, 2000, 7, 4},
+        {"3/15/--5", 0, WholeDate::kNotWhole, 2000, 7, 4},
+        {"-3/15/5000", 0, WholeDate::kNotWhole, 2000, 7, 4},
+        {"3/-15/5000", 0, WholeDate::kNotWhole, 2000, 7, 4},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.typed);
@@ -259,6 +272,20 @@ TEST(DateFieldRules, AWholeDateKeepsTheEraAndItsCalendar) {
     EXPECT_EQ(Show(d), Show(Date(-45, 2, 29)));
     EXPECT_EQ(ReadWholeDate("2/29/1900", 0, d = Date(1, 1, 1)), WholeDate::kNoSuchDay);
     EXPECT_EQ(ReadWholeDate("2/29/1500", 0, d = Date(1, 1, 1)), WholeDate::kTaken);
+}
+
+// A minus joins a date being typed only where its year stands, once.
+TEST(DateFieldRules, AMinusJoinsTheTypedDateInTheYearsPartOnly) {
+    struct Case {
+        const char* typed;
+        int32_t order;
+        bool takes;
+    } cases[] = {
+        {"3/15/", 0, true},  {"3/15/50", 0, true},  {"3/15", 0, false}, {"3/15/-", 0, false},
+        {"", 0, false},      {"", 2, false},        {"50", 2, true},    {"3/", 3, true},
+        {"3/15/", 3, false}, {"15/3/", 1, true},    {"3", 0, false},
+    };
+    for (const Case& c : cases) EXPECT_EQ(TakesYearMinus(c.typed, c.order), c.takes) << c.typed << " " << c.order;
 }
 
 TEST(DateFieldRules, OnlyTwoSeparatorsMakeAWholeDate) {

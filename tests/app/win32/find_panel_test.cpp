@@ -49,7 +49,7 @@ TEST_F(FindPanelRun, QuickKeysStartOneSearchFifteenTicksAfterTheLast) {
     EXPECT_FALSE(panel->GetTrigger().IsTimerRunning());
     EXPECT_EQ(Text(panel->GetQuery().GetText()), "MAR");
     EXPECT_EQ(RowNames(), (std::vector<std::string>{"Mars"}));
-    EXPECT_EQ(Status(), "1 objects found.");
+    EXPECT_EQ(Status(), "Objects found: 1.");   // one text for every count, so it never reads "1 objects"
 }
 
 TEST_F(FindPanelRun, RefiningAndDeletingBackListTheRowsOfTheTextShown) {

@@ -461,6 +461,70 @@ TEST_F(TimeControlsRun, AWholeDateTypedIntoAnyPartIsReadInTheLocalesOrder) {
     }
 }
 
+// A minus before or after the year of a date typed whole is its era, whichever part had the
+// focus and after Ctrl+A ("3/15/-5000" stepped the day down and gave 5000 AD); a year before
+// the edition's first is pulled in and told, a year 0 refused; a whole date past the edition's
+// last day lands on that day (1/3/3000 became 1/3/2999 in an edition ending on 1/2/3000).
+TEST_F(TimeControlsRun, AMinusInAWholeDateIsItsEraAndADatePastTheLimitLandsOnIt) {
+    static const char* kOrders[] = {"MDY", "DMY", "YMD", "MYD", "DYM", "YDM"};
+    const std::string order = kOrders[TDateFormat::Get().dateOrder];
+    auto typed = [&](const std::string& year, const char* month, const char* day) {
+        std::string text;
+        for (char part : order) {
+            if (!text.empty()) text += "/";
+            text += part == 'Y' ? year : part == 'M' ? month : day;
+        }
+        return text;
+    };
+    // Universal time on the clock, so that the last day shown is the edition's own (1/1/10000).
+    situation->GetLocation()->SetTimeZoneOffset(0);
+    situation->GetLocation()->SetDaylightSaving(false);
+    DateTimeRecord last;
+    JulianDayToDate(GetLatestJulianDay(), &last);
+    ASSERT_EQ(last.month, 1);
+    ASSERT_EQ(last.day, 1);
+    struct Case {
+        std::string year;
+        int32_t shown;   // the year taken on 3/15; 0: the edition's last day
+        int16_t told;    // the refusal told: 0 none, 7 the edition's dates, 4 no year
+    };
+    const Case cases[] = {
+        {"-500", -500, 0},
+        {"500-", -500, 0},
+        {"-5000", -4713, 7},
+        {"-0", 2024, 4},
+        {std::to_string(last.year), 0, 7},   // typed on 1/2, the day after the last
+    };
+    const PaneIDT first = order[0] == 'M' ? kMonthFieldID : order[0] == 'D' ? kDayFieldID : kYearFieldID;
+    for (const Case& c : cases) {
+        for (const bool selectAll : {false, true}) {
+            SetDate(2024, 6, 15);
+            Focus(Field(first));
+            AdvanceTicks(3 * 60);
+            gSeams.alerts.clear();
+            if (selectAll) Key(1);
+            const std::string text = c.shown == 0 ? typed(c.year, "1", "2") : typed(c.year, "3", "15");
+            Type(text.c_str());
+            Key(13);
+            clock->ApplyPendingJump(nullptr);
+            AdvanceTicks(3 * 60);
+            LPeriodical::RunIdlers(nullptr);
+            const std::string name = text + (selectAll ? " after Ctrl+A" : "");
+            if (c.shown == 0) {
+                EXPECT_DOUBLE_EQ(clock->GetJulianDay(), GetLatestJulianDay()) << name;
+            } else {
+                EXPECT_EQ(Shown().year, c.shown) << name;
+                EXPECT_EQ(Shown().month, c.told == 4 ? 6 : 3) << name;
+                EXPECT_EQ(Shown().day, 15) << name;
+            }
+            const std::vector<std::string> told =
+                c.told == 0 ? std::vector<std::string>{}
+                            : std::vector<std::string>{Text(c.told == 7 ? EditionDateRefusal() : LStr255(10186, 4))};
+            EXPECT_EQ(gSeams.alerts, told) << name;
+        }
+    }
+}
+
 // A letter typed into a part of the date or time is refused, and the user is told once the
 // entry ends (it went on to the sky's keys, or nowhere, without a word), in the words of the
 // date or of the time (a time's part once told of the date's separators and its era); the era

@@ -38,12 +38,6 @@ char SecondLineInitial(tour::Driver& tour, HWND alert, const std::string& candid
     return letters.empty() ? 0 : tour::ReadLetter(picture, letters.front(), Ink(), candidates);
 }
 
-void Ready(tour::Driver& tour, HWND sky) {
-    tour.Activate(sky);
-    tour.ParkPointer();
-    tour.Settle();
-}
-
 }  // namespace
 
 // A year past Tavisk's last date is pulled in to a year inside its dates (12/31/2999, not

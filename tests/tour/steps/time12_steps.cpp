@@ -12,16 +12,6 @@ namespace {
 
 using namespace typed_fields;
 
-auto Ink() {
-    return [](COLORREF c) { return GetRValue(c) + GetGValue(c) + GetBValue(c) < 150; };
-}
-
-void Ready(tour::Driver& tour, HWND sky) {
-    tour.Activate(sky);
-    tour.ParkPointer();
-    tour.Settle();
-}
-
 // A person's pace between keys, well inside the typing timeout.
 void Pace(tour::Driver& tour, int milliseconds = 600) {
     tour.WaitUntil([] { return false; }, milliseconds);
@@ -30,15 +20,6 @@ void Pace(tour::Driver& tour, int milliseconds = 600) {
 void ClickAt(tour::Driver& tour, HWND sky, const RECT& part, int x) {
     tour.Click(sky, POINT{x, (part.top + part.bottom) / 2});
     tour.ParkPointer();
-}
-
-// The first letter of a group of the date and time (shown without the highlight), read as one
-// of the candidates; '?' when none reads.
-char InitialOf(tour::Driver& tour, HWND sky, const RECT& group, const std::string& candidates) {
-    const tour::Picture picture = tour.Grab(sky);
-    const std::vector<RECT> letters = tour::SplitLetters(picture, group, Ink());
-    const char letter = letters.empty() ? 0 : tour::ReadLetter(picture, letters.front(), Ink(), candidates);
-    return letter != 0 ? letter : '?';
 }
 
 // Types the keys into the focused part, then Return: whether a message told of them (it is
@@ -131,7 +112,7 @@ TOUR_STEP("TF3", "time12_pm_typed_whole_is_taken") {
     const RECT half = TimeParts(tour, sky).back();
     ClickAt(tour, sky, half, (half.left + half.right) / 2);
     const bool told = TypeThenReturn(tour, "PM");
-    const char shown = InitialOf(tour, sky, TimeParts(tour, sky).back(), "AP");
+    const char shown = PartInitial(tour, sky, TimeParts(tour, sky).back(), "AP");
     TOUR_CHECK(!told, "\"PM\" typed into the half of the day brought a message");
     TOUR_CHECK(shown == 'P', std::string("the half of the day reads ") + shown + "M after \"PM\"");
     tour.Restart();
@@ -175,7 +156,7 @@ TOUR_STEP("TF5", "time12_era_takes_lower_case_letters") {
         tour.Settle();
         parts = DateTimeParts(tour, sky);
         tour.Screenshot(letter);
-        return InitialOf(tour, sky, parts[3], "AB");
+        return PartInitial(tour, sky, parts[3], "AB");
     };
     const char bc = typed("b");
     const char ad = typed("a");

@@ -233,6 +233,23 @@ inline std::vector<RECT> TimeParts(tour::Driver& tour, HWND sky) {
 
 inline RECT HourPart(tour::Driver& tour, HWND sky) { return TimeParts(tour, sky).front(); }
 
+// The sky window to the front with the pointer out of the way, before its date is read.
+inline void Ready(tour::Driver& tour, HWND sky) {
+    tour.Activate(sky);
+    tour.ParkPointer();
+    tour.Settle();
+}
+
+// The first letter of a group of the date and time (shown without the highlight), read as one
+// of the candidates; '?' when none reads.
+inline char PartInitial(tour::Driver& tour, HWND sky, const RECT& group, const std::string& candidates) {
+    auto ink = [](COLORREF c) { return GetRValue(c) + GetGValue(c) + GetBValue(c) < 150; };
+    const tour::Picture picture = tour.Grab(sky);
+    const std::vector<RECT> letters = tour::SplitLetters(picture, group, ink);
+    const char letter = letters.empty() ? 0 : tour::ReadLetter(picture, letters.front(), ink, candidates);
+    return letter != 0 ? letter : '?';
+}
+
 // A click in the middle of one of the date's parts (a box of DateParts).
 inline void ClickPart(tour::Driver& tour, HWND sky, const RECT& part) {
     tour.Click(sky, POINT{(part.left + part.right) / 2, (part.top + part.bottom) / 2});
