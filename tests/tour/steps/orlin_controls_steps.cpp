@@ -1,5 +1,6 @@
 // The Orlin edition's controls window on an 800 x 600 screen: its panels scrolled sideways
 // leave nothing of their old pixels between them.
+#include <algorithm>
 #include <cstdio>
 #include <string>
 
@@ -55,6 +56,32 @@ void CheckDividerPlain(tour::Driver& tour, HWND controls, const std::string& whe
                                       column.first + " (the panel is " + Colour(plain) + ")");
 }
 
+// The divider between the Find and Options panels, from the Find list's scroll bar to the
+// Options list's rows, in the window's plain colour down to the "Web search" button, as the
+// Info panel shows beside its "Refresh" button. After a scroll it kept a bar and dots of the
+// Find list that had stood there.
+void CheckFindDividerPlain(tour::Driver& tour, HWND controls, const std::string& when) {
+    HWND web = tour.FindChild(controls, "Web search"), refresh = tour.FindChild(controls, "Refresh");
+    TOUR_CHECK(web != nullptr && refresh != nullptr, "the Find panel's \"Web search\" is missing " + when);
+    const RECT client = tour.ClientRectOnScreen(controls);
+    const tour::Picture p = tour.Grab(controls);
+    const RECT webBox = panels_bar::ScreenRect(web), refreshBox = panels_bar::ScreenRect(refresh);
+    const COLORREF plain =
+        p.At(int(refreshBox.left - client.left) - 4, int((refreshBox.top + refreshBox.bottom) / 2 - client.top));
+    // The Find panel ends 5 pixels right of "Web search"; its 6-pixel divider follows.
+    const int first = int(webBox.right - client.left) + 5;
+    const int top = 60, bottom = int(webBox.top - client.top) - 4;
+    for (int x = std::max(first, 0); x < first + 6 && x < p.width; ++x) {
+        const Column column = StaleIn(p, x, top, bottom, plain);
+        tour.Note("the Find divider's column " + std::to_string(x) + " " + when + ": " + std::to_string(column.stale) +
+                  " pixels not " + Colour(plain) + " in rows " + std::to_string(top) + "-" + std::to_string(bottom));
+        TOUR_CHECK(column.stale == 0, "the divider right of the Find panel, column " + std::to_string(x) + " " + when +
+                                          ", keeps " + std::to_string(column.stale) +
+                                          " pixels of another picture, the first " + column.first +
+                                          " (the panel is " + Colour(plain) + ")");
+    }
+}
+
 // The window set to 800 pixels on the tour's screen, and as the program makes it on an
 // 800 x 600 screen (along its bottom).
 void CheckDividersAcrossAScroll(tour::Driver& tour, bool resize) {
@@ -63,8 +90,10 @@ void CheckDividersAcrossAScroll(tour::Driver& tour, bool resize) {
     tour.ParkPointer();
     tour.Settle();
     CheckDividerPlain(tour, controls, "at 800 pixels");
+    CheckFindDividerPlain(tour, controls, "at 800 pixels");
     panels_bar::ScrollToTheInfoPanel(tour, controls);
     CheckDividerPlain(tour, controls, "after the bar's arrow scrolled the panels");
+    CheckFindDividerPlain(tour, controls, "after the bar's arrow scrolled the panels");
 }
 
 }  // namespace
