@@ -1,6 +1,5 @@
 // The Orlin edition's controls window on an 800 x 600 screen: its panels scrolled sideways
 // leave nothing of their old pixels between them.
-#include <algorithm>
 #include <cstdio>
 #include <string>
 
@@ -31,55 +30,56 @@ Column StaleIn(const tour::Picture& p, int x, int top, int bottom, COLORREF plai
     return column;
 }
 
-// The divider between the Options and Info panels (left of "Refresh always") as the window
-// shows it: the window's plain colour from top to bottom, as the Info panel shows beside its
-// "Refresh" button. Its strip showed black when the window came and, after a scroll, strips
-// of what had stood there before.
-void CheckDividerPlain(tour::Driver& tour, HWND controls, const std::string& when) {
-    HWND refresh = tour.FindChild(controls, "Refresh always"), button = tour.FindChild(controls, "Refresh");
-    TOUR_CHECK(refresh != nullptr && button != nullptr, "the Info panel's buttons are missing " + when);
-    const RECT client = tour.ClientRectOnScreen(controls);
-    const tour::Picture p = tour.Grab(controls);
-    const RECT refreshBox = panels_bar::ScreenRect(refresh), buttonBox = panels_bar::ScreenRect(button);
-    const COLORREF plain = p.At(int(buttonBox.left - client.left) - 4, int((buttonBox.top + buttonBox.bottom) / 2 - client.top));
-    // The Info panel's switches stand 10 pixels right of its left edge, the 6-pixel divider
-    // left of that.
-    const int x = int(refreshBox.left - client.left) - 13;
-    const int top = 40, bottom = int(refreshBox.top - client.top) - 4;
-    TOUR_CHECK(x >= 0 && x < p.width, "the divider stands at column " + std::to_string(x) + ", outside the window " + when);
-    const Column column = StaleIn(p, x, top, bottom, plain);
-    tour.Note("the divider at column " + std::to_string(x) + " " + when + ": " + std::to_string(column.stale) +
-              " pixels not " + Colour(plain) + " in rows " + std::to_string(top) + "-" + std::to_string(bottom) +
-              ", the first " + column.first);
-    TOUR_CHECK(column.stale == 0, "the divider at column " + std::to_string(x) + " " + when + " keeps " +
-                                      std::to_string(column.stale) + " pixels of another picture, the first " +
-                                      column.first + " (the panel is " + Colour(plain) + ")");
+// The plain colour of the controls window: as the Info panel shows it left of its "Refresh"
+// button.
+COLORREF PlainColour(tour::Driver& tour, HWND controls, const tour::Picture& p, const std::string& when) {
+    HWND button = tour.FindChild(controls, "Refresh");
+    TOUR_CHECK(button != nullptr, "the Info panel's \"Refresh\" is missing " + when);
+    const RECT client = tour.ClientRectOnScreen(controls), box = panels_bar::ScreenRect(button);
+    return p.At(int(box.left - client.left) - 4, int((box.top + box.bottom) / 2 - client.top));
 }
 
-// The divider between the Find and Options panels, from the Find list's scroll bar to the
-// Options list's rows, in the window's plain colour down to the "Web search" button, as the
-// Info panel shows beside its "Refresh" button. After a scroll it kept a bar and dots of the
-// Find list that had stood there.
-void CheckFindDividerPlain(tour::Driver& tour, HWND controls, const std::string& when) {
-    HWND web = tour.FindChild(controls, "Web search"), refresh = tour.FindChild(controls, "Refresh");
-    TOUR_CHECK(web != nullptr && refresh != nullptr, "the Find panel's \"Web search\" is missing " + when);
-    const RECT client = tour.ClientRectOnScreen(controls);
-    const tour::Picture p = tour.Grab(controls);
-    const RECT webBox = panels_bar::ScreenRect(web), refreshBox = panels_bar::ScreenRect(refresh);
-    const COLORREF plain =
-        p.At(int(refreshBox.left - client.left) - 4, int((refreshBox.top + refreshBox.bottom) / 2 - client.top));
-    // The Find panel ends 5 pixels right of "Web search"; its 6-pixel divider follows.
-    const int first = int(webBox.right - client.left) + 5;
-    const int top = 60, bottom = int(webBox.top - client.top) - 4;
-    for (int x = std::max(first, 0); x < first + 6 && x < p.width; ++x) {
+// Columns [first, first + count) of a grab, rows [top, bottom), hold only the plain colour.
+void CheckColumnsPlain(tour::Driver& tour, const tour::Picture& p, COLORREF plain, int first, int count, int top,
+                       int bottom, const std::string& what) {
+    TOUR_CHECK(first >= 0 && first + count <= p.width, what + " stands at column " + std::to_string(first) +
+                                                         ", outside the window");
+    for (int x = first; x < first + count; ++x) {
         const Column column = StaleIn(p, x, top, bottom, plain);
-        tour.Note("the Find divider's column " + std::to_string(x) + " " + when + ": " + std::to_string(column.stale) +
-                  " pixels not " + Colour(plain) + " in rows " + std::to_string(top) + "-" + std::to_string(bottom));
-        TOUR_CHECK(column.stale == 0, "the divider right of the Find panel, column " + std::to_string(x) + " " + when +
-                                          ", keeps " + std::to_string(column.stale) +
-                                          " pixels of another picture, the first " + column.first +
-                                          " (the panel is " + Colour(plain) + ")");
+        tour.Note(what + ", column " + std::to_string(x) + ": " + std::to_string(column.stale) + " pixels not " +
+                  Colour(plain) + " in rows " + std::to_string(top) + "-" + std::to_string(bottom) + ", the first " +
+                  column.first);
+        TOUR_CHECK(column.stale == 0, what + ", column " + std::to_string(x) + ", keeps " +
+                                          std::to_string(column.stale) + " pixels of another picture, the first " +
+                                          column.first + " (the panel is " + Colour(plain) + ")");
     }
+}
+
+// The divider between the Options and Info panels (left of "Refresh always") as the window
+// shows it: the window's plain colour from top to bottom. Its strip showed black when the
+// window came and, after a scroll, strips of what had stood there before.
+void CheckDividerPlain(tour::Driver& tour, HWND controls, const std::string& when) {
+    HWND refresh = tour.FindChild(controls, "Refresh always");
+    TOUR_CHECK(refresh != nullptr, "the Info panel's \"Refresh always\" is missing " + when);
+    const RECT client = tour.ClientRectOnScreen(controls), box = panels_bar::ScreenRect(refresh);
+    const tour::Picture p = tour.Grab(controls);
+    // The Info panel's switches stand 10 pixels right of its left edge, the 6-pixel divider
+    // left of that.
+    CheckColumnsPlain(tour, p, PlainColour(tour, controls, p, when), int(box.left - client.left) - 13, 1, 40,
+                      int(box.top - client.top) - 4, "the divider left of the Info panel " + when);
+}
+
+// The divider between the Find and Options panels, all six columns from the Find list's
+// scroll bar to the Options list, down to the "Web search" button. After a scroll it kept a
+// bar and dots of the Find list that had stood there.
+void CheckFindDividerPlain(tour::Driver& tour, HWND controls, const std::string& when) {
+    HWND web = tour.FindChild(controls, "Web search");
+    TOUR_CHECK(web != nullptr, "the Find panel's \"Web search\" is missing " + when);
+    const RECT client = tour.ClientRectOnScreen(controls), box = panels_bar::ScreenRect(web);
+    const tour::Picture p = tour.Grab(controls);
+    // The Find panel ends 5 pixels right of "Web search"; its divider follows.
+    CheckColumnsPlain(tour, p, PlainColour(tour, controls, p, when), int(box.right - client.left) + 5, 6, 60,
+                      int(box.top - client.top) - 4, "the divider right of the Find panel " + when);
 }
 
 // The window set to 800 pixels on the tour's screen, and as the program makes it on an
