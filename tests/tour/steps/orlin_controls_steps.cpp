@@ -70,16 +70,30 @@ void CheckDividerPlain(tour::Driver& tour, HWND controls, const std::string& whe
 }
 
 // The divider between the Find and Options panels, all six columns from the Find list's
-// scroll bar to the Options list, down to the "Web search" button. After a scroll it kept a
-// bar and dots of the Find list that had stood there.
+// scroll bar, and the outer column of the Options list's scroller after them, down to the
+// "Web search" button. That column showed black when the window came and, after a scroll,
+// a bar and dots of the Find list that had stood there.
 void CheckFindDividerPlain(tour::Driver& tour, HWND controls, const std::string& when) {
     HWND web = tour.FindChild(controls, "Web search");
     TOUR_CHECK(web != nullptr, "the Find panel's \"Web search\" is missing " + when);
     const RECT client = tour.ClientRectOnScreen(controls), box = panels_bar::ScreenRect(web);
     const tour::Picture p = tour.Grab(controls);
-    // The Find panel ends 5 pixels right of "Web search"; its divider follows.
-    CheckColumnsPlain(tour, p, PlainColour(tour, controls, p, when), int(box.right - client.left) + 5, 6, 60,
+    // The Find panel ends 5 pixels right of "Web search"; its divider and the Options panel
+    // follow.
+    CheckColumnsPlain(tour, p, PlainColour(tour, controls, p, when), int(box.right - client.left) + 5, 7, 60,
                       int(box.top - client.top) - 4, "the divider right of the Find panel " + when);
+}
+
+// The bar's thumb dragged 40 pixels to the right: the panels scroll part of the way.
+void DragTheBarsThumb(tour::Driver& tour, HWND controls) {
+    HWND bar = panels_bar::BottomBar(tour, controls);
+    TOUR_CHECK(bar != nullptr, "no scroll bar along the panels");
+    const RECT box = panels_bar::ScreenRect(bar);
+    const int middle = int(box.bottom - box.top) / 2;
+    tour.Drag(bar, POINT{30, middle}, POINT{70, middle}, tour::kNone, 6);
+    tour.ParkPointer();
+    tour.Settle();
+    tour.Screenshot("dragged");
 }
 
 // The window set to 800 pixels on the tour's screen, and as the program makes it on an
@@ -91,6 +105,8 @@ void CheckDividersAcrossAScroll(tour::Driver& tour, bool resize) {
     tour.Settle();
     CheckDividerPlain(tour, controls, "at 800 pixels");
     CheckFindDividerPlain(tour, controls, "at 800 pixels");
+    DragTheBarsThumb(tour, controls);
+    CheckFindDividerPlain(tour, controls, "after the bar's thumb was dragged");
     panels_bar::ScrollToTheInfoPanel(tour, controls);
     CheckDividerPlain(tour, controls, "after the bar's arrow scrolled the panels");
     CheckFindDividerPlain(tour, controls, "after the bar's arrow scrolled the panels");
