@@ -278,9 +278,25 @@ void LScrollerView::OnCreationComplete() {
 void LScrollerView::DrawContent() {
     QDRect frame;
     if (!GetFrameRectLocal(frame)) return;
+    FillBorderRing(frame);
     frame.Inset(QDPoint{1, 1});
     const bool active = ActiveAndVisible() && EnabledAndVisible();
     ThemeDrawListBoxFrame(frame, active ? 1 : 0);   // no Win32 counterpart: draws nothing
+}
+
+// The frame's outer pixel ring, where the list-box frame would stand: nothing else paints
+// it, and the window erases nothing, so unfilled it would keep what stood there before a
+// scroll or a move (a view scrolled inside paints over the ring where it reaches).
+void LScrollerView::FillBorderRing(const QDRect& frame) {
+    if (frame.right - frame.left < 2 || frame.bottom - frame.top < 2) {
+        FillBackground(frame);
+        return;
+    }
+    const int16_t t = frame.top, l = frame.left, b = frame.bottom, r = frame.right;
+    FillBackground(QDRect{t, l, int16_t(t + 1), r});
+    FillBackground(QDRect{int16_t(b - 1), l, b, r});
+    FillBackground(QDRect{int16_t(t + 1), l, int16_t(b - 1), int16_t(l + 1)});
+    FillBackground(QDRect{int16_t(t + 1), int16_t(r - 1), int16_t(b - 1), r});
 }
 
 void LScrollerView::OnActivate() { InvalidateBorder(); }

@@ -45,6 +45,7 @@ public:
     LScrollBar* GetHorizontalBar() const { return mHorizontalBar; }
 
 private:
+    void FillBorderRing(const QDRect& frame);
     LScrollBar* MakeBar(PaneIDT id, int32_t left, int32_t top, int32_t width, int32_t height, bool vertical);
     void AdjustVerticalBar(const SImagePoint& units, const SImagePoint& position, const SImagePoint& image);
     void ScrollByPart(int16_t part, bool vertical);

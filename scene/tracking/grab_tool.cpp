@@ -17,17 +17,13 @@ void TGrabberCmd::ContinueTrack(QDPoint anchor, QDPoint point, bool moved) {
     TFlowingTime* time = situation != nullptr ? situation->GetTime() : nullptr;
     const bool realTime = time != nullptr && time->IsRealTime();
     // Until the pointer leaves the press point there is nothing to follow (the drag loop hands
-    // on a point beside it): a press that stays put turns nothing, and does not lift a view
-    // below the horizon limit either. With time flowing in real time the sky keeps following
-    // the still pointer.
+    // on a point beside it): a press that stays put, or a click, turns nothing and does not
+    // lift a view below the horizon limit either, also while time flows in real time. Once
+    // the pointer has moved, the sky follows it, and a still pointer in real time too.
     QDPoint mouse;
     scene->GetLocalMousePoint(mouse);
-    if (!mLeftPress && mouse.v == anchor.v && mouse.h == anchor.h) {
-        if (!realTime) return;
-        point = anchor;
-    } else {
-        mLeftPress = true;
-    }
+    if (!mLeftPress && mouse.v == anchor.v && mouse.h == anchor.h) return;
+    mLeftPress = true;
     const bool live = GetScenePreferences().liveDrag || realTime;
     if (!live && !moved && !scene->IsFullRedrawPending()) return;
     MoveSkyTo(point);
