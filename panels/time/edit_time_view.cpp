@@ -419,16 +419,9 @@ void TEditTimeView::ApplyEditedValue(bool immediately) {
     pulled.year = clamped.year;
     mRecord = pulled;
     if (location->SetLocalDate(pulled, true)) {
-        if (TypesWholeDate(mTypedDate)) {
-            // A whole date past the limit in its own year lands on the limit, the nearest
-            // date shown (1/3/3000 became 1/3/2999, a year short of the limit 1/2/3000);
-            // a typed year alone keeps the month and the day it was typed on.
-            location->GetLocalDate(pulled);
-        } else {
-            StepYear(pulled, time->GetJulianDay() <= savedDay);
-            location->SetLocalDate(pulled, true);
-        }
+        StepYear(pulled, time->GetJulianDay() <= savedDay);
         mRecord = pulled;
+        location->SetLocalDate(pulled, true);
     }
     mTypedShift = mShiftAtShownRecord + DateToJulianDay(pulled) - DateToJulianDay(mShownRecord);
 }

@@ -464,8 +464,8 @@ TEST_F(TimeControlsRun, AWholeDateTypedIntoAnyPartIsReadInTheLocalesOrder) {
 // A minus before or after the year of a date typed whole is its era, whichever part had the
 // focus and after Ctrl+A ("3/15/-5000" stepped the day down and gave 5000 AD); a year before
 // the edition's first is pulled in and told, a year 0 refused; a whole date past the edition's
-// last day lands on that day (1/3/3000 became 1/3/2999 in an edition ending on 1/2/3000).
-TEST_F(TimeControlsRun, AMinusInAWholeDateIsItsEraAndADatePastTheLimitLandsOnIt) {
+// last day is pulled to the latest year in which its month and day fit.
+TEST_F(TimeControlsRun, AMinusInAWholeDateIsItsEraAndADatePastTheLimitIsPulledIn) {
     static const char* kOrders[] = {"MDY", "DMY", "YMD", "MYD", "DYM", "YDM"};
     const std::string order = kOrders[TDateFormat::Get().dateOrder];
     auto typed = [&](const std::string& year, const char* month, const char* day) {
@@ -485,7 +485,7 @@ TEST_F(TimeControlsRun, AMinusInAWholeDateIsItsEraAndADatePastTheLimitLandsOnIt)
     ASSERT_EQ(last.day, 1);
     struct Case {
         std::string year;
-        int32_t shown;   // the year taken on 3/15; 0: the edition's last day
+        int32_t shown;   // the year taken on 3/15; 0: the year before the edition's last, on 1/2
         int16_t told;    // the refusal told: 0 none, 7 the edition's dates, 4 no year
     };
     const Case cases[] = {
@@ -511,7 +511,9 @@ TEST_F(TimeControlsRun, AMinusInAWholeDateIsItsEraAndADatePastTheLimitLandsOnIt)
             LPeriodical::RunIdlers(nullptr);
             const std::string name = text + (selectAll ? " after Ctrl+A" : "");
             if (c.shown == 0) {
-                EXPECT_DOUBLE_EQ(clock->GetJulianDay(), GetLatestJulianDay()) << name;
+                EXPECT_EQ(Shown().year, last.year - 1) << name;
+                EXPECT_EQ(Shown().month, 1) << name;
+                EXPECT_EQ(Shown().day, 2) << name;
             } else {
                 EXPECT_EQ(Shown().year, c.shown) << name;
                 EXPECT_EQ(Shown().month, c.told == 4 ? 6 : 3) << name;

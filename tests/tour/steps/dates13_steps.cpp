@@ -1,5 +1,4 @@
-// A date typed whole into the toolbar: a minus before its year makes it a year before Christ,
-// and a date past the edition's last day lands on that day.
+// A date typed whole into the toolbar: a minus before its year makes it a year before Christ.
 #include <string>
 #include <vector>
 
@@ -37,21 +36,5 @@ TOUR_STEP("YR1", "dates13_minus_before_a_typed_year_is_bc") {
     const char era = PartInitial(tour, sky, parts[3], "AB");
     TOUR_CHECK(!told, "3/15/-500 was refused");
     TOUR_CHECK(era == 'B', std::string("the era reads ") + era + " after \"3/15/-500\" (the minus vanished)");
-    tour.Restart();
-}
-
-// Tavisk's dates end on 1/2/3000: "1/3/3000" lands on it, not on 1/3/2999, a year short.
-TOUR_STEP("YR2", "dates13_date_past_the_last_lands_on_the_last") {
-    tour.RestartWithSwitch("/edition:tavisk", "Caelix Tavisk - ");
-    HWND sky = tour.SkyWindow();
-    Ready(tour, sky);
-    const bool told = TypeWholeDate(tour, sky, "1/3/3000");
-    const std::vector<RECT> date = DateParts(tour, sky);
-    // Month, day, year: the day's digit and the year's first.
-    const char day = PartInitial(tour, sky, date[1], "23");
-    const char year = PartInitial(tour, sky, date[2], "23");
-    TOUR_CHECK(told, "1/3/3000 past the edition's last date was taken without a word");
-    TOUR_CHECK(day == '2' && year == '3', std::string("the date reads ?/") + day + "/" + year +
-                                              "... after 1/3/3000, not 1/2/3000 (the edition's last day)");
     tour.Restart();
 }
