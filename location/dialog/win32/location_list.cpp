@@ -51,6 +51,32 @@ TCartesian Direction(double longitude, double latitude) {
     return v;
 }
 
+// Of the rows that bear the name (the look-up lands on the first of them), the one nearest
+// the observer: London, Ontario sorts before London, England, and only the nearer of the two
+// is the observer's place. When no row bears the name, the row the look-up lands on.
+TLocationItem* NearestRowNamed(TDataBrowser& browser, const LStr255& name, const TCartesian& observer,
+                               double radiusAU, double& distanceKm) {
+    auto* first = dynamic_cast<TLocationItem*>(browser.GetItemAt(&name));
+    if (first == nullptr) return nullptr;
+    const auto distanceTo = [&](const TLocationItem& row) {
+        return PlaceDistanceKm(observer, Direction(row.GetKey().longitude, row.GetKey().latitude), radiusAU);
+    };
+    const std::string text(reinterpret_cast<const char*>(name.TextPtr()), name.Length());
+    TLocationItem* nearest = first;
+    distanceKm = distanceTo(*first);
+    const uint32_t count = browser.GetRows().GetCount();
+    for (uint32_t i = browser.IndexOfItem(first) + 1; i > 1 && i <= count; ++i) {
+        auto* row = dynamic_cast<TLocationItem*>(browser.RowAt(i));
+        if (row == nullptr || ComparePlaceRowToKey(row->GetKey(), text, kPlaceColumnCity, false) != 0) break;
+        const double km = distanceTo(*row);
+        if (km < distanceKm) {
+            distanceKm = km;
+            nearest = row;
+        }
+    }
+    return nearest;
+}
+
 class StUpdatesDeferred {
 public:
     explicit StUpdatesDeferred(TDataBrowser& browser) : mBrowser(browser) { browser.SetUpdatesDeferred(true); }
@@ -264,12 +290,12 @@ void TLocationListView::SyncSelection() {
     LStr255 name, country;
     double km = 0.0, bearing = 0.0, elevation = 0.0;
     if (!place->GetNearestPlace(name, country, km, bearing, elevation, true)) return;
-    auto* row = dynamic_cast<TLocationItem*>(browser->GetItemAt(&name));
-    if (row == nullptr) return;
     TStaticPlanet* body = place->GetStaticRecord();
     const double radius = body != nullptr ? body->GetRadius() : 0.0;
-    const double distance = PlaceDistanceKm(Direction(place->GetLongitude(), place->GetLatitude()),
-                                            Direction(row->GetKey().longitude, row->GetKey().latitude), radius);
+    double distance = 0.0;
+    TLocationItem* row = NearestRowNamed(*browser, name, Direction(place->GetLongitude(), place->GetLatitude()),
+                                         radius, distance);
+    if (row == nullptr) return;
     if (distance <= kSelectWithinKm) {
         row->SetApplying(true);
         browser->SelectItem(row);

@@ -7,6 +7,7 @@
 #include <filesystem>
 #include <fstream>
 #include <numbers>
+#include <string>
 
 #include "app/documents/caelix_doc.h"
 #include "framework/controls/edit_text.h"
@@ -60,9 +61,7 @@ protected:
         ProgramRun::SetUp();
         std::filesystem::create_directories(DataFolder() + "Places");
         std::ofstream places(DataFolder() + "Places/EarthLocations.txt", std::ios::binary);
-        places << "Paris\tFrance\t48.8566\t2.3522\t1.0\tIle-de-France\t0\t\r\n"
-                  "Quito\tEcuador\t-0.2299\t-78.5250\t-5.0\tPichincha\t0\t\r\n"
-                  "Oslo\tNorway\t59.9139\t10.7522\t1.0\tOslo\t0\t\r\n";
+        places << EarthPlaces();
         places.close();
         // Mars's built-in places, as the build made them from the IAU feature table.
         std::filesystem::copy_file(caelix_test::ProgramFolder() + "Places/MarsLocations.txt",
@@ -82,6 +81,12 @@ protected:
         // The home place and the recent places are the run's: later tests start without them.
         ForgetHomeLocation();
         ClearRecentLocations();
+    }
+    // The Earth's built-in places file.
+    virtual std::string EarthPlaces() const {
+        return "Paris\tFrance\t48.8566\t2.3522\t1.0\tIle-de-France\t0\t\r\n"
+               "Quito\tEcuador\t-0.2299\t-78.5250\t-5.0\tPichincha\t0\t\r\n"
+               "Oslo\tNorway\t59.9139\t10.7522\t1.0\tOslo\t0\t\r\n";
     }
     TLocationDialog* Open() {
         doc->HandleCommand(cmd_ViewingLocation, nullptr);
