@@ -18,6 +18,7 @@
 #include "tests/app/win32/find_panel_run.h"
 #include "scene/scene_services.h"
 #include "toolbox/hook_list.h"
+#include "toolbox/win32/bitmap_info.h"
 
 namespace {
 
@@ -36,12 +37,7 @@ std::vector<uint32_t> Grab(HWND window, const QDRect& r) {
     if (pixels.empty()) return pixels;
     HDC dc = GetDC(window);
     HDC memory = CreateCompatibleDC(dc);
-    BITMAPINFO info{};
-    info.bmiHeader.biSize = sizeof(info.bmiHeader);
-    info.bmiHeader.biWidth = w;
-    info.bmiHeader.biHeight = -h;
-    info.bmiHeader.biPlanes = 1;
-    info.bmiHeader.biBitCount = 32;
+    const BITMAPINFO info = TopDownBitmapInfo(w, h);
     void* bits = nullptr;
     HBITMAP bitmap = CreateDIBSection(dc, &info, DIB_RGB_COLORS, &bits, nullptr, 0);
     HGDIOBJ old = SelectObject(memory, bitmap);

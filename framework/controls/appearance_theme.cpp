@@ -7,6 +7,7 @@
 #include "toolbox/memory_handles.h"
 #include "toolbox/resource_files.h"
 #include "toolbox/result_codes.h"
+#include "toolbox/win32/bitmap_info.h"
 #include <windows.h>
 #include <cstring>
 #include <map>
@@ -77,13 +78,7 @@ HCURSOR CursorFromColourResource(int16_t id) {
     }
     HBITMAP maskBitmap = CreateBitmap(width, height, 1, 1, andRows.data());
     HDC screen = GetDC(nullptr);
-    BITMAPINFO info{};
-    info.bmiHeader.biSize = sizeof info.bmiHeader;
-    info.bmiHeader.biWidth = width;
-    info.bmiHeader.biHeight = -height;
-    info.bmiHeader.biPlanes = 1;
-    info.bmiHeader.biBitCount = 32;
-    info.bmiHeader.biCompression = BI_RGB;
+    const BITMAPINFO info = TopDownBitmapInfo(width, height);
     void* pixels = nullptr;
     HBITMAP colourBitmap = CreateDIBSection(screen, &info, DIB_RGB_COLORS, &pixels, nullptr, 0);
     ReleaseDC(nullptr, screen);

@@ -2,6 +2,7 @@
 
 #include "render/opengl/image_buffers.h"
 #include "render/opengl/opengl_drawer.h"
+#include "toolbox/win32/bitmap_info.h"
 #include <GL/gl.h>
 #include <cstring>
 #include <vector>
@@ -17,13 +18,7 @@ TPluginGDIOverlay::TPluginGDIOverlay(TOpenGLDrawer* drawer, const QDRect& frame)
     const int32_t width = frame.right - frame.left, height = frame.bottom - frame.top;
     if (drawer == nullptr || !drawer->InFrame() || width <= 0 || height <= 0 || width > kMostEdge || height > kMostEdge)
         return;
-    BITMAPINFO info{};
-    info.bmiHeader.biSize = sizeof info.bmiHeader;
-    info.bmiHeader.biWidth = width;
-    info.bmiHeader.biHeight = -height;   // rows top to bottom
-    info.bmiHeader.biPlanes = 1;
-    info.bmiHeader.biBitCount = 32;
-    info.bmiHeader.biCompression = BI_RGB;
+    const BITMAPINFO info = TopDownBitmapInfo(width, height);
     void* bits = nullptr;
     mBitmap = CreateDIBSection(nullptr, &info, DIB_RGB_COLORS, &bits, nullptr, 0);
     mDC = mBitmap != nullptr ? CreateCompatibleDC(nullptr) : nullptr;

@@ -10,6 +10,7 @@
 #include "render/port/tavrin_gdi.h"
 #include "render/surface/screen_environment.h"
 #include "toolbox/system/native_host.h"
+#include "toolbox/win32/bitmap_info.h"
 #include <GL/gl.h>
 #include <GL/glu.h>
 #include <algorithm>
@@ -272,13 +273,8 @@ void TOpenGLDrawer::PresentThroughParent() {
     glPixelStorei(GL_PACK_ROW_LENGTH, 0);
     glReadBuffer(GL_BACK);
     glReadPixels(0, 0, w, h, GL_BGRA_EXT, GL_UNSIGNED_BYTE, mPresentPixels.data());
-    BITMAPINFO info{};
-    info.bmiHeader.biSize = sizeof(info.bmiHeader);
-    info.bmiHeader.biWidth = w;
+    BITMAPINFO info = TopDownBitmapInfo(w, h);
     info.bmiHeader.biHeight = h;   // bottom-up, as OpenGL reads
-    info.bmiHeader.biPlanes = 1;
-    info.bmiHeader.biBitCount = 32;
-    info.bmiHeader.biCompression = BI_RGB;
     // Panels over the sky are child windows of the same parent: they keep their pixels.
     HDC dc = GetDCEx(parent, nullptr, DCX_CACHE | DCX_CLIPCHILDREN | DCX_CLIPSIBLINGS);
     if (dc == nullptr) return;

@@ -1,6 +1,7 @@
 #include "render/opengl/opengl_text.h"
 #include "render/opengl/opengl_drawer.h"
 #include "render/port/tavrin_gdi.h"
+#include "toolbox/win32/bitmap_info.h"
 #include <GL/gl.h>
 #include <algorithm>
 #include <array>
@@ -134,13 +135,7 @@ int32_t InkedWidth(const std::vector<uint8_t>& rgba, int w, int h) {
 // The text rendered white on black by GDI, as RGBA whose alpha is the glyph coverage.
 bool RenderText(const std::string& font, int32_t size, const std::string& text, int w, int h,
                 std::vector<uint8_t>& rgba, int32_t& drawnWidth) {
-    BITMAPINFO info{};
-    info.bmiHeader.biSize = 40;
-    info.bmiHeader.biWidth = w;
-    info.bmiHeader.biHeight = -h;
-    info.bmiHeader.biPlanes = 1;
-    info.bmiHeader.biBitCount = 24;
-    info.bmiHeader.biCompression = BI_RGB;
+    const BITMAPINFO info = TopDownBitmapInfo(w, h, 24);
     void* bits = nullptr;
     HDC dc = CreateCompatibleDC(nullptr);
     HBITMAP dib = dc != nullptr ? CreateDIBSection(dc, &info, DIB_RGB_COLORS, &bits, nullptr, 0) : nullptr;

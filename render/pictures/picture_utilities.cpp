@@ -4,6 +4,7 @@
 #include "foundation/io/safe_save.h"
 #include "framework/windows/alert.h"
 #include "render/pictures/image_codecs.h"
+#include "toolbox/win32/bitmap_info.h"
 #include <cstring>
 #include <fstream>
 #include <iterator>
@@ -100,13 +101,7 @@ Handle DIBToPicture(std::span<const uint8_t> dib) {
     if (rowsAt > dib.size() || (dib.size() - rowsAt) / stride < size_t(height)) return nullptr;
 
     // The system converts any of these depths into 32-bit top-down rows.
-    BITMAPINFO target{};
-    target.bmiHeader.biSize = sizeof(BITMAPINFOHEADER);
-    target.bmiHeader.biWidth = LONG(width);
-    target.bmiHeader.biHeight = -LONG(height);
-    target.bmiHeader.biPlanes = 1;
-    target.bmiHeader.biBitCount = 32;
-    target.bmiHeader.biCompression = BI_RGB;
+    const BITMAPINFO target = TopDownBitmapInfo(int32_t(width), int32_t(height));
     void* pixels = nullptr;
     HDC dc = CreateCompatibleDC(nullptr);
     if (dc == nullptr) return nullptr;
@@ -137,13 +132,8 @@ Handle DIBToPicture(std::span<const uint8_t> dib) {
 std::vector<uint8_t> PackedDIBOfPixels(const PictPixels& image) {
     if (image.width <= 0 || image.height <= 0) return {};
     std::vector<uint8_t> dib(sizeof(BITMAPINFOHEADER) + size_t(image.width) * size_t(image.height) * 4);
-    BITMAPINFOHEADER header{};
-    header.biSize = sizeof header;
-    header.biWidth = image.width;
+    BITMAPINFOHEADER header = TopDownBitmapInfo(image.width, image.height).bmiHeader;
     header.biHeight = image.height;   // bottom-up, as packed bitmaps usually are
-    header.biPlanes = 1;
-    header.biBitCount = 32;
-    header.biCompression = BI_RGB;
     header.biSizeImage = DWORD(dib.size() - sizeof header);
     std::memcpy(dib.data(), &header, sizeof header);
     for (int32_t v = 0; v < image.height; ++v)
@@ -152,20 +142,9 @@ std::vector<uint8_t> PackedDIBOfPixels(const PictPixels& image) {
     return dib;
 }
 
-BITMAPINFO TopDownInfoOf(const PictPixels& image) {
-    BITMAPINFO info{};
-    info.bmiHeader.biSize = sizeof(BITMAPINFOHEADER);
-    info.bmiHeader.biWidth = image.width;
-    info.bmiHeader.biHeight = -image.height;
-    info.bmiHeader.biPlanes = 1;
-    info.bmiHeader.biBitCount = 32;
-    info.bmiHeader.biCompression = BI_RGB;
-    return info;
-}
-
 bool StretchPixelsInto(HDC dc, const PictPixels& image, int x, int y, int width, int height) {
     if (dc == nullptr || image.width <= 0 || image.height <= 0) return false;
-    const BITMAPINFO info = TopDownInfoOf(image);
+    const BITMAPINFO info = TopDownBitmapInfo(image.width, image.height);
     SetStretchBltMode(dc, HALFTONE);
     const int lines = StretchDIBits(dc, x, y, width, height, 0, 0, image.width, image.height, image.pixels.data(),
                                     &info, DIB_RGB_COLORS, SRCCOPY);
@@ -177,7 +156,7 @@ HBITMAP PictureToBitmap(Handle& picture) {
     StConsumed consumed(picture);
     PictPixels image;
     if (!PixelsOfPicture(picture, image)) return nullptr;
-    const BITMAPINFO info = TopDownInfoOf(image);
+    const BITMAPINFO info = TopDownBitmapInfo(image.width, image.height);
     HDC screen = GetDC(nullptr);
     if (screen == nullptr) return nullptr;
     HBITMAP bitmap = CreateCompatibleBitmap(screen, image.width, image.height);

@@ -22,8 +22,6 @@ Handle GetClipboardPicture();
 // A packed device-independent bitmap (header, colours or masks, rows) as a picture; null
 // for one whose header or rows do not fit its size.
 Handle DIBToPicture(std::span<const uint8_t> dib);
-// The header of a top-down 32-bit bitmap of the image's pixels.
-BITMAPINFO TopDownInfoOf(const PictPixels& image);
 // The image stretched (halftone) into the rectangle of the device context; false when
 // nothing was drawn.
 bool StretchPixelsInto(HDC dc, const PictPixels& image, int x, int y, int width, int height);

@@ -17,6 +17,7 @@
 #include "scene/layers/layer.h"
 #include "scene/pane/scene.h"
 #include "scene/situation/situation.h"
+#include "toolbox/win32/bitmap_info.h"
 #include "toolbox/win32/movie_files.h"
 
 namespace {
@@ -189,13 +190,7 @@ void TMediaWindow::GiveMovieTime() {
     mShownFrame = frame;
     // The frame in the window's content, above the controller's bar.
     for (size_t i = 0; i < size_t(w) * size_t(h); ++i) std::swap(mFrame[4 * i], mFrame[4 * i + 2]);
-    BITMAPINFO info{};
-    info.bmiHeader.biSize = sizeof info.bmiHeader;
-    info.bmiHeader.biWidth = w;
-    info.bmiHeader.biHeight = -h;
-    info.bmiHeader.biPlanes = 1;
-    info.bmiHeader.biBitCount = 32;
-    info.bmiHeader.biCompression = BI_RGB;
+    const BITMAPINFO info = TopDownBitmapInfo(w, h);
     HWND native = GetNativeWindow();
     HDC dc = GetDC(native);
     SetDIBitsToDevice(dc, 0, 0, DWORD(w), DWORD(h), 0, 0, 0, UINT(h), mFrame.get(), &info, DIB_RGB_COLORS);

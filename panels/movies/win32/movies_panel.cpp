@@ -22,6 +22,7 @@
 #include "render/port/tavrin_gdi.h"
 #include "scene/pane/scene.h"
 #include "scene/scene_string_lists.h"
+#include "toolbox/win32/bitmap_info.h"
 
 namespace {
 constexpr int16_t kMovieFolderItem = 15;
@@ -151,13 +152,7 @@ void TMovieItem::DrawMovieCell(const QDRect& rect) {
     if (poster == nullptr) return;
     const int16_t top = int16_t(text.bottom + 2);
     const int16_t height = GetPosterHeight(int16_t(rect.right - rect.left));
-    BITMAPINFO info{};
-    info.bmiHeader.biSize = sizeof info.bmiHeader;
-    info.bmiHeader.biWidth = poster->width;
-    info.bmiHeader.biHeight = -poster->height;   // rows top first
-    info.bmiHeader.biPlanes = 1;
-    info.bmiHeader.biBitCount = 32;
-    info.bmiHeader.biCompression = BI_RGB;
+    const BITMAPINFO info = TopDownBitmapInfo(poster->width, poster->height);
     TTavrinGDI& gdi = TTavrinGDI::Get();
     SetStretchBltMode(gdi.CurrentDC(), COLORONCOLOR);
     // The pane's device context maps local coordinates already.

@@ -28,6 +28,7 @@
 #include "tests/app/win32/program_run_support.h"
 #include "scene/scene_services.h"
 #include "toolbox/hook_list.h"
+#include "toolbox/win32/bitmap_info.h"
 
 namespace {
 
@@ -114,12 +115,7 @@ protected:
         gPrinter.width = GetDeviceCaps(screen, HORZRES);
         gPrinter.height = GetDeviceCaps(screen, VERTRES);
         ReleaseDC(nullptr, screen);
-        BITMAPINFO info{};
-        info.bmiHeader.biSize = sizeof(info.bmiHeader);
-        info.bmiHeader.biWidth = gPrinter.width;
-        info.bmiHeader.biHeight = -gPrinter.height;
-        info.bmiHeader.biPlanes = 1;
-        info.bmiHeader.biBitCount = 32;
+        const BITMAPINFO info = TopDownBitmapInfo(gPrinter.width, gPrinter.height);
         void* bits = nullptr;
         gPrinter.bitmap = CreateDIBSection(nullptr, &info, DIB_RGB_COLORS, &bits, nullptr, 0);
         ASSERT_NE(gPrinter.bitmap, nullptr);

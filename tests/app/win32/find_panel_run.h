@@ -18,7 +18,7 @@
 #include "scene/pane/scene.h"
 #include "scene/selection/selection.h"
 #include "scene/situation/situation.h"
-#include "tests/app/win32/program_run_support.h"
+#include "tests/app/win32/sky_window_run.h"
 #include "toolbox/clock.h"
 #include "scene/scene_services.h"
 
@@ -30,17 +30,13 @@ inline uint64_t gMicroseconds = 0;
 inline uint64_t FakeMicroseconds() { return gMicroseconds; }
 inline void AdvanceTicks(uint32_t ticks) { gMicroseconds += uint64_t(ticks) * 1000000 / 60 + 1; }
 
-class FindPanelRun : public ProgramRun {
+class FindPanelRun : public SkyWindowRun {
 protected:
     void SetUp() override {
-        ProgramRun::SetUp();
+        SkyWindowRun::SetUp();
         BeforeStart();
-        Start();
-        ASSERT_FALSE(Docs().empty());
-        doc = Docs()[0];
-        window = dynamic_cast<TSkyWindow*>(doc->GetWindow());
-        ASSERT_NE(window, nullptr);
-        scene = window->GetScene();
+        StartSkyWindow();
+        if (HasFatalFailure()) return;
         strip = dynamic_cast<TSceneTabs*>(window->FindPaneWithId(kSceneTabsPaneID));
         ASSERT_NE(strip, nullptr);
         panel = dynamic_cast<TFindPanel*>(strip->FindMultiPanelView()->PanelAt(1));
@@ -60,7 +56,7 @@ protected:
     void TearDown() override {
         *SceneServices().panToObjects = mSavedPan;
         SetMicrosecondSource(nullptr);
-        ProgramRun::TearDown();
+        SkyWindowRun::TearDown();
     }
 
     // Data files the test needs in the data folder before the program starts.
@@ -101,9 +97,6 @@ protected:
         return std::find(names.begin(), names.end(), name) != names.end();
     }
 
-    TCaelixDoc* doc = nullptr;
-    TSkyWindow* window = nullptr;
-    TScene* scene = nullptr;
     TSceneTabs* strip = nullptr;
     TFindPanel* panel = nullptr;
     TFindEditText* field = nullptr;

@@ -22,7 +22,7 @@
 #include "scene/scene_string_lists.h"
 #include "scene/selection/selection.h"
 #include "scene/situation/situation.h"
-#include "tests/app/win32/program_run_support.h"
+#include "tests/app/win32/sky_window_run.h"
 #include "support/angle_units.h"
 #include "scene/scene_services.h"
 
@@ -36,17 +36,12 @@ constexpr PaneIDT kAzim = 0x417A696D;   // 'Azim'
 constexpr PaneIDT kAlti = 0x416C7469;   // 'Alti'
 using caelix_test::kDegree;
 
-class GotoDialogRun : public ProgramRun {
+class GotoDialogRun : public SkyWindowRun {
 protected:
     void SetUp() override {
-        ProgramRun::SetUp();
-        Start();
-        ASSERT_FALSE(Docs().empty());
-        doc = Docs()[0];
-        window = dynamic_cast<TSkyWindow*>(doc->GetWindow());
-        ASSERT_NE(window, nullptr);
-        scene = window->GetScene();
-        situation = doc->GetSituation();
+        SkyWindowRun::SetUp();
+        StartSkyWindow();
+        if (HasFatalFailure()) return;
         situation->GetTime()->SetRunning(kStopped);
         TScene::SetCurrentScene(scene);
         // The view looks well above the ground, where the centre needs no notice.
@@ -61,7 +56,7 @@ protected:
         for (TGotoDialog* open = Dialog(); open != nullptr; open = Dialog()) delete open;
         *SceneServices().panToObjects = mSavedPan;
         TGotoDialog::Placement() = TWindowPlacement{};
-        ProgramRun::TearDown();
+        SkyWindowRun::TearDown();
     }
 
     static TGotoDialog* Dialog() {
@@ -124,11 +119,6 @@ protected:
         return s;
     }
     static double Gap(double a, double b) { return std::fabs(NormalizeAnglePi(a - b)); }
-
-    TCaelixDoc* doc = nullptr;
-    TSkyWindow* window = nullptr;
-    TScene* scene = nullptr;
-    TSituation* situation = nullptr;
 
 private:
     bool mSavedPan = true;
@@ -349,11 +339,8 @@ TEST_F(GotoDialogRun, TheAnimationBoxAndThePlaceOutliveAQuitAndANewStart) {
     application.reset();
     ApplicationPreferences().SetFactoryDefaults(nullptr);
     TGotoDialog::Placement() = TWindowPlacement{};
-    Start();
-    ASSERT_FALSE(Docs().empty());
-    doc = Docs()[0];
-    situation = doc->GetSituation();
-    TScene::SetCurrentScene(doc->GetScene());
+    ASSERT_NO_FATAL_FAILURE(StartSkyWindow());
+    TScene::SetCurrentScene(scene);
     EXPECT_FALSE(GetPanToObjects());
     ASSERT_TRUE(TGotoDialog::Placement().IsSet());
     ASSERT_NE(Open(1), nullptr);

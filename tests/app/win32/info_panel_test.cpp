@@ -30,7 +30,7 @@
 #include "scene/selection/selection.h"
 #include "scene/selection/selection_geometry.h"
 #include "scene/situation/situation.h"
-#include "tests/app/win32/program_run_support.h"
+#include "tests/app/win32/sky_window_run.h"
 
 namespace {
 
@@ -50,16 +50,12 @@ private:
     int* mAsked;
 };
 
-class InfoPanelRun : public ProgramRun {
+class InfoPanelRun : public SkyWindowRun {
 protected:
     void SetUp() override {
-        ProgramRun::SetUp();
-        Start();
-        ASSERT_FALSE(Docs().empty());
-        doc = Docs()[0];
-        auto* window = dynamic_cast<TSkyWindow*>(doc->GetWindow());
-        ASSERT_NE(window, nullptr);
-        scene = window->GetScene();
+        SkyWindowRun::SetUp();
+        StartSkyWindow();
+        if (HasFatalFailure()) return;
         strip = dynamic_cast<TSceneTabs*>(window->FindPaneWithId(kSceneTabsPaneID));
         ASSERT_NE(strip, nullptr);
         TVerticalTabButton* tab = strip->FindTabByTitle(LStr255("Info"));
@@ -78,7 +74,7 @@ protected:
     void TearDown() override {
         SetAutomaticRefresh(mSavedRefresh);
         SetInfoGroupStateList(nullptr);
-        ProgramRun::TearDown();
+        SkyWindowRun::TearDown();
     }
     void Press(PaneIDT id, int32_t value) {
         auto* control = dynamic_cast<LControl*>(panel->FindPaneWithId(id));
@@ -116,8 +112,6 @@ protected:
         return Text(text);
     }
 
-    TCaelixDoc* doc = nullptr;
-    TScene* scene = nullptr;
     TSceneTabs* strip = nullptr;
     TInfoPanel* panel = nullptr;
     TInfoBrowser* browser = nullptr;

@@ -28,7 +28,7 @@
 #include "scene/selection/selection_list.h"
 #include "scene/situation/situation.h"
 #include "solarsystem/selection/planet_selection.h"
-#include "tests/app/win32/program_run_support.h"
+#include "tests/app/win32/sky_window_run.h"
 #include "tests/foundation/io/io_test_support.h"
 #include "tests/support/test_environment.h"
 
@@ -38,15 +38,12 @@ using namespace program_test;
 
 constexpr double kCentre = 2460482.0;   // 2024 June 20, 12:00 UT
 
-class SkyWindowGraph : public ProgramRun {
+class SkyWindowGraph : public SkyWindowRun {
 protected:
     void SetUp() override {
-        ProgramRun::SetUp();
-        Start();
-        ASSERT_FALSE(Docs().empty());
-        window = dynamic_cast<TSkyWindow*>(Docs()[0]->GetWindow());
-        ASSERT_NE(window, nullptr);
-        scene = window->GetScene();
+        SkyWindowRun::SetUp();
+        StartSkyWindow();
+        if (HasFatalFailure()) return;
         graph = dynamic_cast<TGraphView*>(window->FindPaneWithId(kGraphPaneID));
         ASSERT_NE(graph, nullptr);
         // The band opens closed; Show Graph opens it as the user does.
@@ -62,8 +59,6 @@ protected:
                std::abs(int(GetBValue(c)) - b) <= tolerance;
     }
 
-    TSkyWindow* window = nullptr;
-    TScene* scene = nullptr;
     TGraphView* graph = nullptr;
     TFlowingTime* time = nullptr;
 };

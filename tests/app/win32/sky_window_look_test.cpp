@@ -14,7 +14,7 @@
 #include <string>
 
 #include "app/windows/sky_window.h"
-#include "tests/app/win32/program_run_support.h"
+#include "tests/app/win32/sky_window_run.h"
 
 namespace {
 
@@ -22,19 +22,17 @@ using namespace program_test;
 
 using caelix_test::PumpFor;
 
-class SkyWindowLook : public ProgramRun {
+class SkyWindowLook : public SkyWindowRun {
 protected:
     void SetUp() override {
-        ProgramRun::SetUp();
+        SkyWindowRun::SetUp();
         // The theme's pictures of the built program, when the build made them.
         const std::filesystem::path textures = caelix_test::ProgramFolder() + "../app/Data/Textures";
         std::error_code error;
         if (std::filesystem::is_directory(textures, error))
             std::filesystem::copy(textures, DataFolder() + "Textures", error);
-        Start();
-        ASSERT_FALSE(Docs().empty());
-        window = dynamic_cast<TSkyWindow*>(Docs()[0]->GetWindow());
-        ASSERT_NE(window, nullptr);
+        StartSkyWindow();
+        if (HasFatalFailure()) return;
         PumpFor(3000);
     }
     HWND Native() const { return static_cast<HWND>(window->GetWindowHandle()); }
@@ -54,7 +52,6 @@ protected:
         ReleaseDC(Native(), dc);
         return best;
     }
-    TSkyWindow* window = nullptr;
 };
 
 TEST_F(SkyWindowLook, TheTimeBarShowsItsButtonsAfterFramesAndGraphsWereDrawn) {

@@ -11,21 +11,18 @@
 #include "panels/tabs/side_panel.h"
 #include "panels/tabs/vertical_tab_button.h"
 #include "scene/pane/scene.h"
-#include "tests/app/win32/program_run_support.h"
+#include "tests/app/win32/sky_window_run.h"
 
 namespace {
 
 using namespace program_test;
 
-class SkyWindowPanels : public ProgramRun {
+class SkyWindowPanels : public SkyWindowRun {
 protected:
     void SetUp() override {
-        ProgramRun::SetUp();
-        Start();
-        ASSERT_FALSE(Docs().empty());
-        doc = Docs()[0];
-        window = dynamic_cast<TSkyWindow*>(doc->GetWindow());
-        ASSERT_NE(window, nullptr);
+        SkyWindowRun::SetUp();
+        StartSkyWindow();
+        if (HasFatalFailure()) return;
         strip = dynamic_cast<TSceneTabs*>(window->FindPaneWithId(kSceneTabsPaneID));
         ASSERT_NE(strip, nullptr);
     }
@@ -35,8 +32,6 @@ protected:
         return width;
     }
 
-    TCaelixDoc* doc = nullptr;
-    TSkyWindow* window = nullptr;
     TSceneTabs* strip = nullptr;
 };
 

@@ -19,7 +19,7 @@
 #include "scene/pane/scene.h"
 #include "scene/pane/scene_scroller.h"
 #include "scene/situation/situation.h"
-#include "tests/app/win32/program_run_support.h"
+#include "tests/app/win32/sky_window_run.h"
 #include "tests/scene/scene_test_support.h"
 #include "toolbox/sound.h"
 #include "support/angle_units.h"
@@ -93,19 +93,15 @@ void PressOnBar(LScrollBar* bar, POINT at, POINT to) {
     caelix_test::PumpPending();
 }
 
-class SkyWindowScroller : public ProgramRun {
+class SkyWindowScroller : public SkyWindowRun {
 protected:
     void SetUp() override {
-        ProgramRun::SetUp();
-        Start();
-        ASSERT_FALSE(Docs().empty());
-        window = dynamic_cast<TSkyWindow*>(Docs()[0]->GetWindow());
-        ASSERT_NE(window, nullptr);
-        scene = window->GetScene();
+        SkyWindowRun::SetUp();
+        StartSkyWindow();
+        if (HasFatalFailure()) return;
         scroller = dynamic_cast<TSceneScroller*>(window->FindPaneWithId(kSceneScrollerPaneID));
         ASSERT_NE(scene, nullptr);
         ASSERT_NE(scroller, nullptr);
-        situation = scene->GetSituation();
         frame = situation->GetLocalizer()->CurrentFrame();
     }
     void ShowBars() {
@@ -143,10 +139,7 @@ protected:
     void Undo() { situation->DispatchCommand(cmd_Undo, nullptr); }
     void Redo() { situation->DispatchCommand(cmd_Redo, nullptr); }
 
-    TSkyWindow* window = nullptr;
-    TScene* scene = nullptr;
     TSceneScroller* scroller = nullptr;
-    TSituation* situation = nullptr;
     int32_t frame = 0;
 };
 

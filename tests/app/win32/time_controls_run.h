@@ -32,7 +32,7 @@
 #include "scene/pane/scene.h"
 #include "scene/situation/situation.h"
 #include "support/win32/window_pixels.h"
-#include "tests/app/win32/program_run_support.h"
+#include "tests/app/win32/sky_window_run.h"
 #include "toolbox/clock.h"
 #include "toolbox/sound.h"
 
@@ -47,16 +47,12 @@ void AdvanceTicks(uint32_t ticks) { gMicroseconds += uint64_t(ticks) * 1000000 /
 std::vector<int16_t> gSounds;
 void RecordSound(int16_t id) { gSounds.push_back(id); }
 
-class TimeControlsRun : public ProgramRun {
+class TimeControlsRun : public SkyWindowRun {
 protected:
     void SetUp() override {
-        ProgramRun::SetUp();
-        Start();
-        ASSERT_FALSE(Docs().empty());
-        doc = Docs()[0];
-        window = dynamic_cast<TSkyWindow*>(doc->GetWindow());
-        ASSERT_NE(window, nullptr);
-        situation = doc->GetSituation();
+        SkyWindowRun::SetUp();
+        StartSkyWindow();
+        if (HasFatalFailure()) return;
         clock = situation->GetTime();
         ASSERT_NE(clock, nullptr);
         editor = dynamic_cast<TEditTimeView*>(window->FindPaneWithId(kEditTimeViewClassID));
@@ -75,7 +71,7 @@ protected:
         SetSoundPlayer(nullptr);
         SetPopupMenuChooser(nullptr);
         SetMicrosecondSource(nullptr);
-        ProgramRun::TearDown();
+        SkyWindowRun::TearDown();
     }
     TTimeController* Button(PaneIDT id) { return dynamic_cast<TTimeController*>(window->FindPaneWithId(id)); }
     void Click(LPane* pane) {
@@ -131,9 +127,6 @@ protected:
         caelix_test::PumpPending();
     }
 
-    TCaelixDoc* doc = nullptr;
-    TSkyWindow* window = nullptr;
-    TSituation* situation = nullptr;
     TFlowingTime* clock = nullptr;
     TEditTimeView* editor = nullptr;
     TTimeStepControl* stepControl = nullptr;

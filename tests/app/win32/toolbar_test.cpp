@@ -29,7 +29,7 @@
 #include "scene/tracking/scene_tools.h"
 #include "scene/view/projector.h"
 #include "scene/view/travel_steps.h"
-#include "tests/app/win32/program_run_support.h"
+#include "tests/app/win32/sky_window_run.h"
 #include "tests/panels/win32/slider_window_support.h"
 #include "tests/support/win32/pointer_moves.h"
 #include "toolbox/clock.h"
@@ -77,16 +77,12 @@ int32_t ChooseFromMenu(HMENU menu) {
     return gChoice;
 }
 
-class ToolbarRun : public ProgramRun {
+class ToolbarRun : public SkyWindowRun {
 protected:
     void SetUp() override {
-        ProgramRun::SetUp();
-        Start();
-        ASSERT_FALSE(Docs().empty());
-        window = dynamic_cast<TSkyWindow*>(Docs()[0]->GetWindow());
-        ASSERT_NE(window, nullptr);
-        scene = window->GetScene();
-        situation = Docs()[0]->GetSituation();
+        SkyWindowRun::SetUp();
+        StartSkyWindow();
+        if (HasFatalFailure()) return;
         ASSERT_NE(scene, nullptr);
         situation->GetTime()->SetRunning(kStopped);
         caelix_test::PumpPending();
@@ -99,7 +95,7 @@ protected:
         SetKeyDownSource(nullptr);
         SetMicrosecondSource(nullptr);
         SetSoundPlayer(nullptr);
-        ProgramRun::TearDown();
+        SkyWindowRun::TearDown();
     }
     template <class T>
     T* Pane(const char (&id)[5]) {
@@ -150,10 +146,6 @@ protected:
         situation->DispatchCommand(cmd_Undo, nullptr);
         caelix_test::PumpPending();
     }
-
-    TSkyWindow* window = nullptr;
-    TScene* scene = nullptr;
-    TSituation* situation = nullptr;
 };
 
 TEST_F(ToolbarRun, TheNextAndPreviousToolCommandsStepThroughTheCycle) {

@@ -30,7 +30,7 @@
 #include "scene/pane/scene.h"
 #include "scene/situation/situation.h"
 #include "support/win32/window_pixels.h"
-#include "tests/app/win32/program_run_support.h"
+#include "tests/app/win32/sky_window_run.h"
 #include "toolbox/sound.h"
 #include "toolbox/win32/system_events.h"
 #include "support/angle_units.h"
@@ -151,16 +151,12 @@ bool RemoveEnabled(LWindow& window) {
     return remove != nullptr && remove->IsEnabled();
 }
 
-class UnitEditorsRun : public ProgramRun {
+class UnitEditorsRun : public SkyWindowRun {
 protected:
     void SetUp() override {
-        ProgramRun::SetUp();
-        Start();
-        ASSERT_FALSE(Docs().empty());
-        window = dynamic_cast<TSkyWindow*>(Docs()[0]->GetWindow());
-        ASSERT_NE(window, nullptr);
-        situation = Docs()[0]->GetSituation();
-        scene = window->GetScene();
+        SkyWindowRun::SetUp();
+        StartSkyWindow();
+        if (HasFatalFailure()) return;
         stepControl = dynamic_cast<TTimeStepControl*>(window->FindPaneWithId(kTimeStepControlClassID));
         ASSERT_NE(stepControl, nullptr);
         situation->GetTime()->SetRunning(kStopped);
@@ -187,7 +183,7 @@ protected:
         for (const TTimeStep& step : savedSteps) steps.push_back(std::make_unique<TTimeStep>(step));
         TFieldPresets::Get().GetPresets() = savedPresets;
         TFieldPresets::Get().SetShowsIndicators(savedSwitch);
-        ProgramRun::TearDown();
+        SkyWindowRun::TearDown();
     }
     // The time step's popup, its last item chosen.
     void OpenTimeUnitEditor() {
@@ -214,9 +210,6 @@ protected:
         return names;
     }
 
-    TSkyWindow* window = nullptr;
-    TSituation* situation = nullptr;
-    TScene* scene = nullptr;
     TTimeStepControl* stepControl = nullptr;
     DialogRobot robot;
     std::vector<TTimeStep> savedSteps;

@@ -13,6 +13,7 @@
 #include "control_test_support.h"
 #include "pane_test_support.h"
 #include "tests/foundation/core/lstring_test_support.h"
+#include "toolbox/win32/bitmap_info.h"
 #include <algorithm>
 #include <cstdlib>
 #include <string>
@@ -43,13 +44,7 @@ public:
         pixels.assign(size_t(width) * height, 0);
         HDC dc = GetDC(window);
         HDC memory = CreateCompatibleDC(dc);
-        BITMAPINFO info{};
-        info.bmiHeader.biSize = sizeof(info.bmiHeader);
-        info.bmiHeader.biWidth = width;
-        info.bmiHeader.biHeight = -height;   // top-down
-        info.bmiHeader.biPlanes = 1;
-        info.bmiHeader.biBitCount = 32;
-        info.bmiHeader.biCompression = BI_RGB;
+        const BITMAPINFO info = TopDownBitmapInfo(width, height);
         void* bits = nullptr;
         HBITMAP bitmap = CreateDIBSection(dc, &info, DIB_RGB_COLORS, &bits, nullptr, 0);
         HGDIOBJ old = SelectObject(memory, bitmap);

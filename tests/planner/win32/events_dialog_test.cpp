@@ -21,7 +21,7 @@
 #include "planner/planner/planner_browser.h"
 #include "scene/pane/scene.h"
 #include "scene/situation/situation.h"
-#include "tests/app/win32/program_run_support.h"
+#include "tests/app/win32/sky_window_run.h"
 #include "support/angle_units.h"
 
 namespace {
@@ -44,11 +44,12 @@ std::string DateLine(double days, int hour) {
     return text;
 }
 
-class EventsDialog : public ProgramRun {
+class EventsDialog : public SkyWindowRun {
 protected:
     void SetUp() override {
-        ProgramRun::SetUp();
-        Start();
+        SkyWindowRun::SetUp();
+        StartSkyWindow();
+        if (HasFatalFailure()) return;
         const std::filesystem::path folder = std::filesystem::path(ApplicationFolderPath) / "Events";
         std::filesystem::create_directories(folder);
         // The nearest event is tomorrow's; the Sun is up at noon and down at midnight at
@@ -57,10 +58,7 @@ protected:
                                            << DateLine(1.0, 12) << "\t0\t40.5,-3.7\tArrival\tMars\t5\n"
                                            << DateLine(-3.0, 12) << "\t2\n";
         ForgetInterestingEventList();
-        ASSERT_FALSE(Docs().empty());
-        doc = Docs()[0];
-        doc->GetSituation()->GetTime()->SetRunning(kStopped);   // the shown instants stay put
-        scene = dynamic_cast<TSkyWindow*>(doc->GetWindow())->GetScene();
+        situation->GetTime()->SetRunning(kStopped);   // the shown instants stay put
         dialog = OpenInterestingEventsDialog(scene, gApplication);
         ASSERT_NE(dialog, nullptr);
         ASSERT_NE(dialog->GetBrowser(), nullptr);
@@ -69,7 +67,7 @@ protected:
         std::error_code error;
         if (!sceneDocument.empty()) std::filesystem::remove(sceneDocument, error);
         if (dialog != nullptr) dialog->PerformClose();
-        ProgramRun::TearDown();
+        SkyWindowRun::TearDown();
         ForgetInterestingEventList();
     }
     // The scene document of the events of kind 0 to 99, removed when the test ends.
@@ -82,8 +80,6 @@ protected:
     TEventItem* Selected() const { return dynamic_cast<TEventItem*>(dialog->GetBrowser()->GetSelectedItem()); }
     bool LocalEnabled() const { return dialog->FindPaneWithId(kLocalButtonPaneID)->IsEnabled(); }
 
-    TCaelixDoc* doc = nullptr;
-    TScene* scene = nullptr;
     TInterestingDialog* dialog = nullptr;
     std::filesystem::path sceneDocument;
 };

@@ -23,7 +23,7 @@
 #include "scene/pane/scene.h"
 #include "scene/situation/situation.h"
 #include "toolbox/clock.h"
-#include "tests/app/win32/program_run_support.h"
+#include "tests/app/win32/sky_window_run.h"
 #include "tests/support/win32/window_pixels.h"
 
 namespace hr_window_test {
@@ -47,23 +47,19 @@ inline PluginHookRecord StarAt(double colourIndex, double magnitude) {
     return r;
 }
 
-class HRDiagramWindow : public ProgramRun {
+class HRDiagramWindow : public SkyWindowRun {
 protected:
     void SetUp() override {
         TProduct::SetConfiguredEdition('p', false);
-        ProgramRun::SetUp();
+        SkyWindowRun::SetUp();
         const std::string data = mProgram + "Caelix Zentor Data/";
         std::filesystem::create_directories(data);
         std::filesystem::copy_file(DataFolder() + "Planets.dat", data + "Planets.dat");
         PrepareData(data);
         TurnOpenGLOff();   // the flash is read from the window's software frame
-        Start();
-        ASSERT_FALSE(Docs().empty());
-        doc = Docs()[0];
-        auto* window = dynamic_cast<TSkyWindow*>(doc->GetWindow());
-        ASSERT_NE(window, nullptr);
+        StartSkyWindow();
+        if (HasFatalFailure()) return;
         hwnd = window->GetWindowHandle();
-        scene = window->GetScene();
         auto* strip = dynamic_cast<TSceneTabs*>(window->FindPaneWithId(kSceneTabsPaneID));
         ASSERT_NE(strip, nullptr);
         TVerticalTabButton* tab = strip->FindTabByTitle(LStr255("Info"));
@@ -83,7 +79,7 @@ protected:
     virtual void PrepareData(const std::string&) {}
     void TearDown() override {
         ResetHRDiagramSettings();
-        ProgramRun::TearDown();
+        SkyWindowRun::TearDown();
         TProduct::SetConfiguredEdition('y', false);
     }
     TInfoGroup* Group(const char* title) const {
@@ -111,9 +107,7 @@ protected:
     }
     static bool IsDark(COLORREF c) { return GetRValue(c) < 40 && GetGValue(c) < 40 && GetBValue(c) < 40; }
 
-    TCaelixDoc* doc = nullptr;
     HWND hwnd = nullptr;
-    TScene* scene = nullptr;
     TInfoPanel* panel = nullptr;
     TInfoBrowser* browser = nullptr;
 };

@@ -19,6 +19,7 @@
 #include "tests/app/win32/program_run_support.h"
 #include "tests/support/win32/pointer_moves.h"
 #include "tests/support/win32/window_pixels.h"
+#include "toolbox/win32/bitmap_info.h"
 
 namespace {
 
@@ -123,13 +124,7 @@ protected:
         HGDIOBJ old = SelectObject(memory, bitmap);
         BitBlt(memory, 0, 0, c.width, c.height, dc, frame.left, frame.top, SRCCOPY);
         SelectObject(memory, old);
-        BITMAPINFO info{};
-        info.bmiHeader.biSize = sizeof(info.bmiHeader);
-        info.bmiHeader.biWidth = c.width;
-        info.bmiHeader.biHeight = -c.height;
-        info.bmiHeader.biPlanes = 1;
-        info.bmiHeader.biBitCount = 32;
-        info.bmiHeader.biCompression = BI_RGB;
+        BITMAPINFO info = TopDownBitmapInfo(c.width, c.height);
         c.pixels.resize(size_t(c.width) * size_t(c.height));
         GetDIBits(memory, bitmap, 0, UINT(c.height), c.pixels.data(), &info, DIB_RGB_COLORS);
         DeleteObject(bitmap);

@@ -19,6 +19,7 @@
 #include "tests/scene/win32/scene_window_support.h"
 #include "tests/support/test_environment.h"
 #include "tests/support/scene_fields.h"
+#include "toolbox/win32/bitmap_info.h"
 
 namespace {
 
@@ -137,13 +138,7 @@ TEST_P(SceneCapture, ABitmapCaptureHoldsTheSameFrame) {
     const CaptureCase c = GetParam();
     HBITMAP bitmap = scene->CaptureViewBitmap();
     ASSERT_NE(bitmap, nullptr);
-    BITMAPINFO format{};
-    format.bmiHeader.biSize = sizeof format.bmiHeader;
-    format.bmiHeader.biWidth = c.width;
-    format.bmiHeader.biHeight = -c.height;
-    format.bmiHeader.biPlanes = 1;
-    format.bmiHeader.biBitCount = 32;
-    format.bmiHeader.biCompression = BI_RGB;
+    BITMAPINFO format = TopDownBitmapInfo(c.width, c.height);
     std::vector<uint32_t> pixels(size_t(c.width) * c.height);
     HDC dc = GetDC(nullptr);
     EXPECT_EQ(GetDIBits(dc, bitmap, 0, c.height, pixels.data(), &format, DIB_RGB_COLORS), c.height);

@@ -6,6 +6,7 @@
 #include <thread>
 
 #include "tests/support/win32/clipboard_text.h"
+#include "toolbox/win32/bitmap_info.h"
 
 namespace {
 
@@ -37,13 +38,7 @@ TEST_F(SceneClipboard, TheViewIsCopiedAsABitmapOfThePane) {
     EXPECT_EQ(info.bmWidth, kWidth);
     EXPECT_EQ(info.bmHeight, kHeight);
     // The test layer fills the view with red.
-    BITMAPINFO format{};
-    format.bmiHeader.biSize = sizeof format.bmiHeader;
-    format.bmiHeader.biWidth = kWidth;
-    format.bmiHeader.biHeight = -kHeight;
-    format.bmiHeader.biPlanes = 1;
-    format.bmiHeader.biBitCount = 32;
-    format.bmiHeader.biCompression = BI_RGB;
+    BITMAPINFO format = TopDownBitmapInfo(kWidth, kHeight);
     std::vector<uint32_t> pixels(size_t(kWidth) * kHeight);
     HDC dc = GetDC(nullptr);
     EXPECT_EQ(GetDIBits(dc, bitmap, 0, kHeight, pixels.data(), &format, DIB_RGB_COLORS), kHeight);

@@ -14,6 +14,7 @@
 #include "tests/scene/scene_test_support.h"
 #include "tests/scene/win32/scene_window_support.h"
 #include "tests/support/scene_fields.h"
+#include "toolbox/win32/bitmap_info.h"
 
 using namespace scene_test;
 
@@ -72,13 +73,7 @@ protected:
         HGDIOBJ old = SelectObject(memory, bitmap);
         BitBlt(memory, 0, 0, kWidth, kHeight, dc, 0, 0, SRCCOPY);
         SelectObject(memory, old);
-        BITMAPINFO info{};
-        info.bmiHeader.biSize = sizeof(info.bmiHeader);
-        info.bmiHeader.biWidth = kWidth;
-        info.bmiHeader.biHeight = -kHeight;
-        info.bmiHeader.biPlanes = 1;
-        info.bmiHeader.biBitCount = 32;
-        info.bmiHeader.biCompression = BI_RGB;
+        BITMAPINFO info = TopDownBitmapInfo(kWidth, kHeight);
         std::vector<uint32_t> pixels(size_t(kWidth * kHeight));
         GetDIBits(memory, bitmap, 0, kHeight, pixels.data(), &info, DIB_RGB_COLORS);
         DeleteObject(bitmap);

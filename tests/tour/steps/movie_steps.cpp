@@ -168,41 +168,14 @@ TOUR_STEP("85a", "movie_listed_and_played_on_the_opengl_sky") {
     TOUR_CHECK(tour_movies::Write(visit.movie.file, 15), "could not write the movie " + visit.movie.file);
 
     // A window made after the movie came has the Movies panel, third of its tabs.
-    visit.window = panel_movie::NewSkyWindow(tour);
-    side_strip::Strip strip;
-    tour.WaitUntil([&] { return (strip = side_strip::ReadStrip(tour, visit.window)).tabs.size() >= 3; });
-    TOUR_CHECK(strip.tabs.size() >= 3, std::to_string(strip.tabs.size()) + " tabs in the new window");
-    const auto [tabTop, tabBottom] = strip.tabs[2];
-    tour.Click(visit.window, POINT{strip.Column() + 6, (tabTop + tabBottom) / 2});
-    tour.ParkPointer();
-    tour.Settle();
-    const tour::Picture panel = tour.Grab(visit.window);
-    tour.Screenshot("panel");
-    strip = side_strip::ReadStrip(tour, visit.window);
-    const tour_movies::Ink poster = tour_movies::Find(panel, RECT{0, side_strip::kToolbarHeight, strip.sash, panel.height});
-    tour.Note("poster pixels in the Movies panel: " + std::to_string(poster.count));
-    TOUR_CHECK(poster.count >= 2000, "the Movies panel shows no poster of the movie: " + std::to_string(poster.count) +
-                                         " pixels of its colour left of column " + std::to_string(strip.sash));
-    tour.CloseWindow(visit.window);
-    tour.WaitUntil([&] { return !IsWindow(visit.window) || !IsWindowVisible(visit.window); }, 8000);
-    visit.window = nullptr;
+    const panel_movie::PanelPoster poster = panel_movie::PosterInANewWindow(tour, tour_movies::IsColour);
+    tour.Note("poster pixels in the Movies panel: " + std::to_string(poster.ink.count));
+    TOUR_CHECK(poster.ink.count >= 2000, "the Movies panel shows no poster of the movie: " +
+                                             std::to_string(poster.ink.count) + " pixels of its colour left of column " +
+                                             std::to_string(poster.sash));
 
     // In the Orlin edition: the controls window's Movies panel, and the movie on the sky.
-    tour.RestartWithSwitch("/edition:orlin", "Caelix Orlin - ");
-    HWND controls = tour.WaitForWindow("Caelix Orlin Controls");
-    tour.Activate(controls);
-    tour.ParkPointer();
-    tour.Settle();
-    tour_movies::Ink listed;
-    tour.WaitUntil([&] {
-        const tour::Picture p = tour.Grab(controls);
-        return (listed = tour_movies::Find(p, RECT{0, 0, p.width, p.height})).count >= 1000;
-    });
-    tour.Screenshot("controls");
-    TOUR_CHECK(listed.count >= 1000, "the controls window shows no poster of the movie: " + std::to_string(listed.count));
-    tour.DoubleClick(controls, POINT{(listed.box.left + listed.box.right) / 2, (listed.box.top + listed.box.bottom) / 2});
-    HWND sky = tour.SkyWindow();
-    tour.Activate(sky);
+    HWND sky = panel_movie::PlayFromOrlinControls(tour, tour_movies::IsColour);
     // The controls window's poster can still stand over the sky as it comes to the front:
     // wait for the screen itself, a shape that leans back.
     tour::Picture shown;

@@ -14,13 +14,19 @@ inline RECT ScreenRect(HWND window) {
     return r;
 }
 
-// The Orlin edition started afresh, its controls window active, as made ("made" screenshot).
-inline HWND StartOrlinControls(tour::Driver& tour) {
+// The Orlin edition started afresh, its controls window active.
+inline HWND ActiveOrlinControls(tour::Driver& tour) {
     tour.RestartWithSwitch("/edition:orlin", "Caelix Orlin - ");
     HWND controls = tour.WaitForWindow("Caelix Orlin Controls");
     tour.Activate(controls);
     tour.ParkPointer();
     tour.Settle();
+    return controls;
+}
+
+// The same, as made ("made" screenshot).
+inline HWND StartOrlinControls(tour::Driver& tour) {
+    HWND controls = ActiveOrlinControls(tour);
     tour.Screenshot("made");
     return controls;
 }

@@ -3,7 +3,6 @@
 // it plays it on the OpenGL sky, where its bars move on as it runs. The movie is the tests'
 // colour-bars movie that the build puts beside the tests.
 #include "tour/tour_driver.h"
-#include "tour/steps/side_strip.h"
 #include "tour/steps/panel_movie.h"
 #include "tour/steps/tour_movies.h"
 
@@ -42,40 +41,15 @@ TOUR_STEP("M1", "quicktime_movie_listed_and_played_on_the_sky") {
     TOUR_CHECK(!copyError, "could not copy " + fixture + ": " + copyError.message());
 
     // A window made after the movie came has the Movies panel, third of its tabs, with the poster.
-    HWND window = panel_movie::NewSkyWindow(tour);
-    side_strip::Strip strip;
-    tour.WaitUntil([&] { return (strip = side_strip::ReadStrip(tour, window)).tabs.size() >= 3; });
-    if (strip.tabs.size() < 3) tour.CloseWindow(window);
-    TOUR_CHECK(strip.tabs.size() >= 3, std::to_string(strip.tabs.size()) + " tabs in the new window");
-    const auto [tabTop, tabBottom] = strip.tabs[2];
-    tour.Click(window, POINT{strip.Column() + 6, (tabTop + tabBottom) / 2});
-    tour.ParkPointer();
-    tour.Settle();
-    const tour::Picture panel = tour.Grab(window);
-    tour.Screenshot("panel");
-    strip = side_strip::ReadStrip(tour, window);
-    const tour_movies::Ink poster = FindBars(panel, RECT{0, side_strip::kToolbarHeight, strip.sash, panel.height});
-    tour.Note("bar pixels in the Movies panel: " + std::to_string(poster.count));
-    tour.CloseWindow(window);
-    tour.WaitUntil([&] { return !IsWindow(window) || !IsWindowVisible(window); }, 8000);
-    TOUR_CHECK(poster.count >= 2000, "the Movies panel shows no poster of the movie: " + std::to_string(poster.count) +
-                                         " pixels of its bars left of column " + std::to_string(strip.sash));
+    const panel_movie::PanelPoster poster = panel_movie::PosterInANewWindow(tour, BarColour);
+    tour.Note("bar pixels in the Movies panel: " + std::to_string(poster.ink.count));
+    TOUR_CHECK(poster.ink.count >= 2000, "the Movies panel shows no poster of the movie: " +
+                                             std::to_string(poster.ink.count) + " pixels of its bars left of column " +
+                                             std::to_string(poster.sash));
 
     // In the Orlin edition the panel stands in the controls window; a double click plays the
     // movie on the sky.
-    tour.RestartWithSwitch("/edition:orlin", "Caelix Orlin - ");
-    HWND controls = tour.WaitForWindow("Caelix Orlin Controls");
-    tour.Activate(controls);
-    tour.ParkPointer();
-    tour.Settle();
-    tour_movies::Ink listed;
-    tour.WaitUntil([&] { return (listed = FindBars(tour.Grab(controls), RECT{0, 0, 4000, 4000})).count >= 1000; });
-    tour.Screenshot("controls");
-    if (listed.count < 1000) tour.Restart();
-    TOUR_CHECK(listed.count >= 1000, "the controls window shows no poster of the movie: " + std::to_string(listed.count));
-    tour.DoubleClick(controls, listed.Middle());
-    HWND sky = tour.SkyWindow();
-    tour.Activate(sky);
+    HWND sky = panel_movie::PlayFromOrlinControls(tour, BarColour);
     // The controls window can stand over the sky as it comes to the front: wait for bars in
     // the lower half of the sky.
     tour_movies::Ink shown;

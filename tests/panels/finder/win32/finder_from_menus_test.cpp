@@ -19,7 +19,7 @@
 #include "scene/pane/scene.h"
 #include "scene/situation/situation.h"
 #include "scene/view/projector.h"
-#include "tests/app/win32/program_run_support.h"
+#include "tests/app/win32/sky_window_run.h"
 #include "support/angle_units.h"
 
 namespace {
@@ -70,16 +70,12 @@ int32_t ChooseFromMenu(HMENU menu) {
     return gChoice;
 }
 
-class FinderFromMenus : public ProgramRun {
+class FinderFromMenus : public SkyWindowRun {
 protected:
     void SetUp() override {
-        ProgramRun::SetUp();
-        Start();
-        ASSERT_FALSE(Docs().empty());
-        auto* window = dynamic_cast<TSkyWindow*>(Docs()[0]->GetWindow());
-        ASSERT_NE(window, nullptr);
-        scene = window->GetScene();
-        situation = Docs()[0]->GetSituation();
+        SkyWindowRun::SetUp();
+        StartSkyWindow();
+        if (HasFatalFailure()) return;
         situation->GetTime()->SetRunning(kStopped);
         handler = GetTelradHandler();
         ASSERT_NE(handler, nullptr);
@@ -89,7 +85,7 @@ protected:
     }
     void TearDown() override {
         SetPopupMenuChooser(nullptr);
-        ProgramRun::TearDown();
+        SkyWindowRun::TearDown();
     }
     TCartesian DirectionAt(float h, float v) {
         TCartesian d;
@@ -108,8 +104,6 @@ protected:
         caelix_test::PumpPending();
     }
 
-    TScene* scene = nullptr;
-    TSituation* situation = nullptr;
     TTelradLH* handler = nullptr;
 };
 

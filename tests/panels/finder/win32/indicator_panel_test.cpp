@@ -24,7 +24,7 @@
 #include "panels/tabs/scene_tabs.h"
 #include "panels/tabs/vertical_tab_button.h"
 #include "scene/pane/scene.h"
-#include "tests/app/win32/program_run_support.h"
+#include "tests/app/win32/sky_window_run.h"
 #include "support/angle_units.h"
 
 namespace {
@@ -69,19 +69,16 @@ std::string FieldText(LView* window, PaneIDT id) {
     return Text(text);
 }
 
-class IndicatorPanelRun : public ProgramRun {
+class IndicatorPanelRun : public SkyWindowRun {
 protected:
     void SetUp() override {
-        ProgramRun::SetUp();
-        Start();
-        Attach();
+        SkyWindowRun::SetUp();
+        StartWithPanel();
     }
-    // The panel of the first document's window, its tab brought forward.
-    void Attach() {
-        ASSERT_FALSE(Docs().empty());
-        auto* window = dynamic_cast<TSkyWindow*>(Docs()[0]->GetWindow());
-        ASSERT_NE(window, nullptr);
-        scene = window->GetScene();
+    // The start, and the panel of the first document's window, its tab brought forward.
+    void StartWithPanel() {
+        StartSkyWindow();
+        if (HasFatalFailure()) return;
         panel = PanelOf(window);
         ASSERT_NE(panel, nullptr);
         handler = GetTelradHandler();
@@ -131,7 +128,6 @@ protected:
         return OnlyWindow<TEditIndicatorDialog>();
     }
 
-    TScene* scene = nullptr;
     TIndicatorPanel* panel = nullptr;
     TTelradLH* handler = nullptr;
 };
@@ -356,8 +352,7 @@ TEST_F(IndicatorPanelRun, TheListOutlivesAQuitAndANewStart) {
     telrad->SetShown(false);
     List(std::move(telrad));
     application.reset();
-    Start();
-    Attach();
+    StartWithPanel();
     ASSERT_EQ(handler->CountIndicators(), 2u);
     EXPECT_EQ(Text(handler->GetIndicator(0)->GetIndicatorName()), "Eyepiece");
     EXPECT_NEAR(handler->GetIndicator(0)->GetSize(), 0.7 * kDegree, 1e-15);

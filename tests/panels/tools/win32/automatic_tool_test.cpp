@@ -22,6 +22,7 @@
 #include "tests/support/foundation_swaps.h"
 #include "scene/scene_services.h"
 #include "toolbox/hook_list.h"
+#include "toolbox/win32/bitmap_info.h"
 #include "tests/support/scene_fields.h"
 
 namespace {
@@ -219,13 +220,7 @@ protected:
         if (!GetIconInfo(cursor, &info)) return CLR_INVALID;
         COLORREF colour = RGB(0, 0, 0);
         if (info.hbmColor != nullptr) {
-            BITMAPINFO format{};
-            format.bmiHeader.biSize = sizeof format.bmiHeader;
-            format.bmiHeader.biWidth = GetSystemMetrics(SM_CXCURSOR);
-            format.bmiHeader.biHeight = -GetSystemMetrics(SM_CYCURSOR);
-            format.bmiHeader.biPlanes = 1;
-            format.bmiHeader.biBitCount = 32;
-            format.bmiHeader.biCompression = BI_RGB;
+            BITMAPINFO format = TopDownBitmapInfo(GetSystemMetrics(SM_CXCURSOR), GetSystemMetrics(SM_CYCURSOR));
             std::vector<uint32_t> pixels(size_t(format.bmiHeader.biWidth) * size_t(-format.bmiHeader.biHeight));
             HDC screen = GetDC(nullptr);
             GetDIBits(screen, info.hbmColor, 0, UINT(-format.bmiHeader.biHeight), pixels.data(), &format, DIB_RGB_COLORS);

@@ -1,0 +1,26 @@
+#pragma once
+// The program run of the tests of a sky window and what it holds: the program started on
+// scratch folders, its first document, that document's sky window, the window's scene and
+// the document's situation.
+#include "app/documents/caelix_doc.h"
+#include "app/windows/sky_window.h"
+#include "scene/pane/scene.h"
+#include "scene/situation/situation.h"
+#include "tests/app/win32/program_run_support.h"
+
+namespace program_test {
+
+class SkyWindowRun : public ProgramRun {
+protected:
+    // The start, and the members below of its first document; they stay null after a failed
+    // assertion, which the caller sees through HasFatalFailure(). A test may call it again
+    // after ending the application, for the parts of the new start.
+    void StartSkyWindow();
+
+    TCaelixDoc* doc = nullptr;
+    TSkyWindow* window = nullptr;
+    TScene* scene = nullptr;
+    TSituation* situation = nullptr;
+};
+
+}  // namespace program_test
