@@ -200,10 +200,11 @@ void TLocationDialog::ShowKindInPopups(int16_t paneId) {
 
 void TLocationDialog::ShowDescription() {
     LPane* nice = FindPaneWithId(kNiceCaptionID);
-    auto* place = dynamic_cast<TPlanetLocation*>(mWorkingLocation);
-    if (nice == nullptr || place == nullptr) return;
+    if (nice == nullptr) return;
+    // The caption stands above every field group: a place in space has no ground to
+    // describe, and would keep the last surface place's line.
     LStr255 text;
-    place->GetDescription(text, false);
+    if (auto* place = dynamic_cast<TPlanetLocation*>(mWorkingLocation)) place->GetDescription(text, false);
     nice->SetCaption(text);
 }
 

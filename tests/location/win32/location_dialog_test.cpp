@@ -506,6 +506,39 @@ TEST_F(LocationDialogRun, KindsSwitchTheFieldGroupAndSpaceIsAppliedAsAFixedPoint
     EXPECT_NE(dynamic_cast<TStationaryLocation*>(situation->GetLocation()), nullptr);
 }
 
+int16_t ShiftHeld(int32_t key) { return key == 0x10 ? int16_t(0x8000) : int16_t(0); }
+
+// The description under the popups names a place on a body only: in space (a fixed point or
+// a spaceship) it is empty, and a place on the ground is described again. It kept the last
+// surface place's line, e.g. "12756 km behind Earth along its orbit", over the coordinates.
+TEST_F(LocationDialogRun, TheDescriptionIsEmptyInSpaceAndComesBackOnTheGround) {
+    TLocationDialog* dialog = Open();
+    ASSERT_NE(dialog, nullptr);
+    LPane* nice = dialog->FindPaneWithId(kNiceCaptionID);
+    ASSERT_NE(nice, nullptr);
+    const auto shown = [&] {
+        LStr255 text;
+        nice->GetCaption(text);
+        return Text(text);
+    };
+    struct KeysBack {
+        ~KeysBack() { SetKeyStateSource(nullptr); }
+    } keysBack;
+    for (const bool shift : {false, true}) {
+        dialog->ChooseKind(4);   // above the orbit frame: a line of its own
+        const std::string above = shown();
+        EXPECT_NE(above.find("orbit"), std::string::npos) << above;
+        SetKeyStateSource(shift ? &ShiftHeld : nullptr);
+        dialog->ChooseKind(6);
+        SetKeyStateSource(nullptr);
+        ASSERT_EQ(dynamic_cast<TSpaceShipLocation*>(dialog->GetWorkingLocation()) != nullptr, shift);
+        EXPECT_EQ(shown(), "") << (shift ? "spaceship" : "fixed point");
+        dialog->ChooseKind(1);
+        EXPECT_FALSE(shown().empty()) << "back on the ground after " << (shift ? "the spaceship" : "the fixed point");
+    }
+    Click(*dialog, msg_Cancel);
+}
+
 // A fixed point's coordinates that do not read whole are told on OK and put back; the point
 // stays where it was and the dialog open (they were dropped without a word).
 TEST_F(LocationDialogRun, OKRefusesASpaceCoordinateThatDoesNotRead) {
@@ -628,8 +661,6 @@ TEST_F(LocationDialogRun, TheWebButtonOpensThePlacesPageInTheBrowser) {
     Click(*dialog, 'Inte');
     EXPECT_EQ(browser.opened.size(), 1u);
 }
-
-int16_t ShiftHeld(int32_t key) { return key == 0x10 ? int16_t(0x8000) : int16_t(0); }
 
 TEST_F(LocationDialogRun, SpaceWithShiftMakesASpaceshipThatOKAppliesAsAFixedPoint) {
     TLocationDialog* dialog = Open();

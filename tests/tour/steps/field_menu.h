@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "tour/steps/shown_popup.h"
 #include "tour/tour_driver.h"
 
 namespace field_menu {
@@ -21,25 +22,9 @@ inline void Choose(tour::Driver& tour, HWND sky, const std::string& wanted) {
     RECT barBox{};
     if (bar != nullptr && IsWindowVisible(bar) && GetWindowRect(bar, &barBox)) at.y += barBox.bottom - barBox.top;
     tour.Click(sky, at);
-    std::vector<std::string> items;
-    tour.WaitUntil([&] {
-        items = tour.MenuItems(sky, {tour::kShownPopup});
-        return !items.empty();
-    }, 5000);
-    int presses = 0;
     std::string listed;
-    for (const std::string& item : items) {
-        listed += " \"" + item + "\"";
-        if (item == "-") continue;
-        ++presses;
-        if (item.rfind(wanted, 0) == 0) {
-            for (int i = 0; i < presses; ++i) tour.Key(VK_DOWN);
-            tour.Key(VK_RETURN);
-            return;
-        }
-    }
-    tour.Key(VK_ESCAPE);
-    tour::Fail("no item \"" + wanted + "\" in the field menu; it holds" + listed);
+    if (!shown_popup::Choose(tour, sky, [&](const std::string& item) { return item.rfind(wanted, 0) == 0; }, listed))
+        tour::Fail("no item \"" + wanted + "\" in the field menu; it holds" + listed);
 }
 
 // Zentor started afresh, with its field-of-view presets' editor open.

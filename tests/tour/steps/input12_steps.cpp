@@ -19,17 +19,6 @@ std::vector<HWND> VisibleEditFields(tour::Driver& tour, HWND window) {
     return shown;
 }
 
-HWND KindPopup(tour::Driver& tour, HWND dialog) {
-    for (HWND child : tour.Children(dialog)) {
-        if (tour.ClassName(child) != "ComboBox") continue;
-        const std::string text = tour.Text(child);
-        for (const char* kind : {"On the Surface", "At the Centre", "Above, Fixed in Space", "Above, in the Orbit Frame",
-                                 "In Space", "Spaceship"})
-            if (text == kind) return child;
-    }
-    return nullptr;
-}
-
 }  // namespace
 
 // A place in space at latitude 91: Tab took it, moved the point (x, y and z changed) and OK

@@ -3,6 +3,7 @@
 // object menu offered "Show Orbit" as for a body without one).
 #include "tour/steps/document_windows.h"
 #include "tour/steps/scenario_documents.h"
+#include "tour/steps/shown_popup.h"
 #include "tour/steps/side_panels.h"
 #include "tour/tour_driver.h"
 
@@ -54,23 +55,11 @@ void ChooseFromFirstRow(tour::Driver& tour, HWND window, const std::string& name
     row = FirstRowMiddle(tour.Grab(window), names);
     TOUR_CHECK(row >= 0, "\"" + name + "\" lists no row");
     tour.Click(window, POINT{80, row}, tour::Button::kRight);
-    std::vector<std::string> items;
-    tour.WaitUntil([&] { return !(items = tour.MenuItems(window, {tour::kShownPopup})).empty(); }, 5000);
-    int presses = 0;
-    for (const std::string& shown : items) {
-        if (shown == "-") continue;
-        ++presses;
-        if (shown != item) continue;
-        for (int i = 0; i < presses; ++i) tour.Key(VK_DOWN);
-        tour.Key(VK_RETURN);
-        tour.ParkPointer();
-        tour.Settle();
-        return;
-    }
-    tour.Key(VK_ESCAPE);
     std::string all;
-    for (const std::string& shown : items) all += " [" + shown + "]";
-    tour::Fail("no \"" + item + "\" in the row's menu:" + all);
+    if (!shown_popup::Choose(tour, window, [&](const std::string& shown) { return shown == item; }, all))
+        tour::Fail("no \"" + item + "\" in the row's menu:" + all);
+    tour.ParkPointer();
+    tour.Settle();
 }
 
 }  // namespace

@@ -268,6 +268,18 @@ inline POINT YearField(tour::Driver& tour, HWND sky) {
 // The arrow of the date and time field's menu, at its right end.
 constexpr int kDateTimeMenuArrow = 230 + 270 - 3 - 9;
 
+// The location dialog's kind popup ("Place:"), found by the kind it shows.
+inline HWND KindPopup(tour::Driver& tour, HWND dialog) {
+    for (HWND child : tour.Children(dialog)) {
+        if (tour.ClassName(child) != "ComboBox") continue;
+        const std::string text = tour.Text(child);
+        for (const char* kind : {"On the Surface", "At the Centre", "Above, Fixed in Space", "Above, in the Orbit Frame",
+                                 "In Space", "Spaceship"})
+            if (text == kind) return child;
+    }
+    return nullptr;
+}
+
 inline HWND OpenViewingLocation(tour::Driver& tour) {
     HWND sky = tour.SkyWindow();
     tour.Activate(sky);

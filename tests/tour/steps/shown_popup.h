@@ -1,0 +1,40 @@
+#pragma once
+// Choosing in a popup menu the program shows (an object menu, a toolbar pane's menu) as a
+// person does with the keys.
+#include <windows.h>
+
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "tour/tour_driver.h"
+
+namespace shown_popup {
+
+// Waits for the menu, moves the pointer off it, then presses one arrow per item up to the
+// first that `matches` (separators take none) and Return; true when one matched. Without a
+// match the menu is closed with Escape; `listed` gets the items looked at.
+inline bool Choose(tour::Driver& tour, HWND window, const std::function<bool(const std::string&)>& matches,
+                   std::string& listed) {
+    std::vector<std::string> items;
+    tour.WaitUntil([&] { return !(items = tour.MenuItems(window, {tour::kShownPopup})).empty(); }, 5000);
+    // The pointer over the menu as it opened may have marked an item, and parking it off the
+    // menu keeps that mark: Up then Down mark the first item from either start (the arrows
+    // wrap round), and the count goes on from there.
+    tour.ParkPointer();
+    int presses = 0;
+    for (const std::string& item : items) {
+        listed += " \"" + item + "\"";
+        if (item == "-") continue;
+        ++presses;
+        if (!matches(item)) continue;
+        tour.Key(VK_UP);
+        for (int i = 0; i < presses; ++i) tour.Key(VK_DOWN);
+        tour.Key(VK_RETURN);
+        return true;
+    }
+    tour.Key(VK_ESCAPE);
+    return false;
+}
+
+}  // namespace shown_popup
