@@ -17,7 +17,7 @@ namespace {
 
 // Ctrl asks for the exchange on the screen; printing asks when the preference says so.
 bool ExchangesOptionSets(const TCaelixDoc& document) {
-    if (IsControlKeyDown()) return true;
+    if (IsControlKeyDownAtMessage()) return true;
     const TScene* scene = document.GetScene();
     return ApplicationPreferences().mPrPrFlag && scene != nullptr && scene->IsPrinting();
 }

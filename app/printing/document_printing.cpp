@@ -136,7 +136,7 @@ PrintOutcome PrintSelf(TCaelixDoc& document, bool ask) {
     TPreferences* preferences = Preferences();
     if (scene == nullptr || situation == nullptr) return PrintOutcome::kFailed;
     const bool savedProportions = preferences != nullptr && preferences->mFiPaFlag;
-    const bool keepProportions = savedProportions && !IsShiftKeyDown();
+    const bool keepProportions = savedProportions && !IsShiftKeyDownAtMessage();
     if (ask && !RunPrintDialog(document)) return PrintOutcome::kCancelled;
     if (gRecord.hDC == nullptr) return PrintOutcome::kFailed;
 

@@ -62,3 +62,11 @@ bool IsControlKeyDown() { return IsKeyDown(0x11); }
 bool IsCommandKeyDown() { return IsKeyDown(0x11); }
 bool IsAltKeyDown() { return IsKeyDown(0x12); }
 bool IsSpaceKeyDown() { return IsKeyDown(0x20); }
+
+bool IsKeyDownAtMessage(int32_t virtualKey) {
+    const KeyStateSource source = gKeyStateSource.load();
+    return ((source != nullptr ? source(virtualKey) : NativeMessageKeyState(virtualKey)) & kKeyDownBit) != 0;
+}
+
+bool IsShiftKeyDownAtMessage() { return IsKeyDownAtMessage(0x10); }
+bool IsControlKeyDownAtMessage() { return IsKeyDownAtMessage(0x11); }

@@ -54,6 +54,12 @@ bool IsControlKeyDown();   // 0x11
 bool IsCommandKeyDown();   // 0x11: the command modifier is the Ctrl key
 bool IsAltKeyDown();       // 0x12
 bool IsSpaceKeyDown();     // 0x20
+// The key as it stood when the message being handled was made (the thread's key state,
+// which moves with the messages taken from the queue): what a click, key or command handler
+// asks, so that input handled late keeps its modifiers. The same test seam answers it.
+bool IsKeyDownAtMessage(int32_t virtualKey);
+bool IsShiftKeyDownAtMessage();     // 0x10
+bool IsControlKeyDownAtMessage();   // 0x11, also the command modifier
 
 // The asynchronous key state as GetAsyncKeyState gives it: bit 15 set while the key is down,
 // bit 0 set when it was pressed since the previous query.
@@ -64,4 +70,5 @@ void SetKeyStateSource(KeyStateSource source);
 
 // The system sides (win32/ or posix/ folder).
 int16_t NativeAsyncKeyState(int32_t virtualKey);
+int16_t NativeMessageKeyState(int32_t virtualKey);
 void NativeSleepMilliseconds(uint32_t milliseconds);

@@ -76,13 +76,10 @@ TTavrinOS& TheOS() {
     return os;
 }
 
-uint16_t GetCurrentModifierFlags() {
-    uint16_t flags = TWindowsOS::GetModifierFlags();
-    const int primary = GetSystemMetrics(SM_SWAPBUTTON) != 0 ? VK_RBUTTON : VK_LBUTTON;
-    if (IsKeyHeldDown(primary)) flags |= kModButton;
-    if (IsKeyHeldDown(VK_CAPITAL)) flags |= kModCapsLock;
-    return flags;
-}
+// Asked while a message is handled, so the keys as they stood when it was made.
+uint16_t GetCurrentModifierFlags() { return ModifiersAsOfMessage(); }
+
+uint16_t GetMessageModifierFlags() { return ModifiersAsOfMessage() & (kModAlt | kModShift | kModControl); }
 
 int16_t GetMainScreenWidth() { return ClampToInt16(GetSystemMetrics(SM_CXFULLSCREEN)); }
 

@@ -6,9 +6,14 @@
 
 class LPane;
 
-// All six modifier bits from the keys and buttons held now (the primary button follows
-// the swapped-buttons setting; Caps Lock counts while held, not its toggle).
+// All six modifier bits from the keys and buttons as they stood when the message being
+// handled was made (the primary button follows the swapped-buttons setting; Caps Lock counts
+// while held, not its toggle).
 uint16_t GetCurrentModifierFlags();
+// Alt, Shift and Ctrl as `TWindowsOS::GetModifierFlags` gives them, but as of the message
+// being handled: for a key, click, wheel or command handler, where the keys held now may
+// already be those of later input.
+uint16_t GetMessageModifierFlags();
 
 int16_t GetMainScreenWidth();
 int16_t GetMainScreenHeight();

@@ -7,7 +7,6 @@
 #include "framework/commander/tab_group.h"
 #include "framework/controls/win32_control.h"
 #include "framework/drawing/text_traits.h"
-#include "foundation/os/windows_os.h"
 #include "framework/views/view.h"
 #include "framework/windows/window.h"
 #include "toolbox/win32/system_events.h"
@@ -290,7 +289,7 @@ void LEditText::OnNativeWheel(WPARAM wParam) {
     POINT p = gCurrentMessage.pt;
     ScreenToClient(owner->GetWindowHandle(), &p);
     const int32_t notches = int32_t(int16_t(HIWORD(wParam))) / WHEEL_DELTA;   // toward zero
-    owner->HandleMouseWheel(QDPoint{int16_t(p.y), int16_t(p.x)}, TWindowsOS::GetModifierFlags(), kWheelAxisVertical,
+    owner->HandleMouseWheel(QDPoint{int16_t(p.y), int16_t(p.x)}, GetMessageModifierFlags(), kWheelAxisVertical,
                             notches);
 }
 

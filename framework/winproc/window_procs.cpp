@@ -8,7 +8,7 @@
 #include "framework/controls/win32_control.h"
 #include "framework/controls/scroll_bar.h"
 #include "foundation/os/event_record.h"
-#include "foundation/os/windows_os.h"
+#include "framework/app/os_layer.h"
 #include "framework/windows/window.h"
 #include "framework/windows/window_layering.h"
 #include "framework/windows/window_snap.h"
@@ -226,7 +226,7 @@ QDPoint ClientPointOfCurrentMessage(HWND window) {
 
 void OnMouseWheel(LWindow& w, HWND window, WPARAM wParam) {
     const int32_t notches = int32_t(int16_t(HIWORD(wParam))) / WHEEL_DELTA;   // toward zero
-    w.HandleMouseWheel(ClientPointOfCurrentMessage(window), TWindowsOS::GetModifierFlags(), kWheelAxisVertical,
+    w.HandleMouseWheel(ClientPointOfCurrentMessage(window), GetMessageModifierFlags(), kWheelAxisVertical,
                        notches);
 }
 

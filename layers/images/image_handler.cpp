@@ -304,7 +304,7 @@ void TImageLH::WriteToValueList(TValueList& list) const {
     list.SetLong(KeyText(kKindKey), GetKindId(), false);
     list.SetLong(KeyText(kOrderKey), GetOrder(), false);
     list.SetLong(KeyText(kCountKey), GetImageCount(), false);
-    const bool dropFields = IsShiftKeyDown();
+    const bool dropFields = IsShiftKeyDownAtMessage();
     for (const auto& image : mImages) image->WriteToValueList(list, dropFields);
 }
 

@@ -210,11 +210,6 @@ void TEditTimeView::BuildTimeFields(int16_t& x, int16_t bottom) {
     const int16_t wordBottom = int16_t(bottom - 1);
 
     const int16_t halfLeft = int16_t(x - halfWidth);
-    mHalfDayField = MakeField<TAMPMField>(kMinuteFieldID, halfLeft, int16_t(wordBottom - am.v), halfWidth, am.v);
-    if (format.hourMode == kHourMode24) {
-        mHalfDayField->HidePane();
-        mHalfDayField->DisablePane();
-    }
     // A word stands one space after its digits, as the era stands after the year.
     int16_t right = int16_t(halfLeft - TextExtent(" ", kWordsFont).h);
     auto place = [&](int16_t width) {
@@ -223,14 +218,21 @@ void TEditTimeView::BuildTimeFields(int16_t& x, int16_t bottom) {
         return left;
     };
     const int16_t secondLeft = place(digits.h);
-    auto* second = MakeField<TSecondField>(kMinuteFieldID, secondLeft, int16_t(bottom - digits.v), digits.h, digits.v);
     const int16_t sep2 = place(separator.h);
     mTimeSeparators[1] = QDRect{int16_t(bottom - separator.v), sep2, bottom, int16_t(sep2 + separator.h)};
     const int16_t minuteLeft = place(digits.h);
-    auto* minute = MakeField<TMinuteField>(kMinuteFieldID, minuteLeft, int16_t(bottom - digits.v), digits.h, digits.v);
     const int16_t sep1 = place(separator.h);
     mTimeSeparators[0] = QDRect{int16_t(bottom - separator.v), sep1, bottom, int16_t(sep1 + separator.h)};
     const int16_t hourLeft = place(hours.h);
+    // The minute, second and AM/PM fields share one id; made first, the minute field is the
+    // one a search by that id finds.
+    auto* minute = MakeField<TMinuteField>(kMinuteFieldID, minuteLeft, int16_t(bottom - digits.v), digits.h, digits.v);
+    auto* second = MakeField<TSecondField>(kMinuteFieldID, secondLeft, int16_t(bottom - digits.v), digits.h, digits.v);
+    mHalfDayField = MakeField<TAMPMField>(kMinuteFieldID, halfLeft, int16_t(wordBottom - am.v), halfWidth, am.v);
+    if (format.hourMode == kHourMode24) {
+        mHalfDayField->HidePane();
+        mHalfDayField->DisablePane();
+    }
     auto* hour = MakeField<THourField>(kHourFieldID, hourLeft, int16_t(bottom - hours.v), hours.h, hours.v);
     // The tab group cycles in the order of its subcommanders: hour, minute, second, AM/PM.
     for (LCommander* field : {static_cast<LCommander*>(hour), static_cast<LCommander*>(minute),

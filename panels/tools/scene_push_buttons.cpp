@@ -1,6 +1,5 @@
 #include "panels/tools/scene_push_buttons.h"
 
-#include "foundation/os/windows_os.h"
 #include "foundation/values/product_identity.h"
 #include "framework/layout/class_registry.h"
 #include "location/location.h"
@@ -138,7 +137,7 @@ TElevationIcon::~TElevationIcon() = default;
 
 void TElevationIcon::BeginStepping() {
     if (TScene* scene = Scene()) mBefore = TElevationAction::OfView(*scene);
-    const bool alt = (TWindowsOS::GetModifierFlags() & kModAlt) != 0;
+    const bool alt = WasKeyDownAtMessage(VK_MENU);   // as the click found it
     PlaySoundResource(mUp ? (alt ? kFarUpSound : kUpSound) : (alt ? kFarDownSound : kDownSound));
 }
 

@@ -112,7 +112,10 @@ void TToolsPalette::ToolSelected(int32_t) {
 
 }  // namespace
 
-TToolKeys ReadToolKeys() { return TToolKeys{IsKeyHeldDown(VK_SPACE), IsKeyHeldDown(VK_SHIFT), IsKeyHeldDown(VK_CONTROL)}; }
+// Asked for a click or the cursor over it: the keys as the mouse message found them.
+TToolKeys ReadToolKeys() {
+    return TToolKeys{WasKeyDownAtMessage(VK_SPACE), WasKeyDownAtMessage(VK_SHIFT), WasKeyDownAtMessage(VK_CONTROL)};
+}
 
 // ---- TTools ----
 

@@ -95,7 +95,7 @@ bool ExportJpegWithTrialText(Handle& picture) {
 
 bool ExportPictureWithDialog(Handle& picture) {
     if (picture == nullptr) return false;
-    if (IsControlKeyDown()) return ExportJpegWithTrialText(picture);
+    if (IsControlKeyDownAtMessage()) return ExportJpegWithTrialText(picture);
     FileDialogRecord dialog;
     dialog.SetFilterForType(kImagePICT);
     FSSpec spec{};

@@ -592,7 +592,10 @@ private:
     int16_t mSnapshotCountdown = 0;
 };
 
-// One step of the observer's elevation up or down; Shift makes it larger, Ctrl smaller.
+// One step of the observer's elevation up or down; Shift makes it larger, Ctrl smaller
+// (modifier bits of the event record). Without them, the keys held now, as the loops that
+// repeat steps while a button is down ask.
+double LocationFlightStep(const TLocation& location, bool up, uint16_t modifiers);
 double LocationFlightStep(const TLocation& location, bool up);
 // One flight step of the elevation of the scene's observer, kept within [minimum, maximum]
 // (metres); a spaceship flies by its own controls and is left alone.

@@ -11,7 +11,6 @@
 #include <windows.h>
 
 #include "ephemeris/dynamic/dynamic_planet.h"
-#include "foundation/os/windows_os.h"
 #include "foundation/time/flowing_time.h"
 #include "foundation/time/localizer.h"
 #include "foundation/time/time_instant.h"
@@ -314,7 +313,7 @@ bool TScene::HandleKey(const ToolboxEventRecord& event) {
         return true;
     }
     if (THorizonEditHooks* hooks = GetHorizonEditHooks();
-        hooks != nullptr && hooks->Key(*this, int32_t(event.message & 0xFF), IsControlKeyDown()))
+        hooks != nullptr && hooks->Key(*this, int32_t(event.message & 0xFF), (event.modifiers & kControlKeyBits) != 0))
         return true;
     if (SceneKeyHandler handler = GetSceneKeyHandler(); handler != nullptr && handler(*this, event)) return true;
     // The view's single keys are plain keys; with Ctrl they belong to the menus.
@@ -386,8 +385,8 @@ void TScene::ReceiveViewMessage(TMessage* message) {
             break;
         case msg_TimeStepChanged: UpdateRedrawRate(); break;
         case msg_MinimumAltitudeHold: SetHorizonLimit(); break;
-        case msg_GoHome: GoHome((TWindowsOS::GetModifierFlags() & kModShift) != 0); break;
-        case msg_GoHomeWithTime: GoHome((TWindowsOS::GetModifierFlags() & kModShift) == 0); break;
+        case msg_GoHome: GoHome(WasKeyDownAtMessage(VK_SHIFT)); break;
+        case msg_GoHomeWithTime: GoHome(!WasKeyDownAtMessage(VK_SHIFT)); break;
         case msg_StandardField: HandleCommand(cmd_StandardField, nullptr); break;
         case kRecorderPauseID:
         case kRecorderStopID:

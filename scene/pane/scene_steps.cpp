@@ -40,8 +40,9 @@ constexpr double kFlightFactor = 1.0;
 constexpr int16_t kHomeSound = 9001;
 constexpr int16_t kCentreSound = 9003;
 
-bool ControlHeld() { return (TWindowsOS::GetModifierFlags() & 0x1000) != 0; }
-bool AltHeld() { return (TWindowsOS::GetModifierFlags() & kModAlt) != 0; }
+// Steps come from keys and commands: the keys as they stood when the step was asked for.
+bool ControlHeld() { return WasKeyDownAtMessage(VK_CONTROL); }
+bool AltHeld() { return WasKeyDownAtMessage(VK_MENU); }
 
 }  // namespace
 
@@ -89,10 +90,13 @@ void TScene::ApplyProjectionCommand() {
 
 // ---- steps ----
 
-double LocationFlightStep(const TLocation& location, bool up) {
-    const uint16_t modifiers = TWindowsOS::GetModifierFlags();
+double LocationFlightStep(const TLocation& location, bool up, uint16_t modifiers) {
     return FlightStep(location.GetRange(), location.IsBelowSurface(), up, kFlightFactor, kShortestFrameSeconds,
                       (modifiers & kModShift) != 0, (modifiers & 0x1000) != 0);
+}
+
+double LocationFlightStep(const TLocation& location, bool up) {
+    return LocationFlightStep(location, up, TWindowsOS::GetModifierFlags());
 }
 
 void StepObserverElevation(TScene* scene, bool up, double minimum, double maximum) {
@@ -115,7 +119,7 @@ void TScene::ElevationStep(int32_t command) {
     if (AltHeld()) {
         range = up ? kMaximumRangeMetres : 1.0;
     } else {
-        range += LocationFlightStep(*location, up);
+        range += LocationFlightStep(*location, up, ModifiersAsOfMessage());
     }
     location->SetRange(range);
     mDrawingMode = kNormalDrawing;

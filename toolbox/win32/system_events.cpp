@@ -16,18 +16,8 @@ uint16_t ModifiersFromMouseFlags(WPARAM flags) {
     if (flags & primary) modifiers |= kModButton;
     if (flags & MK_SHIFT) modifiers |= kModShift;
     if (flags & MK_CONTROL) modifiers |= kModControl;
-    if (IsKeyHeldDown(VK_MENU)) modifiers |= kModAlt;
-    if (IsKeyHeldDown(VK_CAPITAL)) modifiers |= kModCapsLock;
-    return modifiers;
-}
-
-uint16_t ModifiersFromKeyboard() {
-    uint16_t modifiers = 0;
-    if (IsKeyHeldDown(PrimaryButtonKey())) modifiers |= kModButton;
-    if (IsKeyHeldDown(VK_MENU)) modifiers |= kModAlt;
-    if (IsKeyHeldDown(VK_SHIFT)) modifiers |= kModShift;
-    if (IsKeyHeldDown(VK_CAPITAL)) modifiers |= kModCapsLock;
-    if (IsKeyHeldDown(VK_CONTROL)) modifiers |= kModControl;
+    if (WasKeyDownAtMessage(VK_MENU)) modifiers |= kModAlt;
+    if (WasKeyDownAtMessage(VK_CAPITAL)) modifiers |= kModCapsLock;
     return modifiers;
 }
 
@@ -164,6 +154,21 @@ bool IsKeyHeldDown(int virtualKey) {
     return (GetAsyncKeyState(virtualKey) & 0x8000) != 0;
 }
 
+bool WasKeyDownAtMessage(int virtualKey) {
+    if (gKeySource != nullptr) return gKeySource(virtualKey);
+    return (GetKeyState(virtualKey) & 0x8000) != 0;
+}
+
+uint16_t ModifiersAsOfMessage() {
+    uint16_t modifiers = 0;
+    if (WasKeyDownAtMessage(PrimaryButtonKey())) modifiers |= kModButton;
+    if (WasKeyDownAtMessage(VK_MENU)) modifiers |= kModAlt;
+    if (WasKeyDownAtMessage(VK_SHIFT)) modifiers |= kModShift;
+    if (WasKeyDownAtMessage(VK_CAPITAL)) modifiers |= kModCapsLock;
+    if (WasKeyDownAtMessage(VK_CONTROL)) modifiers |= kModControl;
+    return modifiers;
+}
+
 void MakeEventRecordFromMessage(const MSG& message, ToolboxEventRecord& record) {
     record.what = KindOf(message);
     record.message = KeyMessageOf(message);
@@ -172,7 +177,7 @@ void MakeEventRecordFromMessage(const MSG& message, ToolboxEventRecord& record) 
     record.where = MakeGlobalPoint(int32_t(message.pt.x), int32_t(message.pt.y));
     record.modifiers = IsMouseMessage(message.message) && message.message != WM_MOUSEWHEEL
                            ? ModifiersFromMouseFlags(message.wParam)
-                           : ModifiersFromKeyboard();
+                           : ModifiersAsOfMessage();
     // A system key message says itself whether Alt was down, where the key state read a moment
     // later may not yet (or no longer) show it.
     if (IsAltKeyMessage(message)) record.modifiers |= kModAlt;

@@ -31,17 +31,25 @@ enum : uint16_t {
 
 // Fills the record from a message: its kind, the key or character (character in the low
 // byte, toolbox key code in the next), the message's time as ticks, its screen point and the
-// modifiers (mouse messages carry theirs; keyboard state at the message otherwise).
+// modifiers (mouse messages carry theirs; the key state as of the message otherwise).
 void MakeEventRecordFromMessage(const MSG& message, ToolboxEventRecord& record);
 // The toolbox key code of a virtual key (extended: the keypad's Enter for VK_RETURN); 0 for
 // keys without one.
 uint8_t KeyCodeOfVirtualKey(UINT virtualKey, bool extended = false);
 
-// Test seam for key and button state: answers whether the virtual key is held down now;
-// null restores the system's asynchronous state.
+// Test seam for key and button state: answers whether the virtual key is held down; null
+// restores the system's state. It stands for both readings below.
 using KeyDownSource = bool (*)(int virtualKey);
 void SetKeyDownSource(KeyDownSource source);
+// Held down now, at this instant: for loops that poll while the button is down.
 bool IsKeyHeldDown(int virtualKey);
+// Held down when the message being handled was made (the thread's key state, which moves
+// with the messages taken from the queue): what a key or click handler asks, so that
+// input typed faster than it is handled keeps its Shift, Ctrl and Alt.
+bool WasKeyDownAtMessage(int virtualKey);
+// The primary button, Alt, Shift, Caps Lock and Ctrl as of the message being handled, as
+// the record's modifier bits.
+uint16_t ModifiersAsOfMessage();
 
 // The primary mouse button (the right one when the buttons are swapped) is down.
 bool IsMouseButtonStillDown();

@@ -30,6 +30,7 @@
 #include "scene/selection/selection_windows.h"
 #include "scene/situation/situation.h"
 #include "render/pictures/picture_utilities.h"
+#include "toolbox/win32/system_events.h"
 
 namespace {
 
@@ -266,7 +267,7 @@ void TImageEditor::ReceiveMessage(TMessage* message) {
     case int32_t(PaneId("Deta")): OpenDetails(); return;
     case int32_t(PaneId("File")): ChoosePictureFile(); return;
     case int32_t(PaneId("DSSI")):
-        if ((GetAsyncKeyState(VK_CONTROL) & 0x8000) != 0) DownloadSurveyImage();
+        if (WasKeyDownAtMessage(VK_CONTROL)) DownloadSurveyImage();
         else ShowSurveyPicture();
         return;
     case int32_t(PaneId("DSSd")): DownloadSurveyImage(); return;
@@ -274,7 +275,7 @@ void TImageEditor::ReceiveMessage(TMessage* message) {
     }
     for (const auto& button : kButtonKeys)
         if (int32_t(button.pane) == number) {
-            ApplyEditKey(button.key, (GetAsyncKeyState(VK_CONTROL) & 0x8000) != 0);
+            ApplyEditKey(button.key, WasKeyDownAtMessage(VK_CONTROL));
             return;
         }
     LDialogBox::ReceiveMessage(message);

@@ -350,7 +350,7 @@ bool TPrefPanel::StoreSwitch(int32_t pane, intptr_t value) {
     switch (pane) {
     case int32_t(kPaneLive):
         // Control-click changes the other switch and leaves this one as it was.
-        (IsControlKeyDown() ? p.mLiveAltFlag : p.mLiveFlag) = value == 1;
+        (IsControlKeyDownAtMessage() ? p.mLiveAltFlag : p.mLiveFlag) = value == 1;
         return true;
     case int32_t(kPaneZoom): p.SetPreferenceFlagAndNotify(value == 1); return true;
     case int32_t(kPaneDist): p.mUseParsecs = value == 2; return true;

@@ -374,7 +374,7 @@ void TLocationDialog::MakeSpaceLocation() {
     if (!taken) mWorkingLocation->GetPosition(4, p);
     // Shift held makes a spaceship; OK still applies it as a plain fixed point.
     std::unique_ptr<TStationaryLocation> point;
-    if (IsShiftKeyDown()) point = std::make_unique<TSpaceShipLocation>();
+    if (IsShiftKeyDownAtMessage()) point = std::make_unique<TSpaceShipLocation>();
     else point = std::make_unique<TStationaryLocation>();
     TStationaryLocation* raw = point.get();
     AdoptWorkingLocation(std::move(point));

@@ -161,7 +161,7 @@ void TGraphView::ReadFromValueList(const TValueList& list) {
 // ---- the mouse ----
 
 void TGraphView::OnClick(SMouseDownEvent& event) {
-    if (IsCommandKeyDown()) {
+    if (IsControlKeyDownAtMessage()) {   // the command modifier, as the click found it
         OnRightMouseDown(event);
         return;
     }

@@ -73,7 +73,7 @@ void RunSelection(TScene* scene, TSituation* situation, std::unique_ptr<TSelecti
     if (object && situation->IsSelected(object.get())) {
         situation->Deselect(object.get(), false);
         object.reset();
-    } else if (object && IsKeyHeldDown(VK_SHIFT)) {
+    } else if (object && WasKeyDownAtMessage(VK_SHIFT)) {
         situation->AddToSelection(object.get(), false, false);
     } else {
         situation->SetSelection(object.get());

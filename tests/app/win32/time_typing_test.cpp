@@ -2,6 +2,8 @@
 // "10:00:00 PM" and Return, with the clock running under the typing.
 #include "tests/app/win32/time_controls_run.h"
 
+#include <utility>
+
 namespace {
 
 class TimeTypingRun : public TimeControlsRun {
@@ -160,6 +162,20 @@ TEST_F(TimeTypingRun, TheEraTakesItsLettersInEitherCase) {
         Type(typed[0] == 'b' ? "a" : "A");
         Key(13);
         EXPECT_GT(Shown().year, 0) << typed;
+    }
+}
+
+// A search by a field's id finds that field: the minute's id, which the second and the
+// half of the day carry too, finds the minute.
+TEST_F(TimeTypingRun, EachFieldSearchedByItsIdIsThatField) {
+    const std::pair<PaneIDT, TTimeField*> cases[] = {
+        {kYearFieldID, PartOf<TYearField>()},  {kEraFieldID, PartOf<TBCADField>()},
+        {kMonthFieldID, PartOf<TMonthField>()}, {kDayFieldID, PartOf<TDayField>()},
+        {kHourFieldID, PartOf<THourField>()},  {kMinuteFieldID, PartOf<TMinuteField>()},
+    };
+    for (const auto& [id, field] : cases) {
+        ASSERT_NE(field, nullptr) << std::hex << id;
+        EXPECT_EQ(editor->FindPaneWithId(id), field) << std::hex << id;
     }
 }
 

@@ -34,13 +34,6 @@ bool TypeThenReturn(tour::Driver& tour, const char* keys) {
     return alert != nullptr;
 }
 
-// The hour 3 became 10: the time, standing against its right end, reaches a digit further left.
-void CheckHourBecameTen(const std::vector<RECT>& before, const std::vector<RECT>& after) {
-    TOUR_CHECK(after.front().left <= before.front().left - 3,
-               "the time's left end stayed at " + std::to_string(after.front().left) + " (was " +
-                   std::to_string(before.front().left) + "): the hour 3 did not become 10");
-}
-
 }  // namespace
 
 // The clock runs while the time is typed: once the second's "00" is typed, the field shows
@@ -78,12 +71,7 @@ TOUR_STEP("TF2", "time12_ctrl_a_types_the_time_from_its_hour") {
     const RECT& digits = before[before.size() - 2];   // its last digits are the second's
     ClickAt(tour, sky, digits, digits.right - 3);
     tour.Key('A', tour::kControl);
-    tour.Type("10");
-    tour.Key(VK_RETURN);
-    tour.Settle();
-    const std::vector<RECT> after = TimeParts(tour, sky);
-    tour.Screenshot("typed");
-    CheckHourBecameTen(before, after);
+    TypeTenAndCheckTheHour(tour, sky, before);
     tour.Restart();
 }
 

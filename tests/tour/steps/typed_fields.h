@@ -233,6 +233,24 @@ inline std::vector<RECT> TimeParts(tour::Driver& tour, HWND sky) {
 
 inline RECT HourPart(tour::Driver& tour, HWND sky) { return TimeParts(tour, sky).front(); }
 
+// The hour 3 became 10: the time, standing against its right end, reaches a digit further left.
+inline void CheckHourBecameTen(const std::vector<RECT>& before, const std::vector<RECT>& after) {
+    TOUR_CHECK(after.front().left <= before.front().left - 3,
+               "the time's left end stayed at " + std::to_string(after.front().left) + " (was " +
+                   std::to_string(before.front().left) + "): the hour 3 did not become 10");
+}
+
+// "10" and Return typed into the part that has the keyboard make the hour 3 (the time shown
+// before, its groups of ink) 10.
+inline void TypeTenAndCheckTheHour(tour::Driver& tour, HWND sky, const std::vector<RECT>& before) {
+    tour.Type("10");
+    tour.Key(VK_RETURN);
+    tour.Settle();
+    const std::vector<RECT> after = TimeParts(tour, sky);
+    tour.Screenshot("typed");
+    CheckHourBecameTen(before, after);
+}
+
 // The sky window to the front with the pointer out of the way, before its date is read.
 inline void Ready(tour::Driver& tour, HWND sky) {
     tour.Activate(sky);
