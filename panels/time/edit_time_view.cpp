@@ -487,8 +487,9 @@ bool TEditTimeView::TypeMinus(const TField& field) {
 }
 
 void TEditTimeView::Tick(ToolboxEventRecord*) {
-    // Not while the entry goes on: the digits typed next may make a date that is taken.
-    if (EntryGoesOn(GetFocusedField())) return;
+    // Not while the entry goes on: the digits typed next may make a date that is taken. A
+    // separator moved the keys on to a part not typed into yet, and the date typed whole goes on.
+    if (EntryGoesOn(GetFocusedField()) || WholeDateGoesOn()) return;
     LeaveIdlers();
     DropMissingDay();
     int16_t refusal = std::exchange(mRefusal, int16_t(0));
@@ -549,6 +550,8 @@ bool TEditTimeView::TypeIntoWholeDate(char c) {
     }
     // The numbers typed before the second separator went into whichever parts had the focus:
     // the whole date stands in for them.
+    // What a part pulled in ("13" as December) is the whole date's to tell.
+    mZeroField = nullptr;
     DateTimeRecord date = mRecord;
     date.year = mDateBeforeEntry.year;
     date.month = mDateBeforeEntry.month;
@@ -563,6 +566,11 @@ bool TEditTimeView::TypeIntoWholeDate(char c) {
     mRecord = date;
     if (mRefusal != 0) JoinIdlers();
     return true;
+}
+
+bool TEditTimeView::WholeDateGoesOn() const {
+    return !mTypedDate.empty() && GetFocusedField() != nullptr &&
+           TickCount() - mLastDateKeyTime < TypingTimeoutTicks();
 }
 
 bool TEditTimeView::RefuseTypedCharacter(TField& field) {

@@ -55,6 +55,8 @@ public:
     bool TypeIntoWholeDate(char c);
     // A click on a part starts a new entry.
     void EndDateEntry() { mTypedDate.clear(); }
+    // A date is being typed whole into the parts that hold the keys, within the timeout.
+    bool WholeDateGoesOn() const;
     // A fresh entry of the year or the era begins: a date it makes that does not exist goes
     // back to the time shown before it.
     void BeginYearEntry() {

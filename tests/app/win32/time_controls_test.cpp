@@ -461,6 +461,53 @@ TEST_F(TimeControlsRun, AWholeDateTypedIntoAnyPartIsReadInTheLocalesOrder) {
     }
 }
 
+// A whole date whose month is not 1 to 12 is refused whole with the month's range, and the
+// date stays, also when the program idles between the keys ("13/1/2027" once told only that
+// the month was pulled in to 12, swallowed the rest and left 12/15/500 BC; "0/5/2027" gave
+// 1/31/2026).
+TEST_F(TimeControlsRun, AWholeDateWithoutSuchAMonthIsRefusedAndTheDateStays) {
+    static const char* kOrders[] = {"MDY", "DMY", "YMD", "MYD", "DYM", "YDM"};
+    const std::string order = kOrders[TDateFormat::Get().dateOrder];
+    auto typed = [&](const char* month) {
+        std::string text;
+        for (char part : order) {
+            if (!text.empty()) text += "/";
+            text += part == 'Y' ? "2027" : part == 'M' ? month : "1";
+        }
+        return text;
+    };
+    struct Start {
+        int32_t year;
+        int16_t month, day;
+    };
+    const PaneIDT first = order[0] == 'M' ? kMonthFieldID : order[0] == 'D' ? kDayFieldID : kYearFieldID;
+    for (const Start start : {Start{-500, 3, 15}, Start{2026, 12, 31}}) {
+        for (const char* month : {"13", "0", "99"}) {
+            for (const bool selectAll : {false, true}) {
+                SetDate(start.year, start.month, start.day);
+                Focus(Field(first));
+                AdvanceTicks(3 * 60);
+                gSeams.alerts.clear();
+                if (selectAll) Key(1);
+                const std::string text = typed(month);
+                for (const char c : text) {
+                    Key(uint8_t(c));
+                    LPeriodical::RunIdlers(nullptr);   // the program idles between the keys
+                }
+                Key(13);
+                clock->ApplyPendingJump(nullptr);
+                AdvanceTicks(3 * 60);
+                LPeriodical::RunIdlers(nullptr);
+                const std::string name = text + " from " + std::to_string(start.year) + (selectAll ? " after Ctrl+A" : "");
+                EXPECT_EQ(Shown().year, start.year) << name;
+                EXPECT_EQ(Shown().month, start.month) << name;
+                EXPECT_EQ(Shown().day, start.day) << name;
+                EXPECT_EQ(gSeams.alerts, (std::vector<std::string>{Text(LStr255(10186, 5))})) << name;
+            }
+        }
+    }
+}
+
 // A minus before or after the year of a date typed whole is its era, whichever part had the
 // focus and after Ctrl+A ("3/15/-5000" stepped the day down and gave 5000 AD); a year before
 // the edition's first is pulled in and told, a year 0 refused; a whole date past the edition's
