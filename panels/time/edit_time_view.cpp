@@ -295,7 +295,9 @@ void TEditTimeView::BuildDateFields(int16_t x, int16_t bottom) {
             case kDayItem: mDateParts[i] = dayField; break;
             case kYearItem: mDateParts[i] = yearField; break;
         }
-        mDateParts[i]->GetFrameRectInWindow(mBuiltDateFrames[i]);
+        QDRect& built = mBuiltDateFrames[i];
+        mDateParts[i]->GetFrameRectInWindow(built);
+        built.Offset(FrameOrigin());
     }
     for (int i = 0; i < 3; ++i) {
         LCommander* first = nullptr;
@@ -347,13 +349,21 @@ void TEditTimeView::RefreshFromValue() {
     PlaceEraAfterYear();
 }
 
+QDPoint TEditTimeView::FrameOrigin() const {
+    QDRect frame;
+    if (!GetFrameRectInWindow(frame)) return QDPoint{0, 0};
+    return QDPoint{frame.top, frame.left};
+}
+
 void TEditTimeView::CloseDateGaps() {
     if (mDateParts[0] == nullptr) return;
+    const QDPoint origin = FrameOrigin();
     int32_t shift = 0;   // how far the parts already placed moved right
     bool moved = false;
     for (int i = 2; i >= 0; --i) {
         TTimeField* part = mDateParts[i];
-        const QDRect& built = mBuiltDateFrames[i];
+        QDRect built = mBuiltDateFrames[i];
+        built.MoveBy(origin);
         int32_t width = built.right - built.left;
         if (part != mYearField) {
             LStr255 text;

@@ -93,6 +93,8 @@ private:
     // A one-digit month or day takes only its digit's width: the date reads "2/6/2027", the
     // parts and separators closed up against the date's right end.
     void CloseDateGaps();
+    // The view's top left in its window, where the parts' built frames start from.
+    QDPoint FrameOrigin() const;
     // The record names a day past its month's end (29 February of a common year, after its
     // year or era changed): nothing is written and the user is told; a typed entry keeps it
     // shown until the entry ends.
@@ -127,7 +129,9 @@ private:
     QDRect mDateSeparators[2]{};
     QDRect mBuiltDateSeparators[2]{};   // as built for the widest parts
     TTimeField* mDateParts[3]{};        // in the order shown
-    QDRect mBuiltDateFrames[3]{};       // their frames in the window as built
+    // Their frames as built, from the view's own top left: the toolbar moves the view (its
+    // pages, the side panels), and the parts go with it.
+    QDRect mBuiltDateFrames[3]{};
     QDRect mTimeSeparators[2]{};
     std::vector<TTimeField*> mFields;   // owned by the view hierarchy
     TSituation* mListenedSituation = nullptr;

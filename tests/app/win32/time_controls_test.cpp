@@ -760,6 +760,36 @@ TEST_F(TimeControlsRun, AOneDigitMonthOrDayStandsAgainstItsSeparators) {
     EXPECT_EQ(gaps[0], gaps[1]);
 }
 
+// The toolbar moves the field along its row (a page turned by the chevron, the side panels
+// opening): the date's parts go with it and keep their places in the field as the clock
+// refreshes them, or the field showed its separators alone ("  /  /  ") with nothing to type into.
+TEST_F(TimeControlsRun, TheDatePartsMoveWithTheFieldAlongTheRow) {
+    auto placesInField = [&] {
+        QDRect field;
+        editor->GetFrameRectInWindow(field);
+        std::vector<std::pair<int32_t, int32_t>> places;
+        for (PaneIDT id : {kMonthFieldID, kDayFieldID, kYearFieldID}) {
+            QDRect part;
+            Field(id)->GetFrameRectInWindow(part);
+            EXPECT_GE(part.left, field.left) << std::hex << id;
+            EXPECT_LE(part.right, field.right) << std::hex << id;
+            places.emplace_back(part.left - field.left, part.right - field.left);
+        }
+        return places;
+    };
+    for (const auto& [month, day] : {std::pair{12, 18}, std::pair{3, 5}}) {
+        SetDate(2027, int16_t(month), int16_t(day));
+        editor->RefreshFromValue();
+        const auto before = placesInField();
+        for (int16_t shift : {-180, 40, 140}) {
+            editor->ShiftFrameBy(shift, 0, false);
+            SetDate(2027, int16_t(month), int16_t(day), 11);
+            editor->RefreshFromValue();
+            EXPECT_EQ(placesInField(), before) << month << "/" << day << " with the field moved by " << shift;
+        }
+    }
+}
+
 // A pixel of the window's client area. The window's own DC keeps the origin and clip of
 // the pane drawn last (the graph's list, under the scene): a cache DC has neither.
 COLORREF ClientPixel(HWND window, int x, int y) {
