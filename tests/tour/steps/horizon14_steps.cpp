@@ -16,7 +16,7 @@ int GroundRow(tour::Driver& tour, HWND pane) {
 
 }  // namespace
 
-TOUR_STEP("HZ1", "horizon_stays_put_on_a_one_pixel_drag_from_the_start_view") {
+TOUR_STEP("HZ1", "horizon_stays_put_on_a_short_drag_from_the_start_view") {
     HWND sky = tour.SkyWindow();
     HWND pane = tour.SkyPane();
     RECT area{};
@@ -26,7 +26,9 @@ TOUR_STEP("HZ1", "horizon_stays_put_on_a_one_pixel_drag_from_the_start_view") {
     tour.ParkPointer();
     tour.Settle();
     const int before = GroundRow(tour, pane);
-    tour.Drag(sky, from, POINT{from.x + 1, from.y}, tour::kNone, 1);
+    // A few pixels: the selection tool takes a press for a drag once it leaves the click's
+    // own few pixels.
+    tour.Drag(sky, from, POINT{from.x + 6, from.y}, tour::kNone, 6);
     tour.ParkPointer();
     tour.Settle();
     const int after = GroundRow(tour, pane);
@@ -37,11 +39,11 @@ TOUR_STEP("HZ1", "horizon_stays_put_on_a_one_pixel_drag_from_the_start_view") {
     tour.ParkPointer();
     tour.Settle();
     const int undone = GroundRow(tour, pane);
-    tour.Note("ground begins at row " + std::to_string(before) + ", after a 1 px drag at " + std::to_string(after) +
+    tour.Note("ground begins at row " + std::to_string(before) + ", after a 6 px drag at " + std::to_string(after) +
               ", after Undo at " + std::to_string(undone));
-    // A horizontal pixel of drag turns the view sideways; the horizon's row barely moves.
+    // A sideways drag turns the view sideways; the horizon's row barely moves.
     TOUR_CHECK(std::abs(after - before) <= 8, "the horizon moved from row " + std::to_string(before) + " to row " +
-                                                  std::to_string(after) + " on a 1 px drag");
+                                                  std::to_string(after) + " on a 6 px drag");
     TOUR_CHECK(std::abs(undone - before) <= 8, "Undo left the horizon at row " + std::to_string(undone) +
                                                    " (it began at row " + std::to_string(before) + ")");
 }
