@@ -22,6 +22,9 @@ void DrawCompassLabels(TScene& scene, double horizonSine);
 
 // Registers the horizon's option set and scenery popup classes.
 void InstallHorizonDrawing();
+// The altitude (radians) of the lower edge of the body's ground panorama, drawn or not; 0
+// without one (the scene services' field).
+double GroundPanoramaLowestAltitude(TDynamicPlanet& body);
 // The ground view, as the body drawing's ground painter.
 class TGroundViewPainter;
 TGroundViewPainter& GroundViewPainter();

@@ -28,6 +28,7 @@ const THookRecord<TScene_> kSceneFields("scene", SceneServices, HookField("optio
                                         HookField("constellationNamer", &TScene_::constellationNamer),
                                         HookField("fontPanes", &TScene_::fontPanes),
                                         HookField("objectForgetter", &TScene_::objectForgetter),
+                                        HookField("panoramaLowestAltitude", &TScene_::panoramaLowestAltitude),
                                         HookField("groundMode", &TScene_::groundMode),
                                         HookField("gotoDialog", &TScene_::gotoDialog),
                                         HookField("startupReporter", &TScene_::startupReporter),

@@ -16,6 +16,7 @@
 
 class LString;
 class TCartesian;
+class TDynamicPlanet;
 class TFinderShapeHooks;
 class TFrameStatistics;
 class TGoMenu;
@@ -86,6 +87,9 @@ struct TSceneServices {
     // Told of every situation in which an object is forgotten, after it left the selection:
     // a scene that follows the object stops.
     void (*objectForgetter)(TSituation& situation, const TSelection& object) = nullptr;
+    // The altitude (radians) of the lower edge of a body's ground panorama, which the view's
+    // lowest altitude takes in; without it 0, as for a body with none.
+    double (*panoramaLowestAltitude)(TDynamicPlanet& body) = nullptr;
     // Reads a horizon option set's ground mode; without it no ground is solid.
     uint8_t (*groundMode)(const TOptions& horizonOptions) = nullptr;
     // Opens the go-to dialog, which the panels build; without it the command does nothing.

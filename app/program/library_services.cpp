@@ -193,6 +193,7 @@ void FillSceneServices(TSceneServices& services) {
     services.sceneMedia = MakeSceneMedia;
     services.plannerOf = &TPlannerBrowser::FindForScene;
     services.locationOverlay = DrawLocationOverlay;
+    services.panoramaLowestAltitude = GroundPanoramaLowestAltitude;
     services.exportSkyData = ExportSkyDataOf;
     services.scrollBarPreference = &ApplicationPreferences().mShowScrollBars;
     services.sceneKey = HandleEditionSceneKey;

@@ -60,6 +60,14 @@ bool ChooseGroundColour(TDynamicPlanet& body, TScene& scene, TPlanetLocation& lo
     return input.dark || input.printing;
 }
 
+// The index of the body's ground panorama in the list (the Earth's is the one its horizon
+// options name); false when the body has none.
+bool BodyPanoramaIndex(TDynamicPlanet& body, const THorizonOptions& options, const TPanoramaList& list, int32_t& index) {
+    LStr255 name;
+    if (body.GetStaticBody() != nullptr) body.GetStaticBody()->GetName(name);
+    return FindGroundPanorama(list, body.GetOwnCode(), name, options.panoramaName, index);
+}
+
 // The ground panorama an OpenGL frame lays for an observer standing on the body (others
 // draw none), or null.
 TPanorama* ShownGroundPanorama(TDynamicPlanet& body, TScene& scene) {
@@ -69,10 +77,8 @@ TPanorama* ShownGroundPanorama(TDynamicPlanet& body, TScene& scene) {
         options->horizonSource != kHorizonSourcePanorama || list == nullptr || StandingOn(body, scene) == nullptr ||
         !ViewsLocalHorizon(scene))
         return nullptr;
-    LStr255 name;
-    if (body.GetStaticBody() != nullptr) body.GetStaticBody()->GetName(name);
     int32_t index = -1;
-    if (!FindGroundPanorama(*list, body.GetOwnCode(), name, options->panoramaName, index)) return nullptr;
+    if (!BodyPanoramaIndex(body, *options, *list, index)) return nullptr;
     return list->GetPanorama(index);
 }
 
@@ -86,6 +92,14 @@ public:
 };
 
 }  // namespace
+
+double GroundPanoramaLowestAltitude(TDynamicPlanet& body) {
+    THorizonOptions* options = HorizonOptionsOf(body.planetLayer);
+    const TPanoramaList* list = GetGroundPanoramaList();
+    int32_t index = -1;
+    if (options == nullptr || list == nullptr || !BodyPanoramaIndex(body, *options, *list, index)) return 0.0;
+    return PanoramaLowestAltitude(*list, index);
+}
 
 void DrawGroundView(TDynamicPlanet& body, TScene& scene) {
     THorizonOptions* options = HorizonOptionsOf(body.planetLayer);

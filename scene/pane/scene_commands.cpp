@@ -414,6 +414,8 @@ void TScene::SetHorizonLimit() {
         const FRect view = GetViewRectF();
         input.halfViewWidth = (double(view.right) - view.left) * 0.5 * mProjector->GetRadiansPerPixel();
         input.elevation = location->GetRange();
+        if (SceneServices().panoramaLowestAltitude != nullptr)
+            input.panoramaLowerEdge = SceneServices().panoramaLowestAltitude(*planet->GetBody());
     }
     mProjector->SetMinimumAltitude(ComputeHorizonLimit(input));
 }

@@ -7,8 +7,10 @@
 #include <cmath>
 #include <cstdint>
 
+#include "foundation/geometry/vectors.h"
 #include "foundation/time/localizer.h"
 #include "scene/view/projector.h"
+#include "scene/view/view_motion.h"
 #include "support/angle_units.h"
 #include "tests/foundation/time/fake_situation.h"
 
@@ -169,4 +171,39 @@ TEST_F(ZoomAboutPoint, NoSkyUnderThePointKeepsTheGaze) {
     EXPECT_LT(KeepAnchorUnderPoint(*projector, QDPoint{-30000, -30000}, anchor, true), 0.0);
     EXPECT_EQ(projector->GetGaze().latitude, before.latitude);
     EXPECT_EQ(projector->GetGaze().longitude, before.longitude);
+}
+
+// The start view near the horizon, on the Earth's ground with the horizon limit on: the
+// Earth's panorama reaches down to the nadir, so the limit stays at the horizon and a 1 px
+// drag turns the view by about a pixel. Without a panorama the limit is the view's half width
+// above the horizon (at most half a radian) and the drag lifts the view up to it.
+TEST_F(ZoomAboutPoint, AOnePixelDragFromTheStartViewTurnsItByAboutAPixel) {
+    const double field = 100.0 * kDegree, width = 1250.0, pixel = field / width;
+    const struct {
+        const char* what;
+        double panoramaLowerEdge;
+        double expectedTurnAtMost, expectedTurnAtLeast;
+    } cases[] = {
+        {"the Earth's panorama, down to the nadir", -90.0 * kDegree, 2.5 * pixel, 0.25 * pixel},
+        {"no panorama", 0.0, 0.5, 20.0 * kDegree},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        auto projector = MakeView(3.0, 100.0);
+        THorizonLimitInput input;
+        input.horizonAltitude = -34.0 / 60.0 * kDegree;
+        input.onBody = true;
+        input.panoramaLowerEdge = c.panoramaLowerEdge;
+        input.halfViewWidth = width / 2.0 * projector->GetRadiansPerPixel();
+        projector->SetMinimumAltitude(ComputeHorizonLimit(input));
+        const QDPoint from{300, 600}, to{300, 601};
+        TCartesian grabbed, before, after;
+        ASSERT_TRUE(projector->UnprojectToBaseFrame(FPoint{float(from.v), float(from.h)}, grabbed));
+        projector->GetGazeInFrame(kFrameLocal, before);
+        SolveGrabGaze(to, grabbed, projector.get(), true);
+        projector->GetGazeInFrame(kFrameLocal, after);
+        const double turn = AngleBetween(before, after, false);
+        EXPECT_LE(turn, c.expectedTurnAtMost);
+        EXPECT_GE(turn, c.expectedTurnAtLeast);
+    }
 }
