@@ -112,9 +112,10 @@ void TToolsPalette::ToolSelected(int32_t) {
 
 }  // namespace
 
-// Asked for a click or the cursor over it: the keys as the mouse message found them.
+// The keys held now: the cursor and the tool of a click follow them, and a key let go while
+// another window had the keys leaves the thread's own key state behind.
 TToolKeys ReadToolKeys() {
-    return TToolKeys{WasKeyDownAtMessage(VK_SPACE), WasKeyDownAtMessage(VK_SHIFT), WasKeyDownAtMessage(VK_CONTROL)};
+    return TToolKeys{IsKeyHeldDown(VK_SPACE), IsKeyHeldDown(VK_SHIFT), IsKeyHeldDown(VK_CONTROL)};
 }
 
 // ---- TTools ----
