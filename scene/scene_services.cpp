@@ -29,6 +29,7 @@ const THookRecord<TScene_> kSceneFields("scene", SceneServices, HookField("optio
                                         HookField("fontPanes", &TScene_::fontPanes),
                                         HookField("objectForgetter", &TScene_::objectForgetter),
                                         HookField("panoramaLowestAltitude", &TScene_::panoramaLowestAltitude),
+                                        HookField("groundSkylineAltitude", &TScene_::groundSkylineAltitude),
                                         HookField("groundMode", &TScene_::groundMode),
                                         HookField("gotoDialog", &TScene_::gotoDialog),
                                         HookField("startupReporter", &TScene_::startupReporter),

@@ -90,6 +90,10 @@ struct TSceneServices {
     // The altitude (radians) of the lower edge of a body's ground panorama, which the view's
     // lowest altitude takes in; without it 0, as for a body with none.
     double (*panoramaLowestAltitude)(TDynamicPlanet& body) = nullptr;
+    // The altitude (radians) of the drawn ground's upper edge in a direction of the local
+    // horizon frame (unit vector) for an observer standing on the body; NaN where nothing
+    // stands above the plain horizon. Without it only the plain horizon hides anything.
+    double (*groundSkylineAltitude)(TDynamicPlanet& body, TScene& scene, const TCartesian& local) = nullptr;
     // Reads a horizon option set's ground mode; without it no ground is solid.
     uint8_t (*groundMode)(const TOptions& horizonOptions) = nullptr;
     // Opens the go-to dialog, which the panels build; without it the command does nothing.

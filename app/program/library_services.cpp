@@ -14,6 +14,7 @@
 #include "app/program/run_program.h"
 #include "app/program/startup_reporting.h"
 #include "ephemeris/bodies/static_planet.h"
+#include "ephemeris/drawing/win32/body_drawer.h"
 #include "ephemeris/drawing/win32/ephemeris_drawing_services.h"
 #include "ephemeris/dynamic/dynamic_planet.h"
 #include "ephemeris/ephemeris_services.h"
@@ -194,6 +195,7 @@ void FillSceneServices(TSceneServices& services) {
     services.plannerOf = &TPlannerBrowser::FindForScene;
     services.locationOverlay = DrawLocationOverlay;
     services.panoramaLowestAltitude = GroundPanoramaLowestAltitude;
+    services.groundSkylineAltitude = GroundSkylineAltitude;
     services.exportSkyData = ExportSkyDataOf;
     services.scrollBarPreference = &ApplicationPreferences().mShowScrollBars;
     services.sceneKey = HandleEditionSceneKey;

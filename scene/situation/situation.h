@@ -6,6 +6,7 @@
 // the changes that make cached positions stale, and stands in the sky window's commander
 // chain between the scene scroller and the window.
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <vector>
 
@@ -84,6 +85,11 @@ public:
     // around an observer standing on a body of more than 5 km radius, in the local frame
     // mode; the body underfoot itself is never hidden.
     bool IsHiddenByGround(const TSelection* object);
+    // As above, and also where the drawn ground rises over the horizon (a panorama's hills) in
+    // front of the object: what the person sees at the object's place. The skyline gives the
+    // altitude (radians) of the drawn ground's top in a local direction, NaN for none.
+    using Skyline = std::function<double(TDynamicPlanet& body, const TCartesian& local)>;
+    bool IsHiddenByDrawnGround(const TSelection* object, const Skyline& skyline);
     TDynamicPlanet* FindBodyByCode(int32_t code) override;
     TObserverPlace* GetObserverPlace() override;
 
@@ -225,6 +231,9 @@ private:
     void RestoreSnapshot(Snapshot& snapshot);
     void ReadStreamBody(LStream& stream, int32_t version);
     void ReadValueListBody(const TValueList& list);
+    // The body whose solid ground may hide the object (see IsHiddenByGround), or null; the
+    // object's direction in the local horizon frame when there is one.
+    TDynamicPlanet* GroundThatMayHide(const TSelection* object, TCartesian& local);
 
     bool mModified = false;
     void FollowHeldInstant();

@@ -1,6 +1,9 @@
 // Whether the situation's ground hides what lies below the horizon: the observer's place
 // asks it for the horizon's dip, below which the view need not look, and the scene asks
 // whether an object it is about to centre lies below that ground.
+#include <algorithm>
+#include <cmath>
+
 #include "ephemeris/bodies/static_planet.h"
 #include "ephemeris/dynamic/dynamic_planet.h"
 #include "ephemeris/dynamic/planet_layer_links.h"
@@ -32,19 +35,38 @@ constexpr double kSmallestHidingRadiusAU = 3.342293562027895e-08;
 constexpr double kDirectionTolerance = 0.005235987755982989;
 }  // namespace
 
-bool TSituation::IsHiddenByGround(const TSelection* object) {
+TDynamicPlanet* TSituation::GroundThatMayHide(const TSelection* object, TCartesian& local) {
     auto* place = dynamic_cast<TPlanetLocation*>(mLocation.get());
-    if (object == nullptr || place == nullptr || place->GetKind() != kLocationKindSurface) return false;
+    if (object == nullptr || place == nullptr || place->GetKind() != kLocationKindSurface) return nullptr;
     TDynamicPlanet* body = place->GetBody();
-    if (body == nullptr) return false;
+    if (body == nullptr) return nullptr;
     // The ground underfoot never hides its own body.
-    if (object->IsSolarSystemBody() && object->GetObjectSlot(this) == body->GetStaticBody()) return false;
+    if (object->IsSolarSystemBody() && object->GetObjectSlot(this) == body->GetStaticBody()) return nullptr;
     if (!ShowsSolidGround() || mLocalizer == nullptr || !mLocalizer->IsLocalMode() || !(body->IsViewerNearSurface() || body->IsViewerOverGroundBelowHorizon()))
-        return false;
-    if (!(body->GetScaledRadius() > kSmallestHidingRadiusAU)) return false;
-    const double groundSine = body->GetHorizonSine(place->GetRange());
-    TCartesian direction, local;
+        return nullptr;
+    if (!(body->GetScaledRadius() > kSmallestHidingRadiusAU)) return nullptr;
+    TCartesian direction;
     object->GetDirection(this, direction, kDirectionTolerance);
     mLocalizer->Convert(kFrameJ2000, kFrameLocal, direction, local);
-    return local.z < groundSine;
+    return body;
+}
+
+bool TSituation::IsHiddenByGround(const TSelection* object) {
+    TCartesian local;
+    TDynamicPlanet* body = GroundThatMayHide(object, local);
+    if (body == nullptr) return false;
+    auto* place = static_cast<TPlanetLocation*>(mLocation.get());
+    return local.z < body->GetHorizonSine(place->GetRange());
+}
+
+bool TSituation::IsHiddenByDrawnGround(const TSelection* object, const Skyline& skyline) {
+    TCartesian local;
+    TDynamicPlanet* body = GroundThatMayHide(object, local);
+    if (body == nullptr) return false;
+    auto* place = static_cast<TPlanetLocation*>(mLocation.get());
+    if (local.z < body->GetHorizonSine(place->GetRange())) return true;
+    if (!skyline || !(local.Length() > 0.0)) return false;
+    local.Normalize();
+    const double top = skyline(*body, local);
+    return !std::isnan(top) && std::asin(std::clamp(local.z, -1.0, 1.0)) < top;
 }

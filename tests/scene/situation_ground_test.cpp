@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <cmath>
 #include <functional>
+#include <limits>
 
 #include "ephemeris/dynamic/planet_layer_links.h"
 #include "foundation/time/localizer.h"
@@ -53,9 +54,9 @@ protected:
     ~SituationGround() override {
         situation.SetPlanetLayer(nullptr);
     }
-    // A J2000 direction at the local altitude (degrees), due north.
-    TCartesian AtAltitude(double degrees) {
-        const TCartesian local(std::cos(degrees * kDegree), 0.0, std::sin(degrees * kDegree));
+    // A J2000 direction at the local altitude (degrees), due north (due south with -1).
+    TCartesian AtAltitude(double degrees, double north = 1.0) {
+        const TCartesian local(north * std::cos(degrees * kDegree), 0.0, std::sin(degrees * kDegree));
         TCartesian out;
         situation.GetLocalizer()->Convert(kFrameLocal, kFrameJ2000, local, out);
         return out;
@@ -162,3 +163,48 @@ TEST_F(SituationGround, StandingOnABodySwitchesOffItsPathAndOrbit) {
 }
 
 }  // namespace
+
+// The drawn ground's skyline hides too: what stands below a hill's top in its direction, not
+// what stands above it or where no hill is drawn (only the horizon hides there). The skyline
+// is asked about the body underfoot with the object's unit direction in the local frame.
+TEST_F(SituationGround, TheDrawnHillsHideWhatStandsBehindThem) {
+    const double none = std::numeric_limits<double>::quiet_NaN();
+    TDynamicPlanet* asked = nullptr;
+    double askedLength = 0.0;
+    // Hills `northern` degrees high toward the north, `southern` toward the south.
+    const auto hills = [&](double northern, double southern) {
+        return TSituation::Skyline([&, northern, southern](TDynamicPlanet& body, const TCartesian& local) {
+            asked = &body;
+            askedLength = local.Length();
+            return (local.x > 0.0 ? northern : southern) * kDegree;
+        });
+    };
+    struct Case {
+        const char* what;
+        TCartesian direction;
+        double northern, southern;
+        bool hidden;
+    } cases[] = {
+        {"5 degrees up behind a 10 degree hill", AtAltitude(5.0), 10.0, none, true},
+        {"15 degrees up over a 10 degree hill", AtAltitude(15.0), 10.0, none, false},
+        {"5 degrees up where no hill is drawn", AtAltitude(5.0), none, 10.0, false},
+        {"5 degrees up in the south behind its hill", AtAltitude(5.0, -1.0), none, 10.0, true},
+        {"below the horizon where no hill is drawn", AtAltitude(-1.0), none, none, true},
+    };
+    for (const Case& c : cases) {
+        PlacedObject object(c.direction);
+        EXPECT_EQ(situation.IsHiddenByDrawnGround(&object, hills(c.northern, c.southern)), c.hidden) << c.what;
+        EXPECT_EQ(asked, world.body) << c.what;
+        EXPECT_NEAR(askedLength, 1.0, 1e-12) << c.what;
+    }
+    // Without a skyline only the horizon hides; the notices' question stays the horizon's.
+    PlacedObject behind(AtAltitude(5.0));
+    EXPECT_FALSE(situation.IsHiddenByDrawnGround(&behind, TSituation::Skyline{}));
+    EXPECT_FALSE(situation.IsHiddenByGround(&behind));
+    // The body underfoot, and ground that does not hide (see-through), hide nothing.
+    PlacedObject ground(AtAltitude(5.0), world.body->GetStaticBody());
+    EXPECT_FALSE(situation.IsHiddenByDrawnGround(&ground, hills(10.0, 10.0)));
+    gGroundMode = 2;
+    EXPECT_FALSE(situation.IsHiddenByDrawnGround(&behind, hills(10.0, 10.0)));
+    gGroundMode = 1;
+}

@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "tour/steps/ground_picks.h"
 #include "tour/steps/scenario_documents.h"
 #include "tour/steps/side_panels.h"
 #include "tour/steps/screen_rects.h"
@@ -14,7 +15,10 @@
 
 namespace {
 
-int Brightness(COLORREF c) { return (GetRValue(c) + GetGValue(c) + GetBValue(c)) / 3; }
+using ground_picks::Brightness;
+using ground_picks::BrightestStar;
+using ground_picks::Changed;
+using ground_picks::HoverBoxAt;
 
 // London on the tour's night, looking north at `altitude` degrees over a 100 degree field,
 // with or without the horizon (its ground drawn solid when shown).
@@ -25,31 +29,6 @@ scenario::Entries London(double altitude, bool horizon) {
     entries.emplace_back("Horizon_Shown", horizon ? "Yes" : "No");
     entries.emplace_back("HorizonGroundStyle", "1");
     return entries;
-}
-
-// A picture of the sky of such a window, and the window closed again.
-tour::Picture SkyOf(tour::Driver& tour, const std::string& name, const scenario::Entries& entries) {
-    HWND window = scenario::OpenScenario(tour, name, entries);
-    const tour::Picture picture = tour.Grab(window);
-    tour.SavePicture(picture, name);
-    scenario::CloseWithoutSaving(tour, window);
-    return picture;
-}
-
-// The brightest star of a picture within a region (brighter than 160), or {-1, -1}; `fits`
-// says whether a point may be taken.
-POINT BrightestStar(const tour::Picture& p, RECT region, const std::function<bool(POINT)>& fits) {
-    POINT star{-1, -1};
-    int brightest = 160;
-    for (int y = region.top; y < region.bottom; ++y)
-        for (int x = region.left; x < region.right; ++x) {
-            const int b = Brightness(p.At(x, y));
-            if (b > brightest && fits(POINT{x, y})) {
-                brightest = b;
-                star = POINT{x, y};
-            }
-        }
-    return star;
 }
 
 // The Tavisk edition (no side panels) on an 800 x 600 screen: the sky reaches the window's
@@ -74,24 +53,6 @@ void CheckNoBareStrip(tour::Driver& tour) {
                                          " pixels along the window's left edge are light (a bare strip beside the sky)");
 }
 
-// The pixels that differ between two pictures of the same size, as a box; count 0 when none.
-struct Changed {
-    int count = 0;
-    RECT box{0, 0, 0, 0};
-};
-
-Changed ChangedPixels(const tour::Picture& before, const tour::Picture& after) {
-    Changed c;
-    for (int y = 0; y < after.height; ++y)
-        for (int x = 0; x < after.width; ++x) {
-            if (!before.Contains(x, y) || before.At(x, y) == after.At(x, y)) continue;
-            if (c.count++ == 0) c.box = RECT{x, y, x + 1, y + 1};
-            c.box = RECT{std::min<LONG>(c.box.left, x), std::min<LONG>(c.box.top, y), std::max<LONG>(c.box.right, x + 1),
-                         std::max<LONG>(c.box.bottom, y + 1)};
-        }
-    return c;
-}
-
 // The pointer resting near the sky's bottom right corner: the heads-up box stands whole inside
 // the sky, clear of its edges, and off the pointer (above and left of it). It was moved up to
 // end at the sky's bottom, over the pointer and what it pointed at.
@@ -103,19 +64,7 @@ void CheckTheHoverBoxNearTheCorner(tour::Driver& tour) {
     const POINT at = BrightestStar(before, RECT{(sky.left + sky.right) / 2, sky.bottom - 45, sky.right - 30, sky.bottom - 12},
                                    [](POINT) { return true; });
     Changed box;
-    if (at.x >= 0) {
-        int moves = 0;
-        tour.WaitUntil([&] {
-            tour.MoveTo(window, POINT{at.x + (moves++ % 2), at.y});
-            box = ChangedPixels(before, tour.Grab(window));
-            return box.count > 40;
-        }, 8000);
-        tour.Settle(1000);
-        const tour::Picture after = tour.Grab(window);
-        tour.SavePicture(after, "corner");
-        box = ChangedPixels(before, after);
-    }
-    tour.ParkPointer();
+    if (at.x >= 0) box = HoverBoxAt(tour, window, before, at, "corner");
     scenario::CloseWithoutSaving(tour, window);
     TOUR_CHECK(at.x >= 0, "no star near the sky's bottom right corner");
     tour.Note("box " + screen_rects::Describe(box.box) + " in the sky " + screen_rects::Describe(sky) + ", pointer at " +
@@ -126,57 +75,6 @@ void CheckTheHoverBoxNearTheCorner(tour::Driver& tour) {
                "the box " + screen_rects::Describe(box.box) + " meets the sky's edge " + screen_rects::Describe(sky));
     const bool covers = at.x >= box.box.left && at.x < box.box.right && at.y >= box.box.top && at.y < box.box.bottom;
     TOUR_CHECK(!covers, "the box " + screen_rects::Describe(box.box) + " covers the pointer's point");
-}
-
-// The object menu a right click opens at a point of the pane (empty when none), closed again.
-std::vector<std::string> ObjectMenuAt(tour::Driver& tour, HWND pane, POINT at) {
-    tour.Click(pane, at, tour::Button::kRight);
-    std::vector<std::string> items;
-    tour.WaitUntil([&] { return !(items = tour.MenuItems(pane, {tour::kShownPopup})).empty(); }, 5000);
-    tour.Key(VK_ESCAPE);
-    tour.Settle();
-    return items;
-}
-
-std::string Listed(const std::vector<std::string>& items) {
-    std::string list;
-    for (const std::string& item : items) list += "\"" + item + "\" ";
-    return list;
-}
-
-// A star below the drawn ground is not under the pointer there: a right click on the ground
-// where the horizon hides a star opens the same menu as one on bare ground beside it, not the
-// star's. The star's was opened, for what the person could not see.
-void CheckTheGroundHidesItsStars(tour::Driver& tour) {
-    const tour::Picture open = SkyOf(tour, "Open", London(0.0, false));
-    HWND window = scenario::OpenScenario(tour, "Ground", London(0.0, true));
-    const tour::Picture ground = tour.Grab(window);
-    const RECT sky = scenario::SkyArea(ground);
-    // The brightest star that the ground covers, with a bare point of that ground 30 pixels
-    // right of it.
-    auto bare = [&](POINT p) {
-        for (int y = p.y - 12; y <= p.y + 12; ++y)
-            for (int x = p.x - 12; x <= p.x + 12; ++x)
-                if (!open.Contains(x, y) || Brightness(open.At(x, y)) > 60) return false;
-        return Brightness(ground.At(p.x, p.y)) < 60;
-    };
-    const RECT below{sky.left + 40, (sky.top + sky.bottom) / 2 + 20, sky.right - 60, sky.bottom - 30};
-    const POINT star = BrightestStar(open, below, [&](POINT p) {
-        return Brightness(ground.At(p.x, p.y)) < 60 && bare(POINT{p.x + 30, p.y});
-    });
-    std::vector<std::string> onStar, beside;
-    if (star.x >= 0) {
-        onStar = ObjectMenuAt(tour, window, star);
-        beside = ObjectMenuAt(tour, window, POINT{star.x + 30, star.y});
-    }
-    scenario::CloseWithoutSaving(tour, window);
-    TOUR_CHECK(star.x >= 0, "no star under the ground in the lower half of the sky");
-    tour.Note("a star under the ground at " + std::to_string(star.x) + "," + std::to_string(star.y) + "; on it: " +
-              Listed(onStar) + "beside it: " + Listed(beside));
-    TOUR_CHECK(!onStar.empty() && !beside.empty(), "no menu opened on the ground");
-    // A bare point's menu begins with its constellation, which may differ; the rest is the same.
-    TOUR_CHECK(onStar.size() == beside.size() && std::equal(onStar.begin() + 1, onStar.end(), beside.begin() + 1),
-               "the menu on the hidden star: " + Listed(onStar) + "; on the bare ground beside it: " + Listed(beside));
 }
 
 // The find list made narrower than its columns by the strip's sash: the ISS's row, whose Type
@@ -224,7 +122,10 @@ TOUR_STEP("TV2", "small_screen_hover_box_inside_the_sky_off_the_pointer") {
 }
 
 TOUR_STEP("TV3", "hover_and_clicks_on_the_ground_pass_the_stars_it_hides") {
-    CheckTheGroundHidesItsStars(tour);
+    // The lower half of the sky, well below the horizon at its middle.
+    ground_picks::CheckTheGroundHidesItsStars(tour, "", London(0.0, false), London(0.0, true), [](const RECT& sky) {
+        return RECT{sky.left + 40, (sky.top + sky.bottom) / 2 + 20, sky.right - 60, sky.bottom - 30};
+    });
 }
 
 TOUR_STEP("TV4", "small_screen_find_row_ends_with_an_ellipsis_before_the_lists_edge") {
