@@ -194,6 +194,71 @@ TEST_F(FindRowsRun, OnTheMoonTheRowsFollowTheMoonsHorizon) {
     }
 }
 
+// Seen from another body the tree's altitude cells are over that body's horizon, and empty
+// only for the body underfoot and for a moon of a planet the observer does not stand on; a
+// body found by its name shows its altitude wherever it circles.
+TEST_F(FindRowsRun, FromAnotherBodyOnlyTheGroundAndOtherPlanetsMoonsHaveNoAltitude) {
+    TSituation* situation = doc->GetSituation();
+    auto* place = dynamic_cast<TPlanetLocation*>(situation->GetLocation());
+    ASSERT_NE(place, nullptr);
+    const auto altitudeText = [](TSelectionItem* row) {
+        int16_t style = 0, justification = 0;
+        QDRect rect{};
+        LStr255 text;
+        row->AccessCellData(kColumnAltitude, text, style, justification, rect);
+        return Text(text);
+    };
+    for (const char* planet : {"Earth", "Mars", "Jupiter"}) {
+        TPlanetItem* row = RowNamed(planet);
+        ASSERT_NE(row, nullptr) << planet;
+        if (!row->IsOpen()) browser->ToggleContainer(row);
+    }
+    constexpr int32_t kOnMoon = 5, kOnMars = 6, kOnIo = 10;
+    // The row of that name under the planet's row (the top level without one).
+    const auto rowOf = [&](const char* planet, const char* name) -> TPlanetItem* {
+        if (planet == nullptr) return RowNamed(name);
+        TPlanetItem* parent = RowNamed(planet);
+        const BrowserRowList* children = parent != nullptr ? parent->GetChildren() : nullptr;
+        for (ArrayIndexT i = 1; children != nullptr && i <= children->GetCount(); ++i) {
+            auto* row = dynamic_cast<TPlanetItem*>(children->ItemAt(i));
+            LStr255 rowName;
+            if (row != nullptr) row->GetRowName(rowName);
+            if (row != nullptr && Text(rowName) == name) return row;
+        }
+        return nullptr;
+    };
+    struct Case {
+        int32_t standingOn;
+        const char* planet;
+        const char* row;
+        bool shown;
+    } cases[] = {
+        {kOnIo, nullptr, "Sun", true},          {kOnIo, nullptr, "Earth", true},     {kOnIo, nullptr, "Jupiter", true},
+        {kOnIo, "Jupiter", "Io", false},        {kOnIo, "Earth", "Moon", false},     {kOnIo, "Jupiter", "Europa", false},
+        {kOnMars, nullptr, "Mars", false},      {kOnMars, "Mars", "Phobos", true},   {kOnMars, "Earth", "Moon", false},
+        {kOnMars, nullptr, "Earth", true},      {kOnMoon, "Earth", "Moon", false},   {kOnMoon, nullptr, "Earth", true},
+        {kOnMoon, nullptr, "Sun", true},        {kOnMoon, "Jupiter", "Io", false},
+    };
+    for (const Case& c : cases) {
+        TDynamicPlanet* body = situation->FindBodyByCode(c.standingOn);
+        ASSERT_NE(body, nullptr) << c.standingOn;
+        place->SetBody(body);
+        TPlanetItem* row = rowOf(c.planet, c.row);
+        ASSERT_NE(row, nullptr) << c.row;
+        EXPECT_EQ(!altitudeText(row).empty(), c.shown) << c.row << " seen from body " << c.standingOn;
+    }
+    place->SetBody(situation->FindBodyByCode(kOnIo));
+    Type("moon");
+    Pause();
+    TPlanetItem* moon = RowNamed("Moon");
+    ASSERT_NE(moon, nullptr);
+    EXPECT_FALSE(altitudeText(moon).empty()) << "the Moon found by name from Io";
+    EXPECT_NE(moon->GetAltitude(), -1.5707963267948966);
+    Clear();
+    for (const char* planet : {"Earth", "Mars", "Jupiter"})
+        if (TPlanetItem* row = RowNamed(planet); row != nullptr && row->IsOpen()) browser->ToggleContainer(row);
+}
+
 TEST_F(FindRowsRun, TheInfoButtonUnfoldsTheDescriptionUnderTheRow) {
     Type("mars");
     Pause();
