@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "tour/steps/document_windows.h"
+#include "tour/steps/shown_popup.h"
 #include "tour/tour_driver.h"
 
 namespace typed_fields {
@@ -352,21 +353,10 @@ inline HWND OpenJulianDate(tour::Driver& tour) {
     tour.Settle();
     const POINT shift = RowShift(tour, sky);
     tour.Click(sky, POINT{kDateTimeMenuArrow + shift.x, 12 + shift.y});   // the time field's menu
-    std::vector<std::string> items;
-    tour.WaitUntil([&] { return !(items = tour.MenuItems(sky, {tour::kShownPopup})).empty(); }, 5000);
-    int downs = 0;
-    bool found = false;
-    for (const std::string& item : items) {
-        if (item == "-") continue;
-        ++downs;
-        if (item.rfind("Julian", 0) == 0) {
-            found = true;
-            break;
-        }
-    }
-    TOUR_CHECK(found, "the time field's menu has no Julian item: " + std::to_string(items.size()) + " items");
-    for (int i = 0; i < downs; ++i) tour.Key(VK_DOWN);
-    tour.Key(VK_RETURN);
+    std::string listed;
+    const bool found =
+        shown_popup::Choose(tour, sky, [](const std::string& item) { return item.rfind("Julian", 0) == 0; }, listed);
+    TOUR_CHECK(found, "the time field's menu has no Julian item:" + listed);
     HWND dialog = tour.WaitForWindow("Julian Date");
     tour.Settle();
     return dialog;
