@@ -1,5 +1,6 @@
 // Labels over the sky as a person reads them: the right ascension labels of the equatorial
 // grid stay apart where the meridians crowd together near the celestial pole.
+#include "tour/steps/guides_dialog.h"
 #include "tour/steps/scenario_documents.h"
 #include "tour/tour_driver.h"
 
@@ -17,16 +18,7 @@ void ShowEquatorialGridWithLabels(tour::Driver& tour, HWND sky) {
     tour.ChooseMenu(sky, {"View", "Guides", "Equatorial Guides..."});
     HWND dialog = tour.WaitForWindow("Equatorial Guides");
     tour.Settle(2000);
-    for (const char* box : {"Grid", "Labels"}) {
-        HWND check = tour.FindChild(dialog, box);
-        TOUR_CHECK(check != nullptr, std::string("no \"") + box + "\" check box in the Equatorial Guides dialog");
-        if (SendMessageA(check, BM_GETCHECK, 0, 0) == BST_CHECKED) continue;
-        RECT r{};
-        GetClientRect(check, &r);
-        tour.Click(check, POINT{8, r.bottom / 2});
-        tour.Settle(1000);
-    }
-    tour.PressButton(dialog, "OK");
+    guides_dialog::TickGridAndLabels(tour, dialog, "Equatorial Guides");
     tour.WaitUntil([&] { return !IsWindow(dialog) || !IsWindowVisible(dialog); }, 5000);
     tour.ParkPointer();
     tour.Settle();
