@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "tour/steps/field_menu.h"
 #include "tour/steps/jupiter_light.h"
 #include "tour/steps/shown_popup.h"
 #include "tour/tour_driver.h"
@@ -24,9 +25,6 @@ std::string Listed(const std::vector<std::string>& items) {
 }
 
 constexpr const char* kZentorTitle = "Caelix Zentor - ";
-// The time bar's field-of-view pane (client coordinates of the sky window, below the button
-// bar when one shows).
-constexpr POINT kFieldPane{919, 15};
 constexpr const char* kInfoControl = "Refresh always";
 
 // The Zentor edition runs: started when a failed step left the plain start.
@@ -60,11 +58,7 @@ void ChooseShown(tour::Driver& tour, HWND sky, const std::string& wanted) {
 
 // Clicks the field-of-view pane and reads the menu that opens; the menu is left open.
 std::vector<std::string> FieldMenu(tour::Driver& tour, HWND sky) {
-    POINT at = kFieldPane;
-    HWND bar = FindWindowExA(sky, nullptr, "ToolbarWindow32", nullptr);
-    RECT barBox{};
-    if (bar != nullptr && IsWindowVisible(bar) && GetWindowRect(bar, &barBox)) at.y += barBox.bottom - barBox.top;
-    tour.Click(sky, at);
+    field_menu::Open(tour, sky);
     return ShownMenu(tour, sky);
 }
 
