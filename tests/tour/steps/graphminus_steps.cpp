@@ -31,10 +31,8 @@ TOUR_STEP("PX3", "graph_magnitude_labels_show_their_minus") {
     while (band < shown.height / 2 && GetBValue(shown.At(shown.width / 2 + 40, band)) < 0x40) ++band;
     tour.Click(sky, POINT{shown.width / 2 + 40, band + 30}, tour::Button::kRight);
     std::string all;
-    const bool chosen = shown_popup::Choose(tour, sky, [](const std::string& item) {
-        const size_t text = item.find_first_not_of(' ');
-        return text != std::string::npos && item.substr(text) == "Magnitude";
-    }, all);
+    const bool chosen = shown_popup::Choose(
+        tour, sky, [](const std::string& item) { return shown_popup::Unindented(item) == "Magnitude"; }, all);
     TOUR_CHECK(chosen, "no \"Magnitude\" in the graph's menu:" + all);
     tour.ParkPointer();
     tour.Settle();

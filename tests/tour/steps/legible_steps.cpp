@@ -280,10 +280,10 @@ TOUR_STEP("69b", "legible_time_step_of_one_unit_in_the_singular") {
     TOUR_CHECK(!arrows.empty(), "no arrow at the time step's right end in the time bar");
     const RECT arrow = arrows.back();
     tour.Click(sky, POINT{(arrow.left + arrow.right) / 2, 15});
-    tour.Settle(1000);
-    // The popup: the rates' heading, five rates, the units' heading, seconds, minutes, hours.
-    for (int i = 0; i < 10; ++i) tour.Key(VK_DOWN);
-    tour.Key(VK_RETURN);
+    // The popup: the rates' heading, five rates, the units' heading, then the units.
+    std::string listed;
+    TOUR_CHECK(shown_popup::Choose(tour, sky, [](const std::string& item) { return shown_popup::Unindented(item) == "hours"; }, listed),
+               "no hours in the time step's popup:" + listed);
     // The field's words: the count, then the unit.
     auto words = [&] {
         tour.ParkPointer();

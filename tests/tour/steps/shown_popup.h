@@ -11,6 +11,12 @@
 
 namespace shown_popup {
 
+// An item's text without the spaces that indent it under a heading.
+inline std::string Unindented(const std::string& item) {
+    const size_t text = item.find_first_not_of(' ');
+    return text != std::string::npos ? item.substr(text) : std::string();
+}
+
 // Waits for the menu, moves the pointer off it, then presses one arrow per item up to the
 // first that `matches` (separators take none) and Return; true when one matched. Without a
 // match the menu is closed with Escape; `listed` gets the items looked at.
