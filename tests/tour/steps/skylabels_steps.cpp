@@ -2,6 +2,7 @@
 // grid stay apart where the meridians crowd together near the celestial pole.
 #include "tour/steps/guides_dialog.h"
 #include "tour/steps/scenario_documents.h"
+#include "tour/steps/shown_popup.h"
 #include "tour/tour_driver.h"
 
 #include <algorithm>
@@ -95,16 +96,10 @@ TOUR_STEP("J4b", "skylabels_comet_name_off_its_tail") {
             if (before.Contains(x, y) && Brightness(before.At(x, y)) > best) best = Brightness(before.At(x, y)), head = POINT{x, y};
     // The object menu on the head, and its "Select ..." item chosen with the keys.
     tour.Click(window, head, tour::Button::kRight);
-    std::vector<std::string> items;
-    tour.WaitUntil([&] { return !(items = tour.MenuItems(window, {tour::kShownPopup})).empty(); }, 5000);
-    const auto select = std::find_if(items.begin(), items.end(), [](const std::string& item) {
-        return item.rfind("Select", 0) == 0;
-    });
-    TOUR_CHECK(select != items.end(), "the menu on the comet's head offers no Select item; it begins \"" +
-                                          (items.empty() ? std::string() : items.front()) + "\"");
-    for (auto it = items.begin(); it <= select; ++it)
-        if (*it != "-") tour.Key(VK_DOWN);
-    tour.Key(VK_RETURN);
+    std::string listed;
+    TOUR_CHECK(shown_popup::Choose(tour, window, [](const std::string& item) { return item.rfind("Select", 0) == 0; },
+                                   listed),
+               "the menu on the comet's head offers no Select item:" + listed);
     tour.ParkPointer();
     tour.Settle();
     const tour::Picture after = tour.Grab(window);
