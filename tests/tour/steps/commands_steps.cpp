@@ -1,6 +1,7 @@
 // The panel shortcuts and the object menu: Ctrl+I, Ctrl+F and Ctrl+J each show their side
 // panel and hide it again, Ctrl+F with the keyboard in the find field; the object menu of the
 // empty sky offers the constellation under the click.
+#include "tour/steps/shown_popup.h"
 #include "tour/steps/typed_fields.h"
 #include "tour/tour_driver.h"
 
@@ -90,18 +91,7 @@ TOUR_STEP("32", "commands_ctrl_j_shows_the_view_options") {
 
 namespace {
 
-// Right-clicks the sky at a point and reads the object menu that opens (empty when none).
-std::vector<std::string> ObjectMenuAt(tour::Driver& tour, HWND pane, POINT at) {
-    tour.Click(pane, at, tour::Button::kRight);
-    std::vector<std::string> items;
-    tour.WaitUntil([&] {
-        items = tour.MenuItems(pane, {tour::kShownPopup});
-        return !items.empty();
-    }, 5000);
-    tour.Key(VK_ESCAPE);
-    tour.Settle();
-    return items;
-}
+using shown_popup::ObjectMenuAt;
 
 bool BeginsWith(const std::string& text, const std::string& start) { return text.compare(0, start.size(), start) == 0; }
 

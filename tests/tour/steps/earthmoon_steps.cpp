@@ -129,13 +129,7 @@ double InfoIlluminated(tour::Driver& tour, HWND window, std::string& seen) {
 // The object a right click at a point of the window names in its menu's "Centre on" item
 // (empty when the menu has none); the menu is closed again.
 std::string ObjectMenuAt(tour::Driver& tour, HWND window, POINT at) {
-    tour.Click(window, at, tour::Button::kRight);
-    std::vector<std::string> items;
-    tour.WaitUntil([&] {
-        items = tour.MenuItems(window, {tour::kShownPopup});
-        return !items.empty();
-    }, 5000);
-    tour.Key(VK_ESCAPE);
+    const std::vector<std::string> items = shown_popup::ObjectMenuAt(tour, window, at);
     tour.ParkPointer();
     tour.Settle(3000);
     const std::string prefix = "Centre on ";

@@ -11,6 +11,17 @@
 
 namespace shown_popup {
 
+// The items of the popup menu a right click at the point opens (empty when none shows); the
+// menu is closed again with Escape.
+inline std::vector<std::string> ObjectMenuAt(tour::Driver& tour, HWND window, POINT at) {
+    tour.Click(window, at, tour::Button::kRight);
+    std::vector<std::string> items;
+    tour.WaitUntil([&] { return !(items = tour.MenuItems(window, {tour::kShownPopup})).empty(); }, 5000);
+    tour.Key(VK_ESCAPE);
+    tour.Settle();
+    return items;
+}
+
 // An item's text without the spaces that indent it under a heading.
 inline std::string Unindented(const std::string& item) {
     const size_t text = item.find_first_not_of(' ');

@@ -10,6 +10,7 @@
 #include "tour/steps/scenario_documents.h"
 #include "tour/steps/side_panels.h"
 #include "tour/steps/screen_rects.h"
+#include "tour/steps/shown_popup.h"
 #include "tour/tour_driver.h"
 
 namespace {
@@ -128,15 +129,7 @@ void CheckTheHoverBoxNearTheCorner(tour::Driver& tour) {
     TOUR_CHECK(!covers, "the box " + screen_rects::Describe(box.box) + " covers the pointer's point");
 }
 
-// The object menu a right click opens at a point of the pane (empty when none), closed again.
-std::vector<std::string> ObjectMenuAt(tour::Driver& tour, HWND pane, POINT at) {
-    tour.Click(pane, at, tour::Button::kRight);
-    std::vector<std::string> items;
-    tour.WaitUntil([&] { return !(items = tour.MenuItems(pane, {tour::kShownPopup})).empty(); }, 5000);
-    tour.Key(VK_ESCAPE);
-    tour.Settle();
-    return items;
-}
+using shown_popup::ObjectMenuAt;
 
 std::string Listed(const std::vector<std::string>& items) {
     std::string list;
