@@ -22,6 +22,7 @@
 #include "framework/windows/alert.h"
 #endif
 #include "foundation/core/lstring_test_support.h"
+#include "tests/support/stub_edition.h"
 
 namespace {
 
@@ -257,15 +258,7 @@ TEST_F(HorizonCommands, AgreedQuestionTurnsTheViewAndShowsAHiddenHorizon) {
 }
 #endif
 
-class ShowOnlyEdition : public TProductIdentity {
-public:
-    char GetEditionLetter() const override { return 'y'; }
-    JulianDay GetFirstJulianDay() const override { return 0.0; }
-    JulianDay GetLastJulianDay() const override { return 5373484.5; }
-    void GetShortName(LString&) const override {}
-    void GetProductCode(LString&, bool) const override {}
-    void ExpandTextMacros(LString&) const override {}
-};
+using ShowOnlyEdition = test_support::StubEdition;
 
 // One edition only shows a hidden horizon: the item is enabled while the horizon is hidden,
 // marked while it is shown.

@@ -1,5 +1,6 @@
 // The date and time fields' typing and stepping rules over the edited record.
 #include "panels/time/date_field_rules.h"
+#include "tests/foundation/time/date_record.h"
 #include <gtest/gtest.h>
 #include <string>
 #include <utility>
@@ -7,17 +8,7 @@
 
 namespace {
 
-DateTimeRecord Date(int32_t year, int16_t month, int16_t day, int16_t hour = 0, int16_t minute = 0,
-                    int16_t second = 0) {
-    DateTimeRecord d;
-    d.year = year;
-    d.month = month;
-    d.day = day;
-    d.hour = hour;
-    d.minute = minute;
-    d.second = second;
-    return d;
-}
+using date_test::Date;
 
 std::string Show(const DateTimeRecord& d) {
     return std::to_string(d.year) + "-" + std::to_string(d.month) + "-" + std::to_string(d.day) + " " +

@@ -16,6 +16,7 @@
 #include "tests/support/foundation_swaps.h"
 #include "tests/support/message_recorder.h"
 #include "support/angle_units.h"
+#include "tests/support/stub_edition.h"
 
 namespace {
 
@@ -36,16 +37,9 @@ protected:
 };
 
 // An edition by its letter, for the centring and framing rules.
-class Edition : public TProductIdentity {
+class Edition : public test_support::StubEdition {
 public:
-    char GetEditionLetter() const override { return letter; }
     bool AllowsLoweredHorizon() const override { return lowered; }
-    JulianDay GetFirstJulianDay() const override { return 0.0; }
-    JulianDay GetLastJulianDay() const override { return 5373484.5; }
-    void GetShortName(LString&) const override {}
-    void GetProductCode(LString&, bool) const override {}
-    void ExpandTextMacros(LString&) const override {}
-    char letter = 'y';
     bool lowered = true;
 };
 Edition gEdition;

@@ -164,6 +164,19 @@ private:
     bool mValid;
 };
 
+// A named object at a fixed direction (J2000, frame 4), for a view to show or follow.
+class PlacedObject : public TestSelection {
+public:
+    PlacedObject(int32_t id, const char* name, TCartesian direction) : TestSelection(id, name), mDirection(direction) {}
+    std::unique_ptr<TSelection> Clone() const override {
+        return std::make_unique<PlacedObject>(GetId(), GetName().c_str(), mDirection);
+    }
+    void GetDirection(TSituation*, TCartesian& out, double) const override { out = mDirection; }
+
+private:
+    TCartesian mDirection;
+};
+
 inline void TestSelection::Register() {
     RegisterSelectionClass(
         'TSel',

@@ -8,17 +8,13 @@
 #include "scene/selection/spot_selection.h"
 #include "scene/situation/situation.h"
 #include "tests/support/foundation_swaps.h"
+#include "tests/support/stub_edition.h"
 
 namespace {
 
-class HorizonEdition : public TProductIdentity {
+class HorizonEdition : public test_support::StubEdition {
 public:
-    char GetEditionLetter() const override { return 'p'; }
-    JulianDay GetFirstJulianDay() const override { return 0.0; }
-    JulianDay GetLastJulianDay() const override { return 5373484.5; }
-    void GetShortName(LString&) const override {}
-    void GetProductCode(LString&, bool) const override {}
-    void ExpandTextMacros(LString&) const override {}
+    HorizonEdition() { letter = 'p'; }
     bool OffersHideHorizonChoice() const override { return true; }
 };
 HorizonEdition gEdition;

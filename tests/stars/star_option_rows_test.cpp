@@ -12,18 +12,14 @@
 #include "stars/options/star_options.h"
 #include "tests/scene/scene_test_support.h"
 #include "tests/support/foundation_swaps.h"
+#include "tests/support/stub_edition.h"
 
 namespace {
 
-class RowsEdition : public TProductIdentity {
+class RowsEdition : public test_support::StubEdition {
 public:
-    char GetEditionLetter() const override { return 'z'; }
+    RowsEdition() { letter = 'z'; }
     bool HasAdvancedFeatures() const override { return advanced; }
-    JulianDay GetFirstJulianDay() const override { return 0.0; }
-    JulianDay GetLastJulianDay() const override { return 5373484.5; }
-    void GetShortName(LString&) const override {}
-    void GetProductCode(LString&, bool) const override {}
-    void ExpandTextMacros(LString&) const override {}
     bool advanced = true;
 };
 RowsEdition gStarRowsEdition;

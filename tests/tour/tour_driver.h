@@ -72,6 +72,10 @@ InkTest NearColour(COLORREF colour, int tolerance);
 // window is active, grey when not. Its left column in row y, or -1.
 constexpr int kStripSashWidth = 6;
 int FindStripSash(const Picture& picture, int y);
+// How many pixels differ, place by place, between two runs of colours read the same way
+// (over the shorter run's length), and between two grabs (of another size: every pixel).
+int DifferentPixels(const std::vector<COLORREF>& a, const std::vector<COLORREF>& b);
+int DifferentPixels(const Picture& a, const Picture& b);
 // The boxes (picture coordinates, right and bottom exclusive) of the groups of ink pixels
 // inside `area`: pixels closer than `gap` pixels to each other join one group. Left to right.
 std::vector<RECT> FindInk(const Picture& picture, RECT area, const InkTest& ink, int gap);

@@ -16,6 +16,17 @@ InkTest NearColour(COLORREF colour, int tolerance) {
     };
 }
 
+int DifferentPixels(const std::vector<COLORREF>& a, const std::vector<COLORREF>& b) {
+    int count = 0;
+    for (size_t i = 0; i < a.size() && i < b.size(); ++i) count += a[i] != b[i] ? 1 : 0;
+    return count;
+}
+
+int DifferentPixels(const Picture& a, const Picture& b) {
+    if (a.width != b.width || a.height != b.height) return int(a.pixels.size() + b.pixels.size());
+    return DifferentPixels(a.pixels, b.pixels);
+}
+
 int FindStripSash(const Picture& picture, int y) {
     static const COLORREF kLive[kStripSashWidth] = {RGB(0x0C, 0x54, 0xB1), RGB(0xA5, 0xC4, 0xE6),
                                                     RGB(0xB7, 0xD2, 0xEF), RGB(0x76, 0xAD, 0xE9),

@@ -37,17 +37,12 @@ protected:
         BeforeStart();
         StartSkyWindow();
         if (HasFatalFailure()) return;
-        strip = dynamic_cast<TSceneTabs*>(window->FindPaneWithId(kSceneTabsPaneID));
-        ASSERT_NE(strip, nullptr);
-        panel = dynamic_cast<TFindPanel*>(strip->FindMultiPanelView()->PanelAt(1));
+        panel = OpenSidePanel<TFindPanel>(*window, "Find");
         ASSERT_NE(panel, nullptr);
         field = panel->GetField();
         browser = panel->GetBrowser();
         ASSERT_NE(field, nullptr);
         ASSERT_NE(browser, nullptr);
-        strip->SelectTab(strip->GetTabButton(1), true, false);
-        strip->Open(false);
-        caelix_test::PumpPending();
         gMicroseconds = MicrosecondCount();
         SetMicrosecondSource(&FakeMicroseconds);
         mSavedPan = GetPanToObjects();
@@ -97,7 +92,6 @@ protected:
         return std::find(names.begin(), names.end(), name) != names.end();
     }
 
-    TSceneTabs* strip = nullptr;
     TFindPanel* panel = nullptr;
     TFindEditText* field = nullptr;
     TSelectionBrowser* browser = nullptr;

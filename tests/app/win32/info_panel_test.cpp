@@ -56,19 +56,10 @@ protected:
         SkyWindowRun::SetUp();
         StartSkyWindow();
         if (HasFatalFailure()) return;
-        strip = dynamic_cast<TSceneTabs*>(window->FindPaneWithId(kSceneTabsPaneID));
-        ASSERT_NE(strip, nullptr);
-        TVerticalTabButton* tab = strip->FindTabByTitle(LStr255("Info"));
-        ASSERT_NE(tab, nullptr);
-        LMultiPanelView* panels = strip->FindMultiPanelView();
-        for (uint16_t i = 1; i <= panels->GetPanelCount() && panel == nullptr; ++i)
-            panel = dynamic_cast<TInfoPanel*>(panels->PanelAt(i));
+        panel = OpenSidePanel<TInfoPanel>(*window, "Info");
         ASSERT_NE(panel, nullptr);
         browser = panel->GetBrowser();
         ASSERT_NE(browser, nullptr);
-        strip->SelectTab(tab, true, false);
-        strip->Open(false);
-        caelix_test::PumpPending();
         mSavedRefresh = GetAutomaticRefresh();
     }
     void TearDown() override {
@@ -112,7 +103,6 @@ protected:
         return Text(text);
     }
 
-    TSceneTabs* strip = nullptr;
     TInfoPanel* panel = nullptr;
     TInfoBrowser* browser = nullptr;
 
@@ -380,7 +370,7 @@ TEST_F(InfoPanelRun, TimeRedrawsValuesOnlyWithTheAutomaticRefresh) {
 }
 
 TEST_F(InfoPanelRun, APanelThatGoesClearsTheScenesPointer) {
-    LPane* made = CreatePaneFromLayout(kInfoPanelLayout, strip->FindMultiPanelView(), nullptr);
+    LPane* made = CreatePaneFromLayout(kInfoPanelLayout, SideStripOf(*window)->FindMultiPanelView(), nullptr);
     auto* second = dynamic_cast<TInfoPanel*>(made);
     ASSERT_NE(second, nullptr);
     second->SetScene(scene);

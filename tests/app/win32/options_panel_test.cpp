@@ -27,31 +27,22 @@
 #include "scene/options/options.h"
 #include "scene/pane/scene.h"
 #include "scene/situation/situation.h"
-#include "tests/app/win32/program_run_support.h"
+#include "tests/app/win32/sky_window_run.h"
 
 namespace {
 
 using namespace program_test;
 
-class OptionsPanelRun : public ProgramRun {
+class OptionsPanelRun : public SkyWindowRun {
 protected:
     void SetUp() override {
-        ProgramRun::SetUp();
-        TSkyWindow* window = nullptr;
-        StartSkyWindow(window);
+        SkyWindowRun::SetUp();
+        StartSkyWindow();
         if (HasFatalFailure()) return;
-        scene = window->GetScene();
-        strip = dynamic_cast<TSceneTabs*>(window->FindPaneWithId(kSceneTabsPaneID));
-        ASSERT_NE(strip, nullptr);
-        LMultiPanelView* panels = strip->FindMultiPanelView();
-        for (uint16_t i = 1; i <= panels->GetPanelCount() && panel == nullptr; ++i)
-            panel = dynamic_cast<TOptionsPanel*>(panels->PanelAt(i));
+        panel = OpenSidePanel<TOptionsPanel>(*window, "Options");
         ASSERT_NE(panel, nullptr);
         browser = panel->GetBrowser();
         ASSERT_NE(browser, nullptr);
-        if (TVerticalTabButton* tab = strip->FindTabByTitle(LStr255("Options"))) strip->SelectTab(tab, true, false);
-        strip->Open(false);
-        caelix_test::PumpPending();
     }
 
     std::vector<TOptionBrowserRow*> TopRows() const {
@@ -83,8 +74,6 @@ protected:
     }
     int16_t Width(ColumnID id) const { return browser->FindColumn(id)->GetWidth(); }
 
-    TScene* scene = nullptr;
-    TSceneTabs* strip = nullptr;
     TOptionsPanel* panel = nullptr;
     TDataBrowser* browser = nullptr;
 };
@@ -118,7 +107,7 @@ TEST_F(OptionsPanelRun, OpenStatesComeFromThePreferencesAndRowsAreAddedOnce) {
     MakeOptionRowKey(LStr255(10167, 3), key);   // the stars group
     states.SetBoolean(key, true, false);
     auto* fresh = dynamic_cast<TOptionsPanel*>(
-        CreatePaneFromLayout(910, strip->FindMultiPanelView(), nullptr));
+        CreatePaneFromLayout(910, SideStripOf(*window)->FindMultiPanelView(), nullptr));
     ASSERT_NE(fresh, nullptr);
     fresh->SetScene(scene);
     TDataBrowser* list = fresh->GetBrowser();
@@ -311,7 +300,6 @@ class GoPopupRun : public OptionsPanelRun {
 protected:
     void SetUp() override {
         OptionsPanelRun::SetUp();
-        doc = Docs()[0];
         Change(2451545.0);
         doc->SaveAs(Spec(DocPath("saved.cxf")), FourCC("****"));
         folder = DataFolder() + "Go/3200_" + Text(LStr255(10167, 3)) + "/";
@@ -342,7 +330,6 @@ protected:
         return popup.TrackPopup(browser, QDPoint{0, 0});
     }
 
-    TCaelixDoc* doc = nullptr;
     std::string folder;
 };
 

@@ -4,11 +4,24 @@
 // the document's situation.
 #include "app/documents/caelix_doc.h"
 #include "app/windows/sky_window.h"
+#include "panels/tabs/scene_tabs.h"
+#include "panels/tabs/side_panel.h"
 #include "scene/pane/scene.h"
 #include "scene/situation/situation.h"
 #include "tests/app/win32/program_run_support.h"
 
 namespace program_test {
+
+// The side strip down the sky window's left edge, or null.
+TSceneTabs* SideStripOf(TSkyWindow& window);
+// Brings the strip's tab of this title forward and opens the strip, as a click on the tab
+// does, and lets the messages that follow be handled; answers the tab's panel, or null when
+// the strip has no such tab.
+TPanel* OpenSidePanel(TSkyWindow& window, const char* tabTitle);
+template <class T>
+T* OpenSidePanel(TSkyWindow& window, const char* tabTitle) {
+    return dynamic_cast<T*>(OpenSidePanel(window, tabTitle));
+}
 
 class SkyWindowRun : public ProgramRun {
 protected:

@@ -56,18 +56,7 @@ std::vector<int16_t> Differences(int16_t start, const std::vector<int16_t>& size
     return steps;
 }
 
-// An object at a fixed J2000 direction, for the view to follow.
-class PlacedObject : public scene_test::TestSelection {
-public:
-    PlacedObject(int32_t id, const char* name, TCartesian direction) : TestSelection(id, name), mDirection(direction) {}
-    std::unique_ptr<TSelection> Clone() const override {
-        return std::make_unique<PlacedObject>(GetId(), GetName().c_str(), mDirection);
-    }
-    void GetDirection(TSituation*, TCartesian& out, double) const override { out = mDirection; }
-
-private:
-    TCartesian mDirection;
-};
+using scene_test::PlacedObject;
 
 std::vector<int16_t> gSounds;
 void RecordSound(int16_t id) { gSounds.push_back(id); }

@@ -4,6 +4,7 @@
 #include "foundation/os/windows_os.h"
 #include "foundation/time/long_date.h"
 #include "tests/foundation/core/lstring_test_support.h"
+#include "tests/foundation/time/date_record.h"
 #include <gtest/gtest.h>
 #include <cstdint>
 #include <limits>
@@ -14,16 +15,7 @@ namespace {
 
 using caelix_test::Bytes;
 
-DateTimeRecord Date(int32_t year, int16_t month, int16_t day, int16_t hour, int16_t minute, int16_t second) {
-    DateTimeRecord r;
-    r.year = year;
-    r.month = month;
-    r.day = day;
-    r.hour = hour;
-    r.minute = minute;
-    r.second = second;
-    return r;
-}
+using date_test::Date;
 
 void ExpectSameDateTime(const DateTimeRecord& actual, const DateTimeRecord& expected, const std::string& where) {
     EXPECT_EQ(actual.year, expected.year) << where;

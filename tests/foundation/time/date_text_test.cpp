@@ -4,6 +4,7 @@
 #include "foundation/time/date_text.h"
 #include "foundation/time/local_clock.h"
 #include "tests/foundation/core/lstring_test_support.h"
+#include "tests/foundation/time/date_record.h"
 #include <gtest/gtest.h>
 #include <limits>
 #include <map>
@@ -18,17 +19,7 @@ using caelix_test::Bytes;
 
 std::string Item(int16_t index) { return Bytes(LStr255(int16_t(10021), index)); }
 
-DateTimeRecord Date(int32_t year, int16_t month, int16_t day, int16_t hour = 0, int16_t minute = 0,
-                    int16_t second = 0) {
-    DateTimeRecord r;
-    r.year = year;
-    r.month = month;
-    r.day = day;
-    r.hour = hour;
-    r.minute = minute;
-    r.second = second;
-    return r;
-}
+using date_test::Date;
 
 // A locale given as a table; items it lacks do not answer.
 std::map<uint32_t, std::string> gLocale;

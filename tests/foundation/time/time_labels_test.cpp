@@ -3,6 +3,7 @@
 #include "foundation/time/time_labels.h"
 #include "foundation/time/date_text.h"
 #include "tests/foundation/core/lstring_test_support.h"
+#include "tests/foundation/time/date_record.h"
 #include <gtest/gtest.h>
 #include <limits>
 #include <string>
@@ -15,14 +16,7 @@ std::string UnitWord(int16_t index) { return Bytes(LStr255(int16_t(10116), index
 std::string UniversalMarker() { return Bytes(LStr255(int16_t(10021), int16_t(3))); }
 
 JulianDay Day(int32_t year, int16_t month, int16_t day, int16_t hour, int16_t minute, int16_t second) {
-    DateTimeRecord r;
-    r.year = year;
-    r.month = month;
-    r.day = day;
-    r.hour = hour;
-    r.minute = minute;
-    r.second = second;
-    return DateToJulianDay(r);
+    return DateToJulianDay(date_test::Date(year, month, day, hour, minute, second));
 }
 
 // Separators that differ, so a label shows which one it used.

@@ -18,6 +18,7 @@
 #include "scene/situation/situation.h"
 #include "tests/scene/scene_test_support.h"
 #include "tests/support/foundation_swaps.h"
+#include "tests/support/stub_edition.h"
 
 namespace {
 
@@ -235,15 +236,8 @@ TEST(InfoOptions, CornerOutsideTheFourReadsAsTopRight) {
     }
 }
 
-class Edition : public TProductIdentity {
+class Edition : public test_support::StubEdition {
 public:
-    char GetEditionLetter() const override { return letter; }
-    JulianDay GetFirstJulianDay() const override { return 0.0; }
-    JulianDay GetLastJulianDay() const override { return 5373484.5; }
-    void GetShortName(LString&) const override {}
-    void GetProductCode(LString&, bool) const override {}
-    void ExpandTextMacros(LString&) const override {}
-    char letter = 'y';
 };
 Edition gEdition;
 

@@ -83,15 +83,7 @@ protected:
     TConstellationOptions& Options() {
         return static_cast<TConstellationLayer*>(situation->FindLayer(kConstellationLayerKind))->Options();
     }
-    uint32_t Pixel(int h, int v) {
-        if (GetParam()) {
-            const std::vector<uint32_t>& p = readBack.pixels;
-            const size_t i = size_t(v) * kSide + size_t(h);
-            return h >= 0 && v >= 0 && h < kSide && v < kSide && i < p.size() ? p[i] : 0;
-        }
-        const COLORREF c = PixelAt(h, v);
-        return uint32_t(GetRValue(c)) << 16 | uint32_t(GetGValue(c)) << 8 | GetBValue(c);
-    }
+    uint32_t Pixel(int h, int v) { return GetParam() ? readBack.At(h, v) : RgbAt(h, v); }
     FPoint Project(const TCartesian& j2000) {
         FPoint p;
         EXPECT_TRUE(scene->GetProjector().ProjectFromFrame(4, j2000, p));

@@ -35,17 +35,7 @@ constexpr double kDistance = 1e6;
 constexpr uint32_t kGreen = 0x00FF00;
 
 // The picture a galaxy texture holds: a green disc on black.
-PictPixels DiscPicture(int side) {
-    PictPixels image;
-    image.width = image.height = side;
-    image.pixels.resize(size_t(side) * size_t(side));
-    for (int v = 0; v < side; ++v)
-        for (int h = 0; h < side; ++h) {
-            const double dx = h + 0.5 - side / 2.0, dy = v + 0.5 - side / 2.0;
-            image.pixels[size_t(v) * size_t(side) + size_t(h)] = std::hypot(dx, dy) < side / 2.0 - 1.0 ? kGreen : 0;
-        }
-    return image;
-}
+PictPixels DiscPicture(int side) { return gl_test::DiscPicture(side, kGreen); }
 
 class GalaxyLayer : public scene_test::OptionedLayer {
 public:

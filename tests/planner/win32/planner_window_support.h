@@ -18,7 +18,7 @@
 #include "scene/pane/scene.h"
 #include "scene/situation/situation.h"
 #include "support/test_environment.h"
-#include "tests/app/win32/program_run_support.h"
+#include "tests/app/win32/sky_window_run.h"
 #include "support/angle_units.h"
 
 namespace planner_test {
@@ -59,24 +59,13 @@ inline void CopyCandidateCatalogues(const std::string& dataFolder) {
 }
 
 // Counts the planner's computations.
-class PlannerPanelInWindow : public ProgramRun {
+class PlannerPanelInWindow : public SkyWindowRun {
 protected:
     void SetUp() override {
-        ProgramRun::SetUp();
+        SkyWindowRun::SetUp();
         PrepareDataFolder();
-        TSkyWindow* window = nullptr;
-        StartSkyWindow(window);
+        StartSkyWindow();
         if (HasFatalFailure()) return;
-        scene = window->GetScene();
-        situation = scene->GetSituation();
-        strip = dynamic_cast<TSceneTabs*>(window->FindPaneWithId(kSceneTabsPaneID));
-        ASSERT_NE(strip, nullptr);
-        TVerticalTabButton* tab = strip->FindTabByTitle(LStr255("Planner"));
-        ASSERT_NE(tab, nullptr);
-        LMultiPanelView* panels = strip->FindMultiPanelView();
-        for (uint16_t i = 1; i <= panels->GetPanelCount() && panel == nullptr; ++i)
-            panel = dynamic_cast<TPlannerPanel*>(panels->PanelAt(i));
-        ASSERT_NE(panel, nullptr);
         // Greenwich, no zone: noon is 12:00 UT.
         auto* place = dynamic_cast<TPlanetLocation*>(situation->GetLocation());
         ASSERT_NE(place, nullptr);
@@ -88,8 +77,8 @@ protected:
         // No candidates unless a test asks for them.
         TPlannerSettingsValues::sDeepSkyLimit = TPlannerSettingsValues::sStarLimit = 0;
         TPlannerSettingsValues::sShowPlanets = TPlannerSettingsValues::sShowComets = false;
-        strip->SelectTab(tab, true, false);
-        strip->Open(false);
+        panel = OpenSidePanel<TPlannerPanel>(*window, "Planner");
+        ASSERT_NE(panel, nullptr);
         ASSERT_TRUE(panel->IsVisible());
     }
     // What a test puts into the program's data folder before the start.
@@ -115,9 +104,6 @@ protected:
         return Text(text);
     }
 
-    TScene* scene = nullptr;
-    TSituation* situation = nullptr;
-    TSceneTabs* strip = nullptr;
     TPlannerPanel* panel = nullptr;
     KeepPlannerSettings kept;
 };

@@ -60,18 +60,9 @@ protected:
         StartSkyWindow();
         if (HasFatalFailure()) return;
         hwnd = window->GetWindowHandle();
-        auto* strip = dynamic_cast<TSceneTabs*>(window->FindPaneWithId(kSceneTabsPaneID));
-        ASSERT_NE(strip, nullptr);
-        TVerticalTabButton* tab = strip->FindTabByTitle(LStr255("Info"));
-        ASSERT_NE(tab, nullptr);
-        LMultiPanelView* panels = strip->FindMultiPanelView();
-        for (uint16_t i = 1; i <= panels->GetPanelCount() && panel == nullptr; ++i)
-            panel = dynamic_cast<TInfoPanel*>(panels->PanelAt(i));
+        panel = OpenSidePanel<TInfoPanel>(*window, "Info");
         ASSERT_NE(panel, nullptr);
         browser = panel->GetBrowser();
-        strip->SelectTab(tab, true, false);
-        strip->Open(false);
-        caelix_test::PumpPending();
         ResetHRDiagramSettings();
         dynamic_cast<LControl*>(panel->FindPaneWithId(kInfoViewPaneID))->SetNumericValue(1);
     }

@@ -29,6 +29,18 @@ bool TestGLServices::FindDataFileIn(const char* folderName, const char* name, FS
     return !dataFolder.empty() && SpecOf(dataFolder + folderName + "\\" + name, spec);
 }
 
+PictPixels DiscPicture(int side, uint32_t rgb) {
+    PictPixels image;
+    image.width = image.height = side;
+    image.pixels.resize(size_t(side) * size_t(side));
+    for (int v = 0; v < side; ++v)
+        for (int h = 0; h < side; ++h) {
+            const double dx = h + 0.5 - side / 2.0, dy = v + 0.5 - side / 2.0;
+            image.pixels[size_t(v) * size_t(side) + size_t(h)] = std::hypot(dx, dy) < side / 2.0 - 1.0 ? rgb : 0;
+        }
+    return image;
+}
+
 std::string WriteStarSprite(const std::string& folder, int size) {
     PictPixels image;
     image.width = image.height = size;

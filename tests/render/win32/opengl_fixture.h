@@ -46,6 +46,9 @@ public:
 
 // The pixels (0x00RRGGBB) as an image file (PNG).
 void WriteImage(const std::string& path, const PictPixels& image);
+// A square picture of the side: a disc of the colour (0x00RRGGBB) on black, reaching to a
+// pixel short of the edges.
+PictPixels DiscPicture(int side, uint32_t rgb);
 // A white disc fading to black at its rim, as an image file (PNG) of the size.
 std::string WriteStarSprite(const std::string& folder, int size);
 // A file of uniform colour (0x00RRGGBB) of the size, PNG.

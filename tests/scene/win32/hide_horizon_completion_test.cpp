@@ -57,17 +57,7 @@ public:
     int switched = 0;
 };
 
-class PlacedObject : public scene_test::TestSelection {
-public:
-    PlacedObject(int32_t id, const char* name, TCartesian direction) : TestSelection(id, name), mDirection(direction) {}
-    std::unique_ptr<TSelection> Clone() const override {
-        return std::make_unique<PlacedObject>(GetId(), GetName().c_str(), mDirection);
-    }
-    void GetDirection(TSituation*, TCartesian& out, double) const override { out = mDirection; }
-
-private:
-    TCartesian mDirection;
-};
+using scene_test::PlacedObject;
 
 class HideHorizonCompletion : public scene_test::SceneWindowTest {
 protected:

@@ -81,18 +81,7 @@ inline bool HeldKey(int key) {
 using CountingLayer = scene_test::FillLayer;
 using CountingLH = scene_test::FillLH;
 
-// A selectable object at a fixed direction in frame 4.
-class PlacedObject : public scene_test::TestSelection {
-public:
-    PlacedObject(int32_t id, const char* name, TCartesian direction) : TestSelection(id, name), mDirection(direction) {}
-    std::unique_ptr<TSelection> Clone() const override {
-        return std::make_unique<PlacedObject>(GetId(), GetName().c_str(), mDirection);
-    }
-    void GetDirection(TSituation*, TCartesian& out, double) const override { out = mDirection; }
-
-private:
-    TCartesian mDirection;
-};
+using scene_test::PlacedObject;
 
 // A layer holding one known object, found by a point within its pick distance.
 class ObjectLayer : public scene_test::OptionedLayer {

@@ -80,6 +80,11 @@ protected:
         ReleaseDC(host->Window(), dc);
         return colour;
     }
+    // The window's pixel as 0x00RRGGBB, as a frame's read-back gives it.
+    uint32_t RgbAt(int x, int y) {
+        const COLORREF c = PixelAt(x, y);
+        return uint32_t(GetRValue(c)) << 16 | uint32_t(GetGValue(c)) << 8 | GetBValue(c);
+    }
 
     HWND mFrame = nullptr;
     OSWindowHandle mSavedFrame = nullptr;
@@ -96,6 +101,12 @@ public:
     void SendAfterSceneDraw(TScene&) override {
         TOpenGLDrawer* drawer = TTavrinGDI::Get().GetDrawer();
         pixels = drawer != nullptr ? drawer->ReadBackPixels(box) : std::vector<uint32_t>{};
+    }
+    // The pixel read back at (h, v) of the box, black outside it or when none was read.
+    uint32_t At(int h, int v) const {
+        const int width = box.right - box.left, height = box.bottom - box.top;
+        const size_t i = size_t(v) * size_t(width) + size_t(h);
+        return h >= 0 && v >= 0 && h < width && v < height && i < pixels.size() ? pixels[i] : 0;
     }
     VRect box;
     std::vector<uint32_t> pixels;   // 0x00RRGGBB, top row first

@@ -9,18 +9,14 @@
 #include "solarsystem/options/planet_options.h"
 #include "tests/support/foundation_swaps.h"
 #include "tests/support/message_recorder.h"
+#include "tests/support/stub_edition.h"
 
 namespace {
 
-class RowsEdition : public TProductIdentity {
+class RowsEdition : public test_support::StubEdition {
 public:
-    char GetEditionLetter() const override { return 'z'; }
+    RowsEdition() { letter = 'z'; }
     bool HasExtendedData() const override { return extended; }
-    JulianDay GetFirstJulianDay() const override { return 0.0; }
-    JulianDay GetLastJulianDay() const override { return 5373484.5; }
-    void GetShortName(LString&) const override {}
-    void GetProductCode(LString&, bool) const override {}
-    void ExpandTextMacros(LString&) const override {}
     bool extended = true;
 };
 RowsEdition gRowsEdition;

@@ -67,14 +67,6 @@ void CloseMenus(tour::Driver& tour) {
     tour.Key(VK_ESCAPE);
 }
 
-// The pixels of the sky window's client area that differ between two grabs of it.
-size_t Differing(const tour::Picture& a, const tour::Picture& b) {
-    if (a.width != b.width || a.height != b.height) return a.pixels.size() + b.pixels.size();
-    size_t count = 0;
-    for (size_t i = 0; i < a.pixels.size(); ++i) count += a.pixels[i] != b.pixels[i] ? 1 : 0;
-    return count;
-}
-
 // Each menu of the bar opens with Alt and its access letter and shows its own items; after it,
 // and after Alt with the first letter of a title that has no access letter, the sky window
 // (its view, its field of view, its clock) looks as it did before.
@@ -106,7 +98,7 @@ void CheckAccessKeys(tour::Driver& tour) {
         CloseMenus(tour);
         tour.WaitUntil([&] { return OpenPopups(tour).empty(); }, 3000);
         tour.Settle();
-        const size_t changed = Differing(before, tour.Grab(sky));
+        const int changed = tour::DifferentPixels(before, tour.Grab(sky));
         TOUR_CHECK(changed == 0, key + " also changed the sky window: " + std::to_string(changed) +
                                      " of its pixels differ after the menu closed");
     }

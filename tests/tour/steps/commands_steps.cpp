@@ -1,6 +1,8 @@
 // The panel shortcuts and the object menu: Ctrl+I, Ctrl+F and Ctrl+J each show their side
 // panel and hide it again, Ctrl+F with the keyboard in the find field; the object menu of the
 // empty sky offers the constellation under the click.
+#include "tour/steps/shown_popup.h"
+#include "tour/steps/typed_fields.h"
 #include "tour/tour_driver.h"
 
 #include <string>
@@ -15,13 +17,7 @@ constexpr int kToolbarHeight = 30, kGraphBandHeight = 100;
 
 bool Shows(tour::Driver& tour, HWND sky, const char* control) { return tour.FindChild(sky, control) != nullptr; }
 
-// The window that has the keyboard in the program's window thread.
-HWND FocusOf(HWND sky) {
-    GUITHREADINFO info{};
-    info.cbSize = sizeof info;
-    if (!GetGUIThreadInfo(GetWindowThreadProcessId(sky, nullptr), &info)) return nullptr;
-    return info.hwndFocus;
-}
+using typed_fields::KeyboardOf;
 
 // Presses a panel's shortcut and waits until the panel's control shows (or goes).
 bool PressUntil(tour::Driver& tour, HWND sky, WORD key, const char* control, bool shown) {
@@ -41,11 +37,6 @@ std::vector<COLORREF> LeftColumn(tour::Driver& tour, HWND sky) {
     return column;
 }
 
-int Differences(const std::vector<COLORREF>& a, const std::vector<COLORREF>& b) {
-    int count = 0;
-    for (size_t i = 0; i < a.size() && i < b.size(); ++i) count += a[i] != b[i] ? 1 : 0;
-    return count;
-}
 
 }  // namespace
 
@@ -64,7 +55,7 @@ TOUR_STEP("31", "commands_ctrl_f_shows_the_find_panel_and_takes_the_keys") {
     HWND sky = tour.SkyWindow();
     TOUR_CHECK(!Shows(tour, sky, kFindControl), "the find panel shows before Ctrl+F");
     TOUR_CHECK(PressUntil(tour, sky, 'F', kFindControl, true), "no \"" + std::string(kFindControl) + "\" after Ctrl+F");
-    HWND field = FocusOf(sky);
+    HWND field = KeyboardOf(sky);
     const std::string kind = field != nullptr ? tour.ClassName(field) : "nothing";
     TOUR_CHECK(kind == "Edit" || kind == "EDIT", "the keyboard is in " + kind + ", not in the find field");
     tour.Type("Mars");
@@ -86,7 +77,7 @@ TOUR_STEP("32", "commands_ctrl_j_shows_the_view_options") {
     tour.Settle();
     const tour::MenuItemState shown = tour.MenuItem(sky, {"View", "Hide View Options"});
     TOUR_CHECK(shown.found, "View > Hide View Options is not there after Ctrl+J");
-    const int covered = Differences(closed, LeftColumn(tour, sky));
+    const int covered = tour::DifferentPixels(closed, LeftColumn(tour, sky));
     TOUR_CHECK(covered > 100, "only " + std::to_string(covered) + " pixels at the window's left changed: no panel there");
     TOUR_CHECK(!Shows(tour, sky, kInfoControl) && !Shows(tour, sky, kFindControl), "another panel shows for Ctrl+J");
     tour.Screenshot("shown");
@@ -94,24 +85,13 @@ TOUR_STEP("32", "commands_ctrl_j_shows_the_view_options") {
     tour.WaitUntil([&] { return tour.MenuItem(sky, {"View", "Show View Options"}).found; }, 5000);
     tour.Settle();
     TOUR_CHECK(tour.MenuItem(sky, {"View", "Show View Options"}).found, "the options stay after a second Ctrl+J");
-    const int left = Differences(closed, LeftColumn(tour, sky));
+    const int left = tour::DifferentPixels(closed, LeftColumn(tour, sky));
     TOUR_CHECK(left < 10, std::to_string(left) + " pixels at the window's left still differ once the options hide");
 }
 
 namespace {
 
-// Right-clicks the sky at a point and reads the object menu that opens (empty when none).
-std::vector<std::string> ObjectMenuAt(tour::Driver& tour, HWND pane, POINT at) {
-    tour.Click(pane, at, tour::Button::kRight);
-    std::vector<std::string> items;
-    tour.WaitUntil([&] {
-        items = tour.MenuItems(pane, {tour::kShownPopup});
-        return !items.empty();
-    }, 5000);
-    tour.Key(VK_ESCAPE);
-    tour.Settle();
-    return items;
-}
+using shown_popup::ObjectMenuAt;
 
 bool BeginsWith(const std::string& text, const std::string& start) { return text.compare(0, start.size(), start) == 0; }
 

@@ -4,6 +4,7 @@
 // write, and the exported picture carries the logo; Print says so when there is no printer.
 #include "tour/tour_driver.h"
 #include "tour/steps/document_windows.h"
+#include "tour/steps/typed_fields.h"
 
 #include <algorithm>
 #include <cstdlib>
@@ -215,19 +216,9 @@ TOUR_STEP("94", "documents_print_without_a_printer_says_so") {
 }
 
 TOUR_STEP("93", "documents_unreadable_latitude_is_refused") {
-    HWND sky = tour.SkyWindow();
-    tour.Activate(sky);
-    tour.ChooseMenu(sky, {"View", "Viewing Location..."});
-    HWND dialog = tour.WaitForWindow("Viewing Location");
-    tour.Settle();
+    HWND dialog = typed_fields::OpenViewingLocation(tour);
     // The latitude field: the edit field at the dialog's top left.
-    const POINT at = tour.ClientToScreenPoint(dialog, POINT{100, 85});
-    HWND latitude = nullptr;
-    for (HWND child : tour.Children(dialog)) {
-        RECT r{};
-        GetWindowRect(child, &r);
-        if (tour.ClassName(child) == "Edit" && PtInRect(&r, at)) latitude = child;
-    }
+    HWND latitude = typed_fields::FieldAt(tour, dialog, POINT{100, 85});
     TOUR_CHECK(latitude != nullptr, "no latitude field in " + AllTexts(tour, dialog));
     const std::string before = tour.Text(latitude);
     TypeOver(tour, latitude, "0 abc nonsense");
@@ -248,11 +239,7 @@ TOUR_STEP("93", "documents_unreadable_latitude_is_refused") {
 }
 
 TOUR_STEP("93a", "documents_node_beyond_a_turn_is_refused") {
-    HWND sky = tour.SkyWindow();
-    tour.Activate(sky);
-    tour.ChooseMenu(sky, {"File", "New Comet Orbiting Sun..."});
-    HWND window = tour.WaitForWindow("New Body");
-    tour.Settle();
+    HWND window = typed_fields::OpenNewBody(tour, "New Comet Orbiting Sun...");
     // The comet form's number fields stand in one column: eccentricity (6 decimals) at the
     // top, the node two rows (56 pixels) below it.
     HWND eccentricity = nullptr;

@@ -4,6 +4,7 @@
 #include "tour/steps/drawing_preference.h"
 #include "tour/steps/info_panel.h"
 #include "tour/steps/scenario_documents.h"
+#include "tour/steps/shown_popup.h"
 #include "tour/steps/side_panels.h"
 #include "tour/tour_driver.h"
 
@@ -128,13 +129,7 @@ double InfoIlluminated(tour::Driver& tour, HWND window, std::string& seen) {
 // The object a right click at a point of the window names in its menu's "Centre on" item
 // (empty when the menu has none); the menu is closed again.
 std::string ObjectMenuAt(tour::Driver& tour, HWND window, POINT at) {
-    tour.Click(window, at, tour::Button::kRight);
-    std::vector<std::string> items;
-    tour.WaitUntil([&] {
-        items = tour.MenuItems(window, {tour::kShownPopup});
-        return !items.empty();
-    }, 5000);
-    tour.Key(VK_ESCAPE);
+    const std::vector<std::string> items = shown_popup::ObjectMenuAt(tour, window, at);
     tour.ParkPointer();
     tour.Settle(3000);
     const std::string prefix = "Centre on ";
@@ -223,22 +218,10 @@ void CheckFollowed(tour::Driver& tour, const std::string& name, bool openGL) {
     const tour::Picture before = tour.Grab(window);
     const POINT middle{(strip.Column() + 24 + before.width) / 2, (scenario::kToolbarHeight + before.height) / 2};
     tour.Click(window, middle, tour::Button::kRight);
-    std::vector<std::string> items;
-    tour.WaitUntil([&] { return !(items = tour.MenuItems(window, {tour::kShownPopup})).empty(); }, 5000);
-    int presses = 0;
-    bool chosen = false;
-    for (const std::string& item : items) {
-        if (item == "-") continue;
-        ++presses;
-        if (item == "Zoom to " + name) {
-            for (int i = 0; i < presses; ++i) tour.Key(VK_DOWN);
-            tour.Key(VK_RETURN);
-            chosen = true;
-            break;
-        }
-    }
-    if (!chosen) tour.Key(VK_ESCAPE);
-    TOUR_CHECK(chosen, "no \"Zoom to " + name + "\" in the menu at the view's middle");
+    std::string listed;
+    const bool chosen =
+        shown_popup::Choose(tour, window, [&](const std::string& item) { return item == "Zoom to " + name; }, listed);
+    TOUR_CHECK(chosen, "no \"Zoom to " + name + "\" in the menu at the view's middle:" + listed);
     tour.ParkPointer();
     tour.Settle(15000);
     tour.Click(window, kRunForwards);

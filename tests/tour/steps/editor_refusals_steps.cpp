@@ -25,16 +25,6 @@ std::vector<HWND> OpenForm(tour::Driver& tour, const char* item, size_t count, H
     return shown;
 }
 
-// The program's refusal, told and dismissed; the field then shows what it showed before.
-void ExpectToldAndPutBack(tour::Driver& tour, HWND field, const std::string& before, const std::string& what) {
-    using namespace typed_fields;
-    HWND alert = WaitForAlert(tour, 8000);
-    tour.Screenshot("told");
-    TOUR_CHECK(alert != nullptr, what + " was taken without a word; the field reads \"" + tour.Text(field) + "\"");
-    Dismiss(tour, alert);
-    tour.Settle();
-    TOUR_CHECK(tour.Text(field) == before, "the field reads \"" + tour.Text(field) + "\", not \"" + before + "\"");
-}
 
 }  // namespace
 

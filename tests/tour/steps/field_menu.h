@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "tour/steps/shown_popup.h"
+#include "tour/steps/typed_fields.h"
 #include "tour/tour_driver.h"
 
 namespace field_menu {
@@ -14,14 +15,19 @@ namespace field_menu {
 // bar when one shows).
 constexpr POINT kFieldPane{919, 15};
 
-// Opens the field-of-view pane's menu and chooses the item that begins with wanted, with the
-// keys, one arrow press per item.
-inline void Choose(tour::Driver& tour, HWND sky, const std::string& wanted) {
+// Clicks the field-of-view pane, which opens its menu.
+inline void Open(tour::Driver& tour, HWND sky) {
     POINT at = kFieldPane;
     HWND bar = FindWindowExA(sky, nullptr, "ToolbarWindow32", nullptr);
     RECT barBox{};
     if (bar != nullptr && IsWindowVisible(bar) && GetWindowRect(bar, &barBox)) at.y += barBox.bottom - barBox.top;
     tour.Click(sky, at);
+}
+
+// Opens the field-of-view pane's menu and chooses the item that begins with wanted, with the
+// keys, one arrow press per item.
+inline void Choose(tour::Driver& tour, HWND sky, const std::string& wanted) {
+    Open(tour, sky);
     std::string listed;
     if (!shown_popup::Choose(tour, sky, [&](const std::string& item) { return item.rfind(wanted, 0) == 0; }, listed))
         tour::Fail("no item \"" + wanted + "\" in the field menu; it holds" + listed);
@@ -38,6 +44,18 @@ inline HWND OpenPresetEditor(tour::Driver& tour) {
     HWND editor = tour.WaitForWindow("Field of View Presets");
     tour.Settle();
     return editor;
+}
+
+// The presets' editor (opened afresh) with its Add... dialog open: the dialog, and its edit
+// fields, which must be two (the name's and the size's).
+inline std::vector<HWND> OpenNewPreset(tour::Driver& tour, HWND& add) {
+    HWND editor = OpenPresetEditor(tour);
+    tour.PressButton(editor, "Add...");
+    add = tour.WaitForWindow("New Field of View");
+    tour.Settle();
+    const std::vector<HWND> fields = typed_fields::EditFields(tour, add);
+    TOUR_CHECK(fields.size() == 2, "the new preset's dialog has " + std::to_string(fields.size()) + " edit fields");
+    return fields;
 }
 
 }  // namespace field_menu

@@ -31,13 +31,12 @@ char StatusInitial(tour::Driver& tour, HWND sky, const RECT& bar, const std::str
 TOUR_STEP("YR4", "find13_count_found_stands_after_its_word") {
     HWND sky = tour.SkyWindow();
     tour.Activate(sky);
-    const Strip strip = ChooseTab(tour, sky, kFind);
-    HWND field = FindField(tour, sky, strip);
-    TOUR_CHECK(field != nullptr, "no find field in the strip");
+    const FindList list = OpenFindList(tour, sky);
+    HWND field = list.field;
     RECT bar{};
     for (HWND child : tour.Children(sky)) {
         const RECT r = ClientRect(child, sky);
-        if (tour.ClassName(child) == "ScrollBar" && r.right - r.left > r.bottom - r.top && r.right <= strip.sash &&
+        if (tour.ClassName(child) == "ScrollBar" && r.right - r.left > r.bottom - r.top && r.right <= list.sash &&
             IsWindowVisible(child))
             bar = r;
     }

@@ -11,18 +11,14 @@ namespace {
 
 using namespace side_panels;
 
-// The list's name column below the field, the search-set line and the list's header.
-RECT NameColumn(tour::Driver& tour, HWND sky, HWND field) { return FindRowsBand(tour, sky, field, 30, 130); }
-
 }  // namespace
 
 TOUR_STEP("I1", "find_return_lists_then_centres") {
     HWND sky = tour.SkyWindow();
     tour.Activate(sky);
-    const Strip strip = ChooseTab(tour, sky, kFind);
-    HWND field = FindField(tour, sky, strip);
-    TOUR_CHECK(field != nullptr, "no find field in the strip");
-    const RECT names = NameColumn(tour, sky, field);
+    const FindList list = OpenFindList(tour, sky);
+    HWND field = list.field;
+    const RECT names = list.names;
     const int tree = TextLines(tour.Grab(sky), names);
     TOUR_CHECK(tree >= 8, "with the field empty the list shows " + std::to_string(tree) + " lines, not the tree");
     const tour::Picture sky0 = tour.Grab(tour.SkyPane());

@@ -17,19 +17,10 @@ bool IsSelectionRed(COLORREF c) { return GetRValue(c) > 160 && GetGValue(c) < 90
 TOUR_STEP("L5", "find_lists_a_star_once_and_return_selects_it") {
     HWND sky = tour.SkyWindow();
     tour.Activate(sky);
-    const Strip strip = ChooseTab(tour, sky, kFind);
-    HWND field = FindField(tour, sky, strip);
-    TOUR_CHECK(field != nullptr, "no find field in the strip");
-    const RECT names = FindRowsBand(tour, sky, field, 30, 130);
-    tour.Click(field, POINT{20, 5});
-    tour.Type("Vega");
-    int lines = 0;
-    tour.WaitUntil([&] {
-        lines = TextLines(tour.Grab(sky), names);
-        return lines > 0 && lines <= 3;
-    }, 8000);
+    const FindList list = OpenFindList(tour, sky);
+    TypeUntilListed(tour, sky, list, "Vega");
     tour.Settle();
-    lines = TextLines(tour.Grab(sky), names);
+    const int lines = TextLines(tour.Grab(sky), list.names);
     tour.Screenshot("listed");
     TOUR_CHECK(lines == 1, "\"Vega\" lists " + std::to_string(lines) + " rows");
     tour.Key(VK_RETURN);

@@ -210,22 +210,13 @@ TOUR_STEP("E4", "fit_elevation_that_does_not_read_is_refused") {
     HWND dialog = OpenViewingLocation(tour);
     const std::vector<HWND> fields = EditFields(tour, dialog);
     TOUR_CHECK(fields.size() >= 3, "the dialog has " + std::to_string(fields.size()) + " edit fields");
-    HWND elevation = nullptr;   // the field right of "Elevation:", the second row of fields
-    const POINT at = tour.ClientToScreenPoint(dialog, POINT{100, 115});
-    for (HWND field : fields) {
-        RECT r{};
-        GetWindowRect(field, &r);
-        if (PtInRect(&r, at)) elevation = field;
-    }
+    // The field right of "Elevation:", the second row of fields.
+    HWND elevation = FieldAt(tour, dialog, POINT{100, 115});
     TOUR_CHECK(elevation != nullptr, "no elevation field");
     const std::string before = tour.Text(elevation);
     Retype(tour, elevation, "1e12 4");
     tour.PressButton(dialog, "OK");
-    HWND alert = WaitForAlert(tour, 8000);
-    tour.Screenshot("told");
-    TOUR_CHECK(alert != nullptr, "OK took \"1e12 4\" without a word");
-    Dismiss(tour, alert);
-    TOUR_CHECK(tour.Text(elevation) == before, "the elevation reads \"" + tour.Text(elevation) + "\", not \"" + before + "\"");
+    ExpectToldAndPutBack(tour, elevation, before, "the elevation \"1e12 4\"");
     Cancel(tour, dialog);
 }
 
@@ -287,22 +278,13 @@ TOUR_STEP("E5", "fit_number_field_refuses_text_that_is_no_number") {
 // hours with a message on OK ("5x" was taken as 5, "abc" dropped, without a word).
 TOUR_STEP("L1", "fit_time_zone_that_does_not_read_is_refused") {
     HWND dialog = OpenViewingLocation(tour);
-    HWND zone = nullptr;   // the field right of "Zone (h):", the second row of fields
-    const POINT at = tour.ClientToScreenPoint(dialog, POINT{350, 115});
-    for (HWND field : EditFields(tour, dialog)) {
-        RECT r{};
-        GetWindowRect(field, &r);
-        if (PtInRect(&r, at)) zone = field;
-    }
+    // The field right of "Zone (h):", the second row of fields.
+    HWND zone = FieldAt(tour, dialog, POINT{350, 115});
     TOUR_CHECK(zone != nullptr, "no time zone field");
     const std::string before = tour.Text(zone);
     Retype(tour, zone, "5x");
     tour.PressButton(dialog, "OK");
-    HWND alert = WaitForAlert(tour, 8000);
-    tour.Screenshot("told");
-    TOUR_CHECK(alert != nullptr, "OK took the zone \"5x\" without a word");
-    Dismiss(tour, alert);
-    TOUR_CHECK(tour.Text(zone) == before, "the zone reads \"" + tour.Text(zone) + "\", not \"" + before + "\"");
+    ExpectToldAndPutBack(tour, zone, before, "the zone \"5x\"");
     Cancel(tour, dialog);
 }
 

@@ -1,18 +1,14 @@
 // A control that has the keyboard shows it: Tab through the Preferences window reaches a
 // check box, which then looks other than it did before (its focus mark), and again as it
 // did once Tab has moved on.
+#include "tour/steps/typed_fields.h"
 #include "tour/tour_driver.h"
 
 #include <string>
 
 namespace {
 
-HWND FocusOf(HWND window) {
-    GUITHREADINFO info{};
-    info.cbSize = sizeof info;
-    if (!GetGUIThreadInfo(GetWindowThreadProcessId(window, nullptr), &info)) return nullptr;
-    return info.hwndFocus;
-}
+using typed_fields::KeyboardOf;
 
 bool IsCheckBox(tour::Driver& tour, HWND window) {
     if (window == nullptr || tour.ClassName(window) != "Button") return false;
@@ -20,11 +16,6 @@ bool IsCheckBox(tour::Driver& tour, HWND window) {
     return kind == BS_CHECKBOX || kind == BS_AUTOCHECKBOX;
 }
 
-int Differences(const tour::Picture& a, const tour::Picture& b) {
-    int count = 0;
-    for (size_t i = 0; i < a.pixels.size() && i < b.pixels.size(); ++i) count += a.pixels[i] != b.pixels[i] ? 1 : 0;
-    return count;
-}
 
 }  // namespace
 
@@ -37,23 +28,23 @@ TOUR_STEP("L4", "focus_mark_shows_on_a_check_box_reached_by_tab") {
     tour.Settle();
     HWND box = nullptr;
     for (int tabs = 0; tabs < 30 && box == nullptr; ++tabs) {
-        HWND before = FocusOf(preferences);
+        HWND before = KeyboardOf(preferences);
         if (IsCheckBox(tour, before) && IsWindowVisible(before)) {
             box = before;
             break;
         }
         tour.Key(VK_TAB);
-        tour.WaitUntil([&] { return FocusOf(preferences) != before; }, 2000);
+        tour.WaitUntil([&] { return KeyboardOf(preferences) != before; }, 2000);
     }
     TOUR_CHECK(box != nullptr, "Tab reached no check box in 30 presses");
     tour.Settle();
     const tour::Picture focused = tour.Grab(box);
     tour.Screenshot("focused");
     tour.Key(VK_TAB);
-    tour.WaitUntil([&] { return FocusOf(preferences) != box; }, 2000);
+    tour.WaitUntil([&] { return KeyboardOf(preferences) != box; }, 2000);
     tour.Settle();
     const tour::Picture left = tour.Grab(box);
-    const int marked = Differences(focused, left);
+    const int marked = tour::DifferentPixels(focused, left);
     tour.Key(VK_ESCAPE);
     tour.WaitUntil([&] { return !IsWindow(preferences) || !IsWindowVisible(preferences); }, 5000);
     TOUR_CHECK(marked >= 10, "the check box \"" + tour.Text(box) + "\" looks the same with the keyboard and without (" +

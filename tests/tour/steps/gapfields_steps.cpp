@@ -12,12 +12,8 @@
 
 TOUR_STEP("YG1", "gapfields_preset_size_12x_is_told") {
     using namespace typed_fields;
-    HWND editor = field_menu::OpenPresetEditor(tour);
-    tour.PressButton(editor, "Add...");
-    HWND add = tour.WaitForWindow("New Field of View");
-    tour.Settle();
-    const std::vector<HWND> fields = EditFields(tour, add);
-    TOUR_CHECK(fields.size() == 2, "the new preset's dialog has " + std::to_string(fields.size()) + " edit fields");
+    HWND add = nullptr;
+    const std::vector<HWND> fields = field_menu::OpenNewPreset(tour, add);
     HWND size = fields[1];
     tour.Activate(add);
     SendMessageA(size, EM_SETSEL, 0, -1);

@@ -1,5 +1,6 @@
 // The graph of magnitudes labels its grid with negative values ("-20.00" at the top for the
 // Sun): the minus shows whole right of the band's edge, not as a dot before the digits.
+#include "tour/steps/shown_popup.h"
 #include "tour/tour_driver.h"
 
 #include <string>
@@ -29,23 +30,9 @@ TOUR_STEP("PX3", "graph_magnitude_labels_show_their_minus") {
     int band = kToolbarBottom;
     while (band < shown.height / 2 && GetBValue(shown.At(shown.width / 2 + 40, band)) < 0x40) ++band;
     tour.Click(sky, POINT{shown.width / 2 + 40, band + 30}, tour::Button::kRight);
-    std::vector<std::string> items;
-    tour.WaitUntil([&] { return !(items = tour.MenuItems(sky, {tour::kShownPopup})).empty(); }, 5000);
-    int presses = 0;
-    bool chosen = false;
-    for (const std::string& item : items) {
-        if (item == "-") continue;
-        ++presses;
-        if (item.find_first_not_of(' ') != std::string::npos && item.substr(item.find_first_not_of(' ')) == "Magnitude") {
-            for (int i = 0; i < presses; ++i) tour.Key(VK_DOWN);
-            tour.Key(VK_RETURN);
-            chosen = true;
-            break;
-        }
-    }
-    if (!chosen) tour.Key(VK_ESCAPE);
     std::string all;
-    for (const std::string& item : items) all += " [" + item + "]";
+    const bool chosen = shown_popup::Choose(
+        tour, sky, [](const std::string& item) { return shown_popup::Unindented(item) == "Magnitude"; }, all);
     TOUR_CHECK(chosen, "no \"Magnitude\" in the graph's menu:" + all);
     tour.ParkPointer();
     tour.Settle();

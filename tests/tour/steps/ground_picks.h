@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "tour/steps/scenario_documents.h"
+#include "tour/steps/shown_popup.h"
 #include "tour/tour_driver.h"
 
 namespace ground_picks {
@@ -77,15 +78,7 @@ inline Changed HoverBoxAt(tour::Driver& tour, HWND window, const tour::Picture& 
     return box;
 }
 
-// The object menu a right click opens at a point of the pane (empty when none), closed again.
-inline std::vector<std::string> ObjectMenuAt(tour::Driver& tour, HWND pane, POINT at) {
-    tour.Click(pane, at, tour::Button::kRight);
-    std::vector<std::string> items;
-    tour.WaitUntil([&] { return !(items = tour.MenuItems(pane, {tour::kShownPopup})).empty(); }, 5000);
-    tour.Key(VK_ESCAPE);
-    tour.Settle();
-    return items;
-}
+using shown_popup::ObjectMenuAt;
 
 inline std::string Listed(const std::vector<std::string>& items) {
     std::string list;

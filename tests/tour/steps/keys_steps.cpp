@@ -1,6 +1,7 @@
 // The keyboard as a Windows user expects it: the shortcut shown beside Preferences opens it,
 // Tab and Shift+Tab move through a dialog's fields, Escape closes it, Ctrl+A selects a
 // field's text, and the menu shortcuts work while a field has the keyboard.
+#include "tour/steps/typed_fields.h"
 #include "tour/tour_driver.h"
 
 #include <string>
@@ -8,13 +9,7 @@
 
 namespace {
 
-// The window that has the keyboard in the program's window thread.
-HWND FocusOf(HWND window) {
-    GUITHREADINFO info{};
-    info.cbSize = sizeof info;
-    if (!GetGUIThreadInfo(GetWindowThreadProcessId(window, nullptr), &info)) return nullptr;
-    return info.hwndFocus;
-}
+using typed_fields::KeyboardOf;
 
 std::string Describe(tour::Driver& tour, HWND window) {
     if (window == nullptr) return "nothing";
@@ -24,8 +19,8 @@ std::string Describe(tour::Driver& tour, HWND window) {
 // Presses a key and waits until the keyboard has left `from`; where it went.
 HWND KeyMovesFocus(tour::Driver& tour, HWND window, WORD key, unsigned modifiers, HWND from) {
     tour.Key(key, modifiers);
-    tour.WaitUntil([&] { return FocusOf(window) != from; }, 3000);
-    return FocusOf(window);
+    tour.WaitUntil([&] { return KeyboardOf(window) != from; }, 3000);
+    return KeyboardOf(window);
 }
 
 HWND OpenPreferencesByShortcut(tour::Driver& tour) {
@@ -42,7 +37,7 @@ HWND OpenPreferencesByShortcut(tour::Driver& tour) {
 TOUR_STEP("D1", "keys_preferences_tab_and_escape") {
     HWND preferences = OpenPreferencesByShortcut(tour);
     tour.Settle();
-    HWND first = FocusOf(preferences);
+    HWND first = KeyboardOf(preferences);
     TOUR_CHECK(first != nullptr && GetAncestor(first, GA_ROOT) == preferences,
                "the keyboard is in " + Describe(tour, first) + ", not in the Preferences window");
     HWND second = KeyMovesFocus(tour, preferences, VK_TAB, tour::kNone, first);
@@ -67,7 +62,7 @@ HWND OpenFindField(tour::Driver& tour, HWND sky) {
     tour.Key('F', tour::kControl);
     HWND field = nullptr;
     tour.WaitUntil([&] {
-        field = FocusOf(sky);
+        field = KeyboardOf(sky);
         return field != nullptr && (tour.ClassName(field) == "Edit" || tour.ClassName(field) == "EDIT");
     });
     tour.Settle();
@@ -82,11 +77,6 @@ tour::Picture FindList(tour::Driver& tour, HWND sky, HWND field) {
     return tour.GrabScreen(list);
 }
 
-int DifferentPixels(const tour::Picture& a, const tour::Picture& b) {
-    int count = 0;
-    for (size_t i = 0; i < a.pixels.size() && i < b.pixels.size(); ++i) count += a.pixels[i] != b.pixels[i] ? 1 : 0;
-    return count;
-}
 
 }  // namespace
 
@@ -95,11 +85,11 @@ int DifferentPixels(const tour::Picture& a, const tour::Picture& b) {
 TOUR_STEP("D2", "keys_ctrl_a_selects_the_find_field") {
     HWND sky = tour.SkyWindow();
     HWND field = OpenFindField(tour, sky);
-    TOUR_CHECK(field != nullptr, "Ctrl+F left the keyboard in " + Describe(tour, FocusOf(sky)));
+    TOUR_CHECK(field != nullptr, "Ctrl+F left the keyboard in " + Describe(tour, KeyboardOf(sky)));
     const tour::Picture empty = FindList(tour, sky, field);
     tour.Type("Sa");
     tour.Settle();
-    TOUR_CHECK(DifferentPixels(empty, FindList(tour, sky, field)) > 0, "the list did not change when \"Sa\" was typed");
+    TOUR_CHECK(tour::DifferentPixels(empty, FindList(tour, sky, field)) > 0, "the list did not change when \"Sa\" was typed");
     tour.Key(VK_BACK);
     tour.Key(VK_BACK);
     tour.Settle();
@@ -112,7 +102,7 @@ TOUR_STEP("D2", "keys_ctrl_a_selects_the_find_field") {
     TOUR_CHECK(tour.Text(field).empty(), "after Ctrl+A and Backspace the field holds \"" + tour.Text(field) + "\"");
     const tour::Picture cleared = FindList(tour, sky, field);
     tour.Screenshot("cleared");
-    const int left = DifferentPixels(erased, cleared);
+    const int left = tour::DifferentPixels(erased, cleared);
     TOUR_CHECK(left == 0, "the list after Ctrl+A and Backspace differs in " + std::to_string(left) +
                               " pixels from the list of a field emptied key by key");
     tour.Type("Phobos");
@@ -126,7 +116,7 @@ TOUR_STEP("D2", "keys_ctrl_a_selects_the_find_field") {
 TOUR_STEP("D3", "keys_menu_shortcuts_reach_the_menus_from_the_find_field") {
     HWND sky = tour.SkyWindow();
     HWND field = OpenFindField(tour, sky);
-    TOUR_CHECK(field != nullptr, "Ctrl+F left the keyboard in " + Describe(tour, FocusOf(sky)));
+    TOUR_CHECK(field != nullptr, "Ctrl+F left the keyboard in " + Describe(tour, KeyboardOf(sky)));
     tour.Key('I', tour::kControl);
     TOUR_CHECK(tour.WaitUntil([&] { return tour.FindChild(sky, "Refresh always") != nullptr; }),
                "Ctrl+I typed in the find field did not show the information panel");
@@ -198,8 +188,8 @@ TOUR_STEP("D4", "keys_click_on_the_sky_takes_the_keyboard_from_the_date_field") 
     tour.Settle();
     tour.Screenshot("zoomed");
     const tour::Picture after = DateAndTime(tour, sky, arrow);
-    TOUR_CHECK(DifferentPixels(clicked, after) == 0,
-               "\"=\" changed the date and time in " + std::to_string(DifferentPixels(clicked, after)) + " pixels");
-    TOUR_CHECK(DifferentPixels(skyBefore, tour.Grab(pane)) > 0, "\"=\" did not zoom the sky in");
+    TOUR_CHECK(tour::DifferentPixels(clicked, after) == 0,
+               "\"=\" changed the date and time in " + std::to_string(tour::DifferentPixels(clicked, after)) + " pixels");
+    TOUR_CHECK(tour::DifferentPixels(skyBefore, tour.Grab(pane)) > 0, "\"=\" did not zoom the sky in");
     tour.Restart();
 }

@@ -4,6 +4,7 @@
 // symbols, and the Preferences window carries no second menu bar, no unnamed field and no
 // control over another.
 #include "tour/steps/control_overlap.h"
+#include "tour/steps/shown_popup.h"
 #include "tour/tour_driver.h"
 #include "tour/steps/time_bar.h"
 
@@ -145,9 +146,9 @@ TOUR_STEP("67", "legible_calendar_days_readable_under_their_title") {
     tour.Click(sky, POINT{(arrow.left + arrow.right) / 2, (arrow.top + arrow.bottom) / 2});
     tour.Settle(1000);
     tour.Screenshot("popup");
-    tour.Key(VK_DOWN);
-    tour.Key(VK_DOWN);
-    tour.Key(VK_RETURN);
+    std::string listed;
+    TOUR_CHECK(shown_popup::Choose(tour, sky, [](const std::string& item) { return item.rfind("Date", 0) == 0; }, listed),
+               "no \"Date...\" in the date field's popup:" + listed);
     HWND calendar = tour.WaitForWindow("Date");
     tour.Settle(3000);
     const tour::Picture p = tour.Grab(calendar);
@@ -279,10 +280,10 @@ TOUR_STEP("69b", "legible_time_step_of_one_unit_in_the_singular") {
     TOUR_CHECK(!arrows.empty(), "no arrow at the time step's right end in the time bar");
     const RECT arrow = arrows.back();
     tour.Click(sky, POINT{(arrow.left + arrow.right) / 2, 15});
-    tour.Settle(1000);
-    // The popup: the rates' heading, five rates, the units' heading, seconds, minutes, hours.
-    for (int i = 0; i < 10; ++i) tour.Key(VK_DOWN);
-    tour.Key(VK_RETURN);
+    // The popup: the rates' heading, five rates, the units' heading, then the units.
+    std::string listed;
+    TOUR_CHECK(shown_popup::Choose(tour, sky, [](const std::string& item) { return shown_popup::Unindented(item) == "hours"; }, listed),
+               "no hours in the time step's popup:" + listed);
     // The field's words: the count, then the unit.
     auto words = [&] {
         tour.ParkPointer();

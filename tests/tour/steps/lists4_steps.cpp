@@ -143,17 +143,9 @@ TOUR_STEP("Z5", "lists4_find_greys_below_the_moons_horizon") {
         HWND sky = scenario::OpenScenario(
             tour, name,
             scenario::Place(scenario::JulianDay(2026, 12, 29, 17.0), {"Moon", 5, 0.0, longitude, 10.0, 0}, {30.0, 0.0, 60.0}));
-        const Strip strip = ChooseTab(tour, sky, kFind);
-        HWND field = FindField(tour, sky, strip);
-        TOUR_CHECK(field != nullptr, "no find field in the strip");
-        const RECT names = FindRowsBand(tour, sky, field, 30, 130);
-        tour.Click(field, POINT{20, 5});
-        tour.Type("Earth");
-        int lines = 0;
-        tour.WaitUntil([&] {
-            lines = TextLines(tour.Grab(sky), names);
-            return lines > 0 && lines <= 3;
-        }, 8000);
+        const FindList list = OpenFindList(tour, sky);
+        const RECT& names = list.names;
+        TypeUntilListed(tour, sky, list, "Earth");
         tour.Settle();
         const tour::Picture picture = tour.Grab(sky);
         tour.SavePicture(picture, name);

@@ -20,21 +20,9 @@ using namespace typed_fields;
 // the info button and the altitude come before the type.
 constexpr int kListLeft = 6, kTypeColumnLeft = kListLeft + 25 + 100 + 20 + 20 + 45;
 
-struct FindList {
-    HWND field = nullptr;
-    RECT names{};   // the name column below the header
-    RECT types{};   // the type column below the header
-};
-
-FindList OpenFindList(tour::Driver& tour, HWND sky) {
-    tour.Activate(sky);
-    const Strip strip = ChooseTab(tour, sky, kFind);
-    FindList list;
-    list.field = FindField(tour, sky, strip);
-    TOUR_CHECK(list.field != nullptr, "no find field in the strip");
-    list.names = FindRowsBand(tour, sky, list.field, 30, 130);
-    list.types = FindRowsBand(tour, sky, list.field, kTypeColumnLeft + 3, strip.sash - 6);
-    return list;
+// The find list's type column below the header.
+RECT TypesBand(tour::Driver& tour, HWND sky, const FindList& list) {
+    return FindRowsBand(tour, sky, list.field, kTypeColumnLeft + 3, list.sash - 6);
 }
 
 // Types the text into the emptied find field and waits for the list to show rows.
@@ -53,10 +41,11 @@ int Find(tour::Driver& tour, HWND sky, const FindList& list, const std::string& 
 TOUR_STEP("V1", "newcomer3_find_rows_show_their_type") {
     HWND sky = tour.SkyWindow();
     const FindList list = OpenFindList(tour, sky);
+    const RECT typesBand = TypesBand(tour, sky, list);
     for (const char* text : {"Vega", "Mars", "M31"}) {
         const int rows = Find(tour, sky, list, text);
         TOUR_CHECK(rows > 0, std::string("\"") + text + "\" lists no row");
-        const int types = TextLines(tour.Grab(sky), list.types);
+        const int types = TextLines(tour.Grab(sky), typesBand);
         tour.Screenshot(text);
         TOUR_CHECK(types >= rows, std::string("\"") + text + "\" lists " + std::to_string(rows) + " rows, " +
                                       std::to_string(types) + " of them with a type");

@@ -20,8 +20,6 @@ using time_bar::Clock;
 using time_bar::ClockRuns;
 using time_bar::RunClock;
 using time_bar::StopClock;
-// Down-arrow presses in the date field's popup that reach "Sun Transit".
-constexpr int kSunTransitPresses = 6;
 
 std::string Widths(const std::vector<RECT>& parts) {
     std::string text;
@@ -148,7 +146,7 @@ TOUR_STEP("NA4", "newcomer4_escape_in_a_menu_lets_the_clock_run") {
 TOUR_STEP("NA5", "newcomer4_star_under_the_ground_is_not_blamed_on_daylight") {
     HWND sky = tour.SkyWindow();
     tour.Activate(sky);
-    time_bar::ChooseDateItem(tour, sky, kSunTransitPresses);
+    time_bar::ChooseDateItem(tour, sky, "Sun Transit");
     if (!tour.MenuItem(sky, {"View", "Hide Daylight"}).found) tour.ChooseMenu(sky, {"View", "Show Daylight"});
     tour.Settle();
     FindAndCentre(tour, sky, "Achernar", false);

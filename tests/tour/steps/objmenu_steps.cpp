@@ -9,7 +9,9 @@
 #include <string>
 #include <vector>
 
+#include "tour/steps/field_menu.h"
 #include "tour/steps/jupiter_light.h"
+#include "tour/steps/shown_popup.h"
 #include "tour/tour_driver.h"
 
 namespace {
@@ -23,9 +25,6 @@ std::string Listed(const std::vector<std::string>& items) {
 }
 
 constexpr const char* kZentorTitle = "Caelix Zentor - ";
-// The time bar's field-of-view pane (client coordinates of the sky window, below the button
-// bar when one shows).
-constexpr POINT kFieldPane{919, 15};
 constexpr const char* kInfoControl = "Refresh always";
 
 // The Zentor edition runs: started when a failed step left the plain start.
@@ -50,30 +49,16 @@ std::vector<std::string> OpenMenuAt(tour::Driver& tour, HWND sky, POINT at) {
     return ShownMenu(tour, sky);
 }
 
-// Chooses the item of the open popup menu with the keys, as a person may: one arrow press
-// per item down to it (the lines between are passed over), then Return.
-void ChooseShown(tour::Driver& tour, const std::vector<std::string>& items, const std::string& wanted) {
-    int presses = 0;
-    for (const std::string& item : items) {
-        if (item == "-") continue;
-        ++presses;
-        if (item == wanted) {
-            for (int i = 0; i < presses; ++i) tour.Key(VK_DOWN);
-            tour.Key(VK_RETURN);
-            return;
-        }
-    }
-    tour.Key(VK_ESCAPE);
-    tour::Fail("no item \"" + wanted + "\"; the menu holds" + Listed(items));
+// Chooses the item of the open popup menu with the keys, as a person may.
+void ChooseShown(tour::Driver& tour, HWND sky, const std::string& wanted) {
+    std::string listed;
+    if (!shown_popup::Choose(tour, sky, [&](const std::string& item) { return item == wanted; }, listed))
+        tour::Fail("no item \"" + wanted + "\"; the menu holds" + listed);
 }
 
 // Clicks the field-of-view pane and reads the menu that opens; the menu is left open.
 std::vector<std::string> FieldMenu(tour::Driver& tour, HWND sky) {
-    POINT at = kFieldPane;
-    HWND bar = FindWindowExA(sky, nullptr, "ToolbarWindow32", nullptr);
-    RECT barBox{};
-    if (bar != nullptr && IsWindowVisible(bar) && GetWindowRect(bar, &barBox)) at.y += barBox.bottom - barBox.top;
-    tour.Click(sky, at);
+    field_menu::Open(tour, sky);
     return ShownMenu(tour, sky);
 }
 
@@ -112,7 +97,8 @@ TOUR_STEP("35", "objmenu_show_in_info_shows_the_planet_in_the_info_panel") {
     EnsureZentor(tour);
     HWND sky = tour.SkyWindow();
     TOUR_CHECK(tour.FindChild(sky, kInfoControl) == nullptr, "the information panel shows before the menu's choice");
-    ChooseShown(tour, JupiterMenu(tour, sky), "Show Jupiter in Info");
+    JupiterMenu(tour, sky);
+    ChooseShown(tour, sky, "Show Jupiter in Info");
     TOUR_CHECK(tour.WaitUntil([&] { return tour.FindChild(sky, kInfoControl) != nullptr; }),
                "no information panel after \"Show Jupiter in Info\"");
     tour.Settle();
@@ -137,7 +123,8 @@ TOUR_STEP("36", "objmenu_add_finder_indicator_circles_the_planet") {
     gJupiter = FaceJupiter(tour, sky);
     TOUR_CHECK(gJupiter.x >= 0, "nothing bright and yellow in the southern sky");
     const tour::Picture before = tour.Grab(sky);
-    ChooseShown(tour, OpenMenuAt(tour, sky, gJupiter), "Add Finder Indicator...");
+    OpenMenuAt(tour, sky, gJupiter);
+    ChooseShown(tour, sky, "Add Finder Indicator...");
     HWND add = tour.WaitForWindow("New Finder Indicator");
     tour.Screenshot("add");
     tour.PressButton(add, "OK");
@@ -183,7 +170,7 @@ TOUR_STEP("37", "objmenu_field_menu_lists_the_indicator_and_takes_its_size") {
         tour.Key(VK_ESCAPE);
         tour::Fail("no finder indicator of 5 degrees in the field menu:" + Listed(items));
     }
-    ChooseShown(tour, items, circle);
+    ChooseShown(tour, sky, circle);
     tour.ParkPointer();
     tour.Settle();
     // The field is now the circle's: the menu's current field reads 5 degrees.

@@ -118,21 +118,12 @@ TOUR_STEP("60", "panels_each_tab_shows_its_own_panel") {
 TOUR_STEP("61", "panels_find_lists_while_typing") {
     HWND sky = tour.SkyWindow();
     tour.Activate(sky);
-    const Strip strip = ChooseTab(tour, sky, kFind);
-    HWND field = FindField(tour, sky, strip);
-    TOUR_CHECK(field != nullptr, "no find field in the strip");
-    // The list's name column, below the field, the search-set line and the list's header.
-    const RECT names = FindRowsBand(tour, sky, field, 30, 130);
-    const int tree = TextLines(tour.Grab(sky), names);
+    const FindList list = OpenFindList(tour, sky);
+    HWND field = list.field;
+    const int tree = TextLines(tour.Grab(sky), list.names);
     tour.Note("the empty field lists " + std::to_string(tree) + " lines");
     TOUR_CHECK(tree >= 8, "with the field empty the list shows " + std::to_string(tree) + " lines, not the tree");
-    tour.Click(field, POINT{20, 5});
-    tour.Type("Jupiter");
-    int typed = tree;
-    tour.WaitUntil([&] {
-        typed = TextLines(tour.Grab(sky), names);
-        return typed > 0 && typed <= 3;
-    }, 8000);
+    const int typed = TypeUntilListed(tour, sky, list, "Jupiter");
     tour.Screenshot("typed");
     TOUR_CHECK(typed > 0 && typed <= 3, "after typing \"Jupiter\" the list shows " + std::to_string(typed) + " lines");
     // The name stands whole inside the field: no letter touches its top or bottom row.

@@ -11,6 +11,23 @@
 
 namespace shown_popup {
 
+// The items of the popup menu a right click at the point opens (empty when none shows); the
+// menu is closed again with Escape.
+inline std::vector<std::string> ObjectMenuAt(tour::Driver& tour, HWND window, POINT at) {
+    tour.Click(window, at, tour::Button::kRight);
+    std::vector<std::string> items;
+    tour.WaitUntil([&] { return !(items = tour.MenuItems(window, {tour::kShownPopup})).empty(); }, 5000);
+    tour.Key(VK_ESCAPE);
+    tour.Settle();
+    return items;
+}
+
+// An item's text without the spaces that indent it under a heading.
+inline std::string Unindented(const std::string& item) {
+    const size_t text = item.find_first_not_of(' ');
+    return text != std::string::npos ? item.substr(text) : std::string();
+}
+
 // Waits for the menu, moves the pointer off it, then presses one arrow per item up to the
 // first that `matches` (separators take none) and Return; true when one matched. Without a
 // match the menu is closed with Escape; `listed` gets the items looked at.

@@ -94,6 +94,39 @@ inline HWND FindField(tour::Driver& tour, HWND sky, const Strip& strip) {
     return nullptr;
 }
 
+// The find panel brought forward by its tab: its field, the band of its list's names and the
+// strip's sash (the list's right edge).
+struct FindList {
+    HWND field = nullptr;
+    RECT names{};
+    int sash = -1;
+};
+
+inline FindList OpenFindList(tour::Driver& tour, HWND sky) {
+    tour.Activate(sky);
+    const Strip strip = ChooseTab(tour, sky, kFind);
+    FindList list;
+    list.sash = strip.sash;
+    list.field = FindField(tour, sky, strip);
+    TOUR_CHECK(list.field != nullptr, "no find field in the strip");
+    // The list's name column, below the field, the search-set line and the list's header.
+    list.names = FindRowsBand(tour, sky, list.field, 30, 130);
+    return list;
+}
+
+// The name typed into the find field, and a wait (8 s at most) until one to three lines are
+// listed; the lines listed then.
+inline int TypeUntilListed(tour::Driver& tour, HWND sky, const FindList& list, const std::string& name) {
+    tour.Click(list.field, POINT{20, 5});
+    tour.Type(name);
+    int lines = 0;
+    tour.WaitUntil([&] {
+        lines = TextLines(tour.Grab(sky), list.names);
+        return lines > 0 && lines <= 3;
+    }, 8000);
+    return lines;
+}
+
 // With the find panel shown, the name typed and Return: the view turns to the object and
 // selects it. Without settle it returns at once, for what the moment of the key shows.
 inline void FindInShownPanel(tour::Driver& tour, HWND window, const Strip& strip, const std::string& name,

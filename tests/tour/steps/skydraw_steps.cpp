@@ -5,6 +5,7 @@
 // away from Gale crater in its morning.
 #include "tour/steps/location_map.h"
 #include "tour/steps/scenario_documents.h"
+#include "tour/steps/shown_popup.h"
 #include "tour/tour_driver.h"
 
 #include <algorithm>
@@ -54,11 +55,7 @@ TOUR_STEP("B2", "skydraw_earth_from_the_moon") {
     tour.Note(Count("pixels of the Earth's disc", inside) + ", lit " + Number(percent, 1) + "%");
     TOUR_CHECK(inside > 1000, Count("pixels of the Earth's disc", inside));
     TOUR_CHECK(std::fabs(percent - 38.4) < 10.0, "the drawn Earth is " + Number(percent, 1) + "% lit");
-    tour.Click(window, POINT{LONG(cx), LONG(cy)}, tour::Button::kRight);
-    std::vector<std::string> items;
-    tour.WaitUntil([&] { return !(items = tour.MenuItems(window, {tour::kShownPopup})).empty(); }, 5000);
-    tour.Key(VK_ESCAPE);
-    tour.Settle();
+    const std::vector<std::string> items = shown_popup::ObjectMenuAt(tour, window, POINT{LONG(cx), LONG(cy)});
     tour.CloseWindow(window);
     tour.WaitUntil([&] { return !IsWindow(window); }, 8000);
     TOUR_CHECK(std::find(items.begin(), items.end(), "Select Earth") != items.end(),

@@ -1,6 +1,8 @@
 // Labels over the sky as a person reads them: the right ascension labels of the equatorial
 // grid stay apart where the meridians crowd together near the celestial pole.
+#include "tour/steps/guides_dialog.h"
 #include "tour/steps/scenario_documents.h"
+#include "tour/steps/shown_popup.h"
 #include "tour/tour_driver.h"
 
 #include <algorithm>
@@ -17,16 +19,7 @@ void ShowEquatorialGridWithLabels(tour::Driver& tour, HWND sky) {
     tour.ChooseMenu(sky, {"View", "Guides", "Equatorial Guides..."});
     HWND dialog = tour.WaitForWindow("Equatorial Guides");
     tour.Settle(2000);
-    for (const char* box : {"Grid", "Labels"}) {
-        HWND check = tour.FindChild(dialog, box);
-        TOUR_CHECK(check != nullptr, std::string("no \"") + box + "\" check box in the Equatorial Guides dialog");
-        if (SendMessageA(check, BM_GETCHECK, 0, 0) == BST_CHECKED) continue;
-        RECT r{};
-        GetClientRect(check, &r);
-        tour.Click(check, POINT{8, r.bottom / 2});
-        tour.Settle(1000);
-    }
-    tour.PressButton(dialog, "OK");
+    guides_dialog::TickGridAndLabels(tour, dialog, "Equatorial Guides");
     tour.WaitUntil([&] { return !IsWindow(dialog) || !IsWindowVisible(dialog); }, 5000);
     tour.ParkPointer();
     tour.Settle();
@@ -103,16 +96,10 @@ TOUR_STEP("J4b", "skylabels_comet_name_off_its_tail") {
             if (before.Contains(x, y) && Brightness(before.At(x, y)) > best) best = Brightness(before.At(x, y)), head = POINT{x, y};
     // The object menu on the head, and its "Select ..." item chosen with the keys.
     tour.Click(window, head, tour::Button::kRight);
-    std::vector<std::string> items;
-    tour.WaitUntil([&] { return !(items = tour.MenuItems(window, {tour::kShownPopup})).empty(); }, 5000);
-    const auto select = std::find_if(items.begin(), items.end(), [](const std::string& item) {
-        return item.rfind("Select", 0) == 0;
-    });
-    TOUR_CHECK(select != items.end(), "the menu on the comet's head offers no Select item; it begins \"" +
-                                          (items.empty() ? std::string() : items.front()) + "\"");
-    for (auto it = items.begin(); it <= select; ++it)
-        if (*it != "-") tour.Key(VK_DOWN);
-    tour.Key(VK_RETURN);
+    std::string listed;
+    TOUR_CHECK(shown_popup::Choose(tour, window, [](const std::string& item) { return item.rfind("Select", 0) == 0; },
+                                   listed),
+               "the menu on the comet's head offers no Select item:" + listed);
     tour.ParkPointer();
     tour.Settle();
     const tour::Picture after = tour.Grab(window);

@@ -15,8 +15,6 @@ namespace {
 using drawing_preference::SetDrawWithOpenGL;
 
 constexpr const char* kFindControl = "Web search";
-// Down-arrow presses in the date field's popup that reach "Sun Transit".
-constexpr int kSunTransitPresses = 6;
 
 int Brightness(COLORREF c) { return GetRValue(c) + GetGValue(c) + GetBValue(c); }
 
@@ -68,7 +66,7 @@ tour::Picture SkyArea(tour::Driver& tour, HWND window) {
 TOUR_STEP("C2", "skyview_find_by_day_says_the_daylight_went_off") {
     HWND sky = tour.SkyWindow();
     tour.Activate(sky);
-    time_bar::ChooseDateItem(tour, sky, kSunTransitPresses);
+    time_bar::ChooseDateItem(tour, sky, "Sun Transit");
     if (!DaylightShown(tour, sky)) tour.ChooseMenu(sky, {"View", "Show Daylight"});
     tour.Settle();
     TOUR_CHECK(DaylightShown(tour, sky), "View > Show Daylight does not show it");

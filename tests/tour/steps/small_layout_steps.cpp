@@ -11,6 +11,7 @@
 #include "tour/steps/scenario_documents.h"
 #include "tour/steps/side_panels.h"
 #include "tour/steps/screen_rects.h"
+#include "tour/steps/shown_popup.h"
 #include "tour/tour_driver.h"
 
 namespace {

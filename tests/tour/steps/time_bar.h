@@ -2,6 +2,7 @@
 // The time bar along the top of a sky window: the arrow at the date field's right end, which
 // opens the field's popup ("Date...", "Now", the Sun's and the Moon's rise, transit and set),
 // and the clock's texts left of it.
+#include "tour/steps/shown_popup.h"
 #include "tour/tour_driver.h"
 
 #include <string>
@@ -56,16 +57,17 @@ inline void StopClock(tour::Driver& tour, HWND sky) {
     tour.ParkPointer();
 }
 
-// Opens the popup and chooses an item with the keys: `presses` of the down arrow, then Return.
-inline void ChooseDateItem(tour::Driver& tour, HWND sky, int presses) {
+// Opens the popup and chooses with the keys the item that begins with `wanted`.
+inline void ChooseDateItem(tour::Driver& tour, HWND sky, const std::string& wanted) {
     tour.ParkPointer();
     tour.Settle();
     const RECT arrow = DateArrow(tour, sky);
     TOUR_CHECK(arrow.right > arrow.left, "no arrow at the date field's right end in the time bar");
     tour.Click(sky, POINT{(arrow.left + arrow.right) / 2, (arrow.top + arrow.bottom) / 2});
-    tour.Settle(1000);
-    for (int i = 0; i < presses; ++i) tour.Key(VK_DOWN);
-    tour.Key(VK_RETURN);
+    std::string listed;
+    const bool chosen =
+        shown_popup::Choose(tour, sky, [&](const std::string& item) { return item.rfind(wanted, 0) == 0; }, listed);
+    TOUR_CHECK(chosen, "no \"" + wanted + "\" in the date field's popup:" + listed);
     tour.ParkPointer();
     tour.Settle();
 }

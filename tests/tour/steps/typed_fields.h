@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "tour/steps/document_windows.h"
+#include "tour/steps/shown_popup.h"
 #include "tour/tour_driver.h"
 
 namespace typed_fields {
@@ -87,6 +88,17 @@ inline void Dismiss(tour::Driver& tour, HWND alert) {
     TOUR_CHECK(tour.WaitUntil([&] { return !IsWindow(alert) || !IsWindowVisible(alert); }, 8000), "the alert stayed open");
 }
 
+// The program's refusal, told and dismissed; the field then shows what it showed before.
+// `what` says what was typed, for the failure.
+inline void ExpectToldAndPutBack(tour::Driver& tour, HWND field, const std::string& before, const std::string& what) {
+    HWND alert = WaitForAlert(tour, 8000);
+    tour.Screenshot("told");
+    TOUR_CHECK(alert != nullptr, what + " was taken without a word; the field reads \"" + tour.Text(field) + "\"");
+    Dismiss(tour, alert);
+    tour.Settle();
+    TOUR_CHECK(tour.Text(field) == before, "the field reads \"" + tour.Text(field) + "\", not \"" + before + "\"");
+}
+
 // The button pressed where a refusal is due: the alert it raises is waited for, pictured and
 // dismissed, and the dialog must still stand; `typed` says what was typed, for the failure.
 inline void PressForRefusal(tour::Driver& tour, HWND dialog, const std::string& button, const std::string& typed) {
@@ -139,6 +151,28 @@ inline std::vector<HWND> EditFields(tour::Driver& tour, HWND window) {
     return fields;
 }
 
+// The edit field of the dialog under a point of its client area, or null.
+inline HWND FieldAt(tour::Driver& tour, HWND dialog, POINT client) {
+    const POINT at = tour.ClientToScreenPoint(dialog, client);
+    HWND under = nullptr;
+    for (HWND field : EditFields(tour, dialog)) {
+        RECT r{};
+        GetWindowRect(field, &r);
+        if (PtInRect(&r, at)) under = field;
+    }
+    return under;
+}
+
+// The window a menu item of the sky window opens, once it shows (null when none does).
+inline HWND OpenFromMenu(tour::Driver& tour, const std::vector<std::string>& path, const std::string& title) {
+    HWND sky = tour.SkyWindow();
+    tour.Activate(sky);
+    tour.ChooseMenu(sky, path);
+    HWND window = tour.WaitForWindow(title);
+    tour.Settle();
+    return window;
+}
+
 // A click in the field's middle, then the wait until the field has the keyboard.
 inline void ClickUntilFocused(tour::Driver& tour, HWND field) {
     RECT r{};
@@ -172,14 +206,7 @@ inline HWND KeyboardOf(HWND window) {
 }
 
 // A new body's elements window, opened by the File menu's item for it.
-inline HWND OpenNewBody(tour::Driver& tour, const char* item) {
-    HWND sky = tour.SkyWindow();
-    tour.Activate(sky);
-    tour.ChooseMenu(sky, {"File", item});
-    HWND window = tour.WaitForWindow("New Body");
-    tour.Settle();
-    return window;
-}
+inline HWND OpenNewBody(tour::Driver& tour, const char* item) { return OpenFromMenu(tour, {"File", item}, "New Body"); }
 
 // A click in the middle of a control: the field typed in before is left, as a person moves on.
 inline void ClickInto(tour::Driver& tour, HWND control) {
@@ -299,12 +326,7 @@ inline HWND KindPopup(tour::Driver& tour, HWND dialog) {
 }
 
 inline HWND OpenViewingLocation(tour::Driver& tour) {
-    HWND sky = tour.SkyWindow();
-    tour.Activate(sky);
-    tour.ChooseMenu(sky, {"View", "Viewing Location..."});
-    HWND dialog = tour.WaitForWindow("Viewing Location");
-    tour.Settle();
-    return dialog;
+    return OpenFromMenu(tour, {"View", "Viewing Location..."}, "Viewing Location");
 }
 
 // The place dialog, opened by Ctrl+L, and its elevation field (its third).
@@ -321,12 +343,8 @@ inline HWND OpenPlaceDialog(tour::Driver& tour, HWND sky, HWND& elevation) {
 
 // The Centre dialog (Edit > Centre On, the Zentor edition's) on its "Equatorial" tab.
 inline HWND OpenCentreDialog(tour::Driver& tour) {
-    HWND sky = tour.SkyWindow();
-    tour.Activate(sky);
-    tour.ChooseMenu(sky, {"Edit", "Centre On..."});
-    HWND dialog = tour.WaitForWindow("Centre");
+    HWND dialog = OpenFromMenu(tour, {"Edit", "Centre On..."}, "Centre");
     TOUR_CHECK(dialog != nullptr, "Edit > Centre On opened no Centre dialog");
-    tour.Settle();
     tour.Click(dialog, POINT{50, 20});   // the "Equatorial" tab
     tour.Settle();
     return dialog;
@@ -352,21 +370,10 @@ inline HWND OpenJulianDate(tour::Driver& tour) {
     tour.Settle();
     const POINT shift = RowShift(tour, sky);
     tour.Click(sky, POINT{kDateTimeMenuArrow + shift.x, 12 + shift.y});   // the time field's menu
-    std::vector<std::string> items;
-    tour.WaitUntil([&] { return !(items = tour.MenuItems(sky, {tour::kShownPopup})).empty(); }, 5000);
-    int downs = 0;
-    bool found = false;
-    for (const std::string& item : items) {
-        if (item == "-") continue;
-        ++downs;
-        if (item.rfind("Julian", 0) == 0) {
-            found = true;
-            break;
-        }
-    }
-    TOUR_CHECK(found, "the time field's menu has no Julian item: " + std::to_string(items.size()) + " items");
-    for (int i = 0; i < downs; ++i) tour.Key(VK_DOWN);
-    tour.Key(VK_RETURN);
+    std::string listed;
+    const bool found =
+        shown_popup::Choose(tour, sky, [](const std::string& item) { return item.rfind("Julian", 0) == 0; }, listed);
+    TOUR_CHECK(found, "the time field's menu has no Julian item:" + listed);
     HWND dialog = tour.WaitForWindow("Julian Date");
     tour.Settle();
     return dialog;

@@ -13,14 +13,7 @@ namespace {
 
 using namespace typed_fields;
 
-HWND OpenViewSettings(tour::Driver& tour) {
-    HWND sky = tour.SkyWindow();
-    tour.Activate(sky);
-    tour.ChooseMenu(sky, {"View", "View Settings..."});
-    HWND dialog = tour.WaitForWindow("View Options");
-    tour.Settle();
-    return dialog;
-}
+HWND OpenViewSettings(tour::Driver& tour) { return OpenFromMenu(tour, {"View", "View Settings..."}, "View Options"); }
 
 // The first edit field of the window that shows the text.
 HWND FieldShowing(tour::Driver& tour, HWND window, const std::string& text) {

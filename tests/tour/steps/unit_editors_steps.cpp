@@ -60,12 +60,8 @@ TOUR_STEP("DL1", "unit_editors_preset_list_reaches_its_last_row") {
 
 TOUR_STEP("DL2", "unit_editors_new_preset_past_its_range_is_refused") {
     using namespace typed_fields;
-    HWND editor = field_menu::OpenPresetEditor(tour);
-    tour.PressButton(editor, "Add...");
-    HWND add = tour.WaitForWindow("New Field of View");
-    tour.Settle();
-    const std::vector<HWND> fields = EditFields(tour, add);
-    TOUR_CHECK(fields.size() == 2, "the new preset's dialog has " + std::to_string(fields.size()) + " edit fields");
+    HWND add = nullptr;
+    const std::vector<HWND> fields = field_menu::OpenNewPreset(tour, add);
     for (const char* typed : {"500", "0"}) {
         TypeWhole(tour, fields[1], typed);
         TOUR_CHECK(tour.Text(fields[1]) == typed, "the size reads \"" + tour.Text(fields[1]) + "\" after typing " + typed);

@@ -2,6 +2,7 @@
 // with no panel's controls over it, its toolbar ends with a whole control, and a grid's labels
 // stand whole along the view's top edge and read a whole degree as the degree alone; an
 // options dialog opens where the user left it.
+#include "tour/steps/guides_dialog.h"
 #include "tour/tour_driver.h"
 
 #include <algorithm>
@@ -89,16 +90,7 @@ HWND OpenHorizonGuides(tour::Driver& tour) {
 
 void ShowHorizonGridWithLabels(tour::Driver& tour) {
     HWND dialog = OpenHorizonGuides(tour);
-    for (const char* box : {"Grid", "Labels"}) {
-        HWND check = tour.FindChild(dialog, box);
-        TOUR_CHECK(check != nullptr, std::string("no \"") + box + "\" check box in the Horizon Guides dialog");
-        if (SendMessageA(check, BM_GETCHECK, 0, 0) == BST_CHECKED) continue;
-        RECT r{};
-        GetClientRect(check, &r);
-        tour.Click(check, POINT{8, r.bottom / 2});
-        tour.Settle(1000);
-    }
-    tour.PressButton(dialog, "OK");
+    guides_dialog::TickGridAndLabels(tour, dialog, "Horizon Guides");
 }
 
 }  // namespace

@@ -7,6 +7,7 @@
 
 #include "tour/tour_driver.h"
 #include "tour/steps/field_pane.h"
+#include "tour/steps/shown_popup.h"
 
 namespace {
 
@@ -135,9 +136,9 @@ TOUR_STEP("51", "zoom_to_jupiter_ends_on_its_globe") {
     TOUR_CHECK(menu != nullptr, "no menu opened on a right click at " + Where(jupiter));
     tour.Screenshot("menu");
     // The clock runs, as it does for a new user: the narrow field must stay on the planet.
-    // "Select Jupiter", a line, "Centre on Jupiter", "Zoom to Jupiter": the third item.
-    for (int i = 0; i < 3; ++i) tour.Key(VK_DOWN);
-    tour.Key(VK_RETURN);
+    std::string listed;
+    TOUR_CHECK(shown_popup::Choose(tour, sky, [](const std::string& item) { return item == "Zoom to Jupiter"; }, listed),
+               "no \"Zoom to Jupiter\" in the menu:" + listed);
     tour.ParkPointer();
     tour.Settle(15000);
     const tour::Picture band = tour.GrabScreen(ToolbarBand(tour));

@@ -132,15 +132,7 @@ protected:
     }
     double GalaxyPixels() { return 10 * kArcMinute * scene->GetProjector().GetPixelsPerRadian(); }
     Rgb Pixel(int h, int v) {
-        uint32_t p = 0;
-        if (GetParam()) {
-            const std::vector<uint32_t>& all = readBack.pixels;
-            const size_t i = size_t(v) * kSide + size_t(h);
-            if (h >= 0 && v >= 0 && h < kSide && v < kSide && i < all.size()) p = all[i];
-        } else {
-            const COLORREF c = PixelAt(h, v);
-            p = uint32_t(GetRValue(c)) << 16 | uint32_t(GetGValue(c)) << 8 | GetBValue(c);
-        }
+        const uint32_t p = GetParam() ? readBack.At(h, v) : RgbAt(h, v);
         return {int(p >> 16 & 0xFF), int(p >> 8 & 0xFF), int(p & 0xFF)};
     }
     FPoint Project(const TCartesian& d) {

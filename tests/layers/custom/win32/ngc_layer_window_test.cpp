@@ -82,15 +82,7 @@ protected:
         SetDesignatedCustomCatalogue(nullptr);
     }
     TCustomLayer& Layer() { return *static_cast<TCustomLayer*>(situation->FindLayer(kNGCKind)); }
-    uint32_t Pixel(int h, int v) {
-        if (GetParam()) {
-            const std::vector<uint32_t>& p = readBack.pixels;
-            const size_t i = size_t(v) * kSide + size_t(h);
-            return h >= 0 && v >= 0 && h < kSide && v < kSide && i < p.size() ? p[i] : 0;
-        }
-        const COLORREF c = PixelAt(h, v);
-        return uint32_t(GetRValue(c)) << 16 | uint32_t(GetGValue(c)) << 8 | GetBValue(c);
-    }
+    uint32_t Pixel(int h, int v) { return GetParam() ? readBack.At(h, v) : RgbAt(h, v); }
     bool Near(FPoint p, int d, bool (*test)(uint32_t)) {
         for (int v = int(std::lround(p.v)) - d; v <= int(std::lround(p.v)) + d; ++v)
             for (int h = int(std::lround(p.h)) - d; h <= int(std::lround(p.h)) + d; ++h)

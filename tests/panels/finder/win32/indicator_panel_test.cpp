@@ -79,23 +79,10 @@ protected:
     void StartWithPanel() {
         StartSkyWindow();
         if (HasFatalFailure()) return;
-        panel = PanelOf(window);
+        panel = OpenSidePanel<TIndicatorPanel>(*window, "Indicators");
         ASSERT_NE(panel, nullptr);
         handler = GetTelradHandler();
         ASSERT_NE(handler, nullptr);
-    }
-    static TIndicatorPanel* PanelOf(TSkyWindow* window) {
-        auto* strip = dynamic_cast<TSceneTabs*>(window->FindPaneWithId(kSceneTabsPaneID));
-        if (strip == nullptr) return nullptr;
-        TVerticalTabButton* tab = strip->FindTabByTitle(LStr255("Indicators"));
-        if (tab == nullptr) return nullptr;
-        strip->SelectTab(tab, true, false);
-        strip->Open(false);
-        caelix_test::PumpPending();
-        LMultiPanelView* panels = strip->FindMultiPanelView();
-        for (uint16_t i = 1; i <= panels->GetPanelCount(); ++i)
-            if (auto* found = dynamic_cast<TIndicatorPanel*>(panels->PanelAt(i))) return found;
-        return nullptr;
     }
     // The calculator of a listed indicator, opened from its edit dialog's button.
     TCalculatorDialog* OpenCalculator(TIndicator* indicator, TEditIndicatorDialog*& edit) {
@@ -337,7 +324,9 @@ TEST_F(IndicatorPanelRun, ANewIndicatorShowsInEveryOpenWindowsPanel) {
     application->HandleCommand(cmd_New, nullptr);
     caelix_test::PumpPending();
     ASSERT_EQ(Docs().size(), 2u);
-    TIndicatorPanel* second = PanelOf(dynamic_cast<TSkyWindow*>(Docs()[1]->GetWindow()));
+    auto* secondWindow = dynamic_cast<TSkyWindow*>(Docs()[1]->GetWindow());
+    ASSERT_NE(secondWindow, nullptr);
+    TIndicatorPanel* second = OpenSidePanel<TIndicatorPanel>(*secondWindow, "Indicators");
     ASSERT_NE(second, nullptr);
     TIndicator* telrad = List(std::make_unique<TTelradIndicator>());
     EXPECT_EQ(Rows(panel), std::vector<TIndicator*>{telrad});
