@@ -51,7 +51,7 @@ TEST_F(ProgramDocumentUndo, AStepAwayFromTheSavedViewLeavesTheDocumentChanged) {
         {"zsur", "redone past the save, after an undo that left it changed"},
         {"zu", "never saved since the zoom"},
         {"szu", "zoomed and undone after the save"},
-        {"zzsu", "a zoom joining the run after the save, undone with it"},
+        {"zszu", "a zoom joining the run after the save, undone with it"},
     };
     int n = 0;
     for (const Case& c : cases) {
