@@ -7,6 +7,7 @@
 #include "ephemeris/bodies/static_planet.h"
 #include "ephemeris/dynamic/dynamic_planet.h"
 #include "ephemeris/dynamic/planet_layer_links.h"
+#include "foundation/foundation_commands.h"
 #include "foundation/foundation_messages.h"
 #include "foundation/io/memory_streams.h"
 #include "foundation/messaging/multi_undoer.h"
@@ -24,6 +25,22 @@
 #include "foundation/time/master_clock.h"
 
 namespace {
+
+// A step back or forth through the history changes the view away from what the last save
+// wrote (the step may have been posted before the save), so the document counts as changed.
+class TSituationUndoer final : public TMultiUndoer {
+public:
+    explicit TSituationUndoer(TSituation& situation) : mSituation(situation) {}
+
+    void Perform(int32_t message, void* parameter) override {
+        const uint32_t before = GetPosition();
+        TMultiUndoer::Perform(message, parameter);
+        if ((message == cmd_Undo || message == cmd_Redo) && GetPosition() != before) mSituation.SetModified(true);
+    }
+
+private:
+    TSituation& mSituation;
+};
 
 std::vector<TSituation*>& SituationList() {
     static std::vector<TSituation*> list;
@@ -98,7 +115,7 @@ void TSituation::CreateMembers() {
     static const bool spotsRegistered = (TSpotSelection::Register(), true);
     (void)spotsRegistered;
     SituationList().push_back(this);
-    Attach(new TMultiUndoer, nullptr, true);
+    Attach(new TSituationUndoer(*this), nullptr, true);
     mSelection = std::make_unique<TSelectionList>();
     mChangeCount = 0;
     mOptionsList.push_back(&mOptions);

@@ -6,14 +6,7 @@
 #include "tour/steps/document_windows.h"
 #include "tour/steps/field_pane.h"
 
-namespace {
-
-bool RevertOffered(tour::Driver& tour, HWND sky) {
-    const tour::MenuItemState revert = tour.MenuItem(sky, {"File", "Revert"});
-    return revert.found && revert.enabled;
-}
-
-}  // namespace
+using document_windows::RevertOffered;
 
 // Two presses of "+" narrow the saved field of view: the document is changed, so Revert is
 // offered and File > Close asks before the change is lost; Cancel keeps the window, and

@@ -51,6 +51,12 @@ inline HWND WaitForSaveQuestion(tour::Driver& tour, int milliseconds = 15000) {
     return alert;
 }
 
+// File > Revert can be chosen: the program counts the document as changed.
+inline bool RevertOffered(tour::Driver& tour, HWND sky) {
+    const tour::MenuItemState revert = tour.MenuItem(sky, {"File", "Revert"});
+    return revert.found && revert.enabled;
+}
+
 // The titles of the program's top-level windows, for what was seen.
 inline std::string WindowTitles(tour::Driver& tour) {
     std::string titles;
