@@ -102,14 +102,17 @@ void TServer::Tick(ToolboxEventRecord*) {
 }
 
 int32_t TServer::HandleRequest(ServerExchange& exchange) {
+    int32_t result = 0;
     try {
         if (!IsExchangeReady(exchange)) throw std::runtime_error("bad exchange");
         HandleChecked(exchange);
-        return 0;
     } catch (...) {
         exchange.replyLength = 0;
-        return kRequestFailed;
+        result = kRequestFailed;
     }
+    // What a request changed is the gateway's, not the person's: Quit has nothing to ask.
+    if (gServerDocument != nullptr) gServerDocument->SetModified(false);
+    return result;
 }
 
 // The server's document renders requests from outside: it is made behind the user's windows,
