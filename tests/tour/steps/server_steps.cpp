@@ -70,15 +70,26 @@ TOUR_STEP("IS1", "server_requests_stay_behind_the_users_window") {
     tour.Settle();
     const std::string skyTitle = tour.Text(sky);
     const tour::Picture before = tour.Grab(tour.SkyPane());
+    // The person works in another program (here the tour's own window) while the gateway
+    // serves, then comes back to the sky window.
+    HWND elsewhere = CreateWindowExA(0, "STATIC", "Elsewhere", WS_OVERLAPPEDWINDOW | WS_VISIBLE, 40, 40, 300, 200,
+                                     nullptr, nullptr, GetModuleHandleA(nullptr), nullptr);
+    SetForegroundWindow(elsewhere);
+    tour.WaitUntil([&] { return GetForegroundWindow() == elsewhere; }, 2000);
     // No restart: the switch alone lets the gateway in.
-    const char* requests[] = {"cmd=image&Scene_Field_Of_View=40", "cmd=page", "cmd=image&Scene_Gaze_Longitude=180",
-                              "cmd=image&Latitude=10", "cmd=page&Scene_Field_Of_View=20", "Scene_Field_Of_View=90",
-                              "cmd=image&Latitude=-30&Longitude=20", "cmd=page&Latitude=60", "cmd=image",
-                              "cmd=page&Scene_Gaze_Latitude=30", "cmd=image&Scene_Field_Of_View=10", "cmd=page"};
+    // Pictures, pages and the requests a gateway may pass on from anyone (these get an
+    // empty reply or a picture of what they could ask).
+    const char* requests[] = {"cmd=image&Scene_Field_Of_View=40", "cmd=page", "cmd=page&page=..%5C..%5CCaelix.ini",
+                              "cmd=image&Scene_Gaze_Longitude=180", "cmd=cached&slot=999&id=abc", "cmd=bogus",
+                              "Scene_Field_Of_View=-5", "Scene_Field_Of_View=abc", "Latitude=91&Elevation=-20000",
+                              "Time_JulianDay=1e30", "cmd=page&Latitude=%3Cscript%3E", "%%%%&&&==",
+                              "cmd=image&Latitude=10", "cmd=page&Scene_Field_Of_View=20", "cmd=cached&slot=-1&id=1",
+                              "cmd=page&page=index.htm&slot=7&id=1", "cmd=image&Latitude=-30&Longitude=20", "cmd=image"};
     for (const char* request : requests) {
         const long long size = ServeOne(tour, request);
-        TOUR_CHECK(size > 0, std::string("no reply to ") + request + " (" + std::to_string(size) + ")");
+        TOUR_CHECK(size >= 0, std::string("the gateway got no connection for ") + request);
     }
+    DestroyWindow(elsewhere);
     tour.Settle();
     tour.Screenshot("served");
     TOUR_CHECK(GetForegroundWindow() == sky, "the front window is \"" + tour.Text(GetForegroundWindow()) + "\"");
