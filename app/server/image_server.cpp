@@ -11,6 +11,7 @@
 #include "framework/winproc/online_services.h"
 #include "scene/pane/scene.h"
 #include "toolbox/clock.h"
+#include "framework/menus/window_menu.h"
 #include "framework/windows/window.h"
 #include "framework/windows/window_layering.h"
 #include <cstring>
@@ -152,7 +153,12 @@ void MakeServerDocument() {
     HWND foreground = GetForegroundWindow();
     gServerDocument = application != nullptr ? application->NewDocument() : nullptr;
     if (gServerDocument == nullptr) throw std::runtime_error("no document");
-    if (LWindow* window = gServerDocument->GetWindow()) KeepServerWindowBehind(*window, userFront, foreground);
+    if (LWindow* window = gServerDocument->GetWindow()) {
+        KeepServerWindowBehind(*window, userFront, foreground);
+        // The Window menu lists the person's windows only.
+        WindowMenu::RemoveWindow(window);
+        if (LWindow* controls = FindControlsWindow(gServerDocument->GetScene())) WindowMenu::RemoveWindow(controls);
+    }
     if (front != nullptr) TScene::SetCurrentScene(front);
 }
 }  // namespace

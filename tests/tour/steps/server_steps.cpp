@@ -99,12 +99,10 @@ TOUR_STEP("IS1", "server_requests_stay_behind_the_users_window") {
         for (int x = 0; x < before.width && x < after.width; x += 8)
             if (before.At(x, y) != after.At(x, y)) ++differing;
     TOUR_CHECK(differing < 20, "the visible sky changed at " + std::to_string(differing) + " samples");
-    // The Window menu does not mark the server's window (the person's is not "Untitled").
-    for (const std::string& item : tour.MenuItems(sky, {"Window"})) {
-        if (item.rfind("Untitled", 0) != 0) continue;
-        TOUR_CHECK(!tour.MenuItem(sky, {"Window", item}).checked,
-                   "the Window menu marks \"" + item + "\" while \"" + skyTitle + "\" is in front");
-    }
+    // The Window menu lists the person's window, not the server's (the person's is not
+    // "Untitled").
+    for (const std::string& item : tour.MenuItems(sky, {"Window"}))
+        TOUR_CHECK(item.rfind("Untitled", 0) != 0, "the Window menu lists \"" + item + "\" beside \"" + skyTitle + "\"");
     tour.Key('Q', tour::kControl);
     HWND alert = document_windows::WaitForSaveQuestion(tour, 8000);
     if (alert != nullptr) {
