@@ -11,7 +11,9 @@
 #include "framework/winproc/online_services.h"
 #include "scene/pane/scene.h"
 #include "toolbox/clock.h"
+#include "framework/menus/window_menu.h"
 #include "framework/windows/window.h"
+#include "framework/windows/window_layering.h"
 #include <cstring>
 #include <stdexcept>
 #include <windows.h>
@@ -102,29 +104,61 @@ void TServer::Tick(ToolboxEventRecord*) {
 }
 
 int32_t TServer::HandleRequest(ServerExchange& exchange) {
+    int32_t result = 0;
     try {
         if (!IsExchangeReady(exchange)) throw std::runtime_error("bad exchange");
         HandleChecked(exchange);
-        return 0;
     } catch (...) {
         exchange.replyLength = 0;
-        return kRequestFailed;
+        result = kRequestFailed;
     }
+    // What a request changed is the gateway's, not the person's: Quit has nothing to ask.
+    if (gServerDocument != nullptr) gServerDocument->SetModified(false);
+    return result;
 }
 
 // The server's document renders requests from outside: it is made behind the user's windows,
 // and the user's front view stays the front one (with the heads-up box, the mouse and the
-// menus' commands).
+// menus' commands), also when the person is working in another program meanwhile: the
+// server's window is never the one the system brings back.
 namespace {
+bool IsOurWindow(HWND window) {
+    DWORD process = 0;
+    GetWindowThreadProcessId(window, &process);
+    return process == GetCurrentProcessId();
+}
+
+void KeepServerWindowBehind(LWindow& server, LWindow* userFront, HWND foreground) {
+    HWND native = server.GetWindowHandle();
+    // Right under the user's front window: the bottom is not always granted to a window
+    // with an owner.
+    const bool underUser = userFront != nullptr && userFront != &server;
+    SetWindowPos(native, underUser ? userFront->GetWindowHandle() : HWND_BOTTOM, 0, 0, 0, 0,
+                 SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE);
+    server.DeactivatePane();
+    // Shown as documents are, it took the activation: the user's window has it back.
+    if (underUser) {
+        SetActiveWindow(userFront->GetWindowHandle());
+        userFront->ActivatePane();
+    }
+    // Another program the person was using stays in front.
+    if (foreground != nullptr && IsWindow(foreground) && !IsOurWindow(foreground) && GetForegroundWindow() != foreground)
+        SetForegroundWindow(foreground);
+}
+
 void MakeServerDocument() {
     auto* application = dynamic_cast<TXApplication*>(gApplication);
     TScene* front = TScene::GetCurrentScene();
-    HWND active = GetActiveWindow();
+    LWindow* userFront = FetchTopVisibleWindow();
+    HWND foreground = GetForegroundWindow();
     gServerDocument = application != nullptr ? application->NewDocument() : nullptr;
     if (gServerDocument == nullptr) throw std::runtime_error("no document");
-    if (LWindow* window = gServerDocument->GetWindow())
-        SetWindowPos(window->GetWindowHandle(), HWND_BOTTOM, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE);
-    if (active != nullptr && IsWindow(active)) SetActiveWindow(active);
+    if (LWindow* window = gServerDocument->GetWindow()) {
+        KeepServerWindowBehind(*window, userFront, foreground);
+        // The Window menu lists the person's windows only.
+        WindowMenu::RemoveWindow(window);
+        if (LWindow* controls = FindControlsWindow(gServerDocument->GetScene())) WindowMenu::RemoveWindow(controls);
+    }
     if (front != nullptr) TScene::SetCurrentScene(front);
 }
 }  // namespace

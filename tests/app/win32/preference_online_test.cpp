@@ -21,6 +21,7 @@
 #include "plugins/host/plugin_manager.h"
 #include "plugins/online/netscape.h"
 #include "render/surface/red_mode.h"
+#include "tests/app/server/win32/gateway_process.h"
 #include "tests/app/win32/program_run_support.h"
 
 namespace {
@@ -154,9 +155,12 @@ TEST_F(PreferenceOnlinePanes, TheImageServerIsOffUntilSwitchedOnAndStopsWhenSwit
     Pane<LControl>(kPaneServ)->SetNumericValue(1);
     EXPECT_TRUE(ApplicationPreferences().mImageServerEnabled);
     EXPECT_NE(TServer::Get(), nullptr);
+    // No restart: a gateway is connected to at once (4), and no longer once it is off (3).
+    EXPECT_EQ(server_test::RunGatewayWhileIdling("absent"), 4u);
     Pane<LControl>(kPaneServ)->SetNumericValue(0);
     EXPECT_FALSE(ApplicationPreferences().mImageServerEnabled);
     EXPECT_EQ(TServer::Get(), nullptr);
+    EXPECT_EQ(server_test::RunGatewayWhileIdling("absent"), 3u);
     // The page says whom it serves.
     LStr255 said;
     Pane<LPane>(kPaneWiDi)->GetCaption(said);

@@ -4,6 +4,10 @@
 #include "app/server/image_server.h"
 #include "app/server/win32/server_pipe.h"
 #include "framework/winproc/window_procs.h"
+#include "framework/windows/window_layering.h"
+#include "foundation/values/value_list.h"
+#include "location/location_string_lists.h"
+#include "scene/scene_string_lists.h"
 #include "render/pictures/image_codecs.h"
 #include "scene/pane/scene.h"
 #include "tests/app/server/win32/gateway_process.h"
@@ -190,6 +194,52 @@ TEST_F(ImageServer, TheMessageStartsTheServerOnlyWhenEnabled) {
     PostServerMessage(1);
     ASSERT_NE(TServer::Get(), nullptr);
     EXPECT_EQ(TServer::Get()->Cache().SlotCount(), 10);
+}
+
+// The user's view: where it looks and from where.
+std::vector<double> ViewOf(TCaelixDoc& doc) {
+    TValueList values(nullptr);
+    doc.WriteSituationValues(values);
+    const std::pair<int16_t, int16_t> keys[] = {{kSceneKeysListID, 2}, {kSceneKeysListID, 3}, {kSceneKeysListID, 4},
+                                                 {kLocationKeysListID, 11}, {kLocationKeysListID, 12}};
+    std::vector<double> view;
+    for (const auto& [list, item] : keys) {
+        double number = -1.0e9;
+        values.GetDouble(list, item, number);
+        view.push_back(number);
+    }
+    return view;
+}
+
+// Requests render in the server's own window behind the user's: the user's window stays
+// in front with its view, its commands and its Window menu mark, and the server's
+// document has no changes of the user's to ask about at Quit.
+TEST_F(ImageServer, RequestsLeaveTheUsersWindowInFrontAsItWas) {
+    StartServing();
+    ASSERT_FALSE(Docs().empty());
+    TCaelixDoc* user = Docs()[0];
+    LWindow* userWindow = user->GetWindow();
+    ASSERT_NE(userWindow, nullptr);
+    userWindow->BringToFront();
+    caelix_test::PumpPending();
+    ASSERT_EQ(FetchTopVisibleWindow(), userWindow);
+    const std::vector<double> before = ViewOf(*user);
+    const std::string requests[] = {"cmd=image&Scene_Field_Of_View=40", "cmd=page&Latitude=10",
+                                    "cmd=image&Scene_Gaze_Longitude=180", "cmd=image"};
+    for (const std::string& request : requests) {
+        ASSERT_TRUE(Serve(request).reply) << request;
+        caelix_test::PumpPending();
+        ASSERT_NE(GetServerDocument(), nullptr);
+        LWindow* serverWindow = GetServerDocument()->GetWindow();
+        EXPECT_EQ(FetchTopVisibleWindow(), userWindow) << request;
+        EXPECT_EQ(GetActiveWindow(), userWindow->GetWindowHandle()) << request;
+        EXPECT_EQ(TScene::GetCurrentScene(), user->GetScene()) << request;
+        EXPECT_TRUE(user->IsOnDuty()) << request;
+        EXPECT_FALSE(GetServerDocument()->IsOnDuty()) << request;
+        EXPECT_FALSE(serverWindow->IsOnDuty()) << request;
+        EXPECT_FALSE(GetServerDocument()->IsModified()) << request;
+        EXPECT_EQ(ViewOf(*user), before) << request;
+    }
 }
 
 TEST_F(ImageServer, AClosedServerDocumentIsMadeAgain) {
