@@ -135,10 +135,11 @@ void TOpenGLDrawer::RenewHiddenWindowForSize(int16_t width, int16_t height) {
     wglMakeCurrent(nullptr, nullptr);
     mView->DestroyNativeWindow();
     CreateChildWindow();
-    HWND renewed = mView->GetOwnNativeWindow();
-    if (renewed == nullptr || !SetPixelFormat(GetDC(renewed), mPixelFormat, &mPixelFormatDescription)) return;
+    // Once for each size, even when the format is refused: no window is made every frame.
     mDrawableWidth = width;
     mDrawableHeight = height;
+    if (HWND renewed = mView->GetOwnNativeWindow())
+        SetPixelFormat(GetDC(renewed), mPixelFormat, &mPixelFormatDescription);
 }
 
 void TOpenGLDrawer::CreateContext() {
