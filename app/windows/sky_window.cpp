@@ -27,7 +27,8 @@ namespace {
 constexpr int16_t kUntitledItem = 1;
 constexpr int16_t kNumberedUntitledItem = 2;
 constexpr int32_t kMostNumberedTitles = 49;
-constexpr int16_t kShowAllControlsItem = 19;
+constexpr int16_t kHideAllControlsItem = 19;
+constexpr int16_t kShowAllControlsItem = 20;
 
 void Expanded(const LString& name, LString& out) {
     if (TProduct* edition = TProduct::Get(false)) edition->GetEditionStringExpanded(name, out);
@@ -120,26 +121,9 @@ bool TBaseWindow::HandleCommand(CommandT command, void* parameter) {
     case cmd_WindowModeSecondDisplay:
         ApplyWindowMode(mWindowMode == command ? int32_t(cmd_WindowModeNormal) : int32_t(command));
         return true;
-    case cmd_ShowAllControls: {
-        // The side strip shows or hides, the toolbar slides to match it, and a native
-        // button bar that agreed with it follows.
-        // A strip without tabs stays hidden: there is nothing in it to show.
-        LPane* strip = FindPaneWithId(kSceneTabsPaneID);
-        if (auto* tabs = dynamic_cast<TSceneTabs*>(strip); tabs != nullptr && tabs->CountTabs() == 0) strip = nullptr;
-        const bool wasShown = strip == nullptr || strip->IsVisible();
-        if (strip != nullptr) {
-            if (wasShown)
-                strip->HidePane();
-            else
-                strip->ShowPane();
-        }
-        auto* toolbar = dynamic_cast<TToolbarView*>(FindPaneWithId(kToolbarPaneID));
-        const bool shown = strip != nullptr ? strip->IsVisible() : toolbar != nullptr && !toolbar->IsVisible();
-        if (toolbar != nullptr && toolbar->IsVisible() != shown) toolbar->ToggleSlide();
-        if (HWND bar = GetToolbarWindow(); bar != nullptr && (IsWindowVisible(bar) != FALSE) == wasShown)
-            LWindow::HandleCommand(cmd_ToggleButtonBar, nullptr);
+    case cmd_ShowAllControls:
+        ToggleAllControls();
         return true;
-    }
     case cmd_HideShowToolbar:
         // The toolbar is not in the target's chain: the window hands it the command.
         if (auto* toolbar = dynamic_cast<TCXToolbarView*>(FindPaneWithId(kToolbarPaneID)))
@@ -151,12 +135,46 @@ bool TBaseWindow::HandleCommand(CommandT command, void* parameter) {
     }
 }
 
+// A strip without tabs stays hidden: there is nothing in it to show, so it counts as missing.
+LPane* TBaseWindow::FindSideStrip() {
+    LPane* strip = FindPaneWithId(kSceneTabsPaneID);
+    if (auto* tabs = dynamic_cast<TSceneTabs*>(strip); tabs != nullptr && tabs->CountTabs() == 0) return nullptr;
+    return strip;
+}
+
+// The controls show as the side strip does; without one, as the toolbar, then the button bar.
+bool TBaseWindow::AllControlsShown() {
+    if (LPane* strip = FindSideStrip()) return strip->IsVisible();
+    if (LPane* toolbar = FindPaneWithId(kToolbarPaneID)) return toolbar->IsVisible();
+    if (HWND bar = GetToolbarWindow()) return IsWindowVisible(bar) != FALSE;
+    return true;
+}
+
+// The side strip shows or hides, the toolbar slides to match it, and a native button bar
+// that agreed with it follows; then the sky is drawn again over the room they freed or took.
+void TBaseWindow::ToggleAllControls() {
+    const bool wasShown = AllControlsShown();
+    if (LPane* strip = FindSideStrip()) {
+        if (wasShown)
+            strip->HidePane();
+        else
+            strip->ShowPane();
+    }
+    auto* toolbar = dynamic_cast<TToolbarView*>(FindPaneWithId(kToolbarPaneID));
+    if (toolbar != nullptr && toolbar->IsVisible() == wasShown) toolbar->ToggleSlide();
+    if (HWND bar = GetToolbarWindow(); bar != nullptr && (IsWindowVisible(bar) != FALSE) == wasShown)
+        LWindow::HandleCommand(cmd_ToggleButtonBar, nullptr);
+    FlagCommandStatusRefresh(true);
+}
+
 void TBaseWindow::GetCommandStatus(CommandT command, bool& enabled, bool& usesMark, uint16_t& mark,
                                    unsigned char* itemText) {
     switch (command) {
     case cmd_ShowAllControls: {
         enabled = true;
-        LStr255 text(kToggleMenuTextsListID, kShowAllControlsItem);
+        usesMark = false;
+        mark = 0;
+        LStr255 text(kToggleMenuTextsListID, AllControlsShown() ? kHideAllControlsItem : kShowAllControlsItem);
         if (itemText != nullptr) std::copy_n(text.PStringPtr(), text.Length() + 1, itemText);
         return;
     }

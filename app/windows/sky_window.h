@@ -38,6 +38,10 @@ public:
     TSituation* GetSituation() const { return mSituation; }
 
 private:
+    LPane* FindSideStrip();
+    bool AllControlsShown();
+    void ToggleAllControls();
+
     TSituation* mSituation = nullptr;
     TCaelixDoc* mDocument = nullptr;
     int32_t mWindowMode = cmd_WindowModeNormal;

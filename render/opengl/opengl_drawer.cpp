@@ -130,6 +130,18 @@ void TOpenGLDrawer::CreateChildWindow() {
     mView->SetNativeWindow(child);
 }
 
+void TOpenGLDrawer::RenewHiddenWindowForSize(int16_t width, int16_t height) {
+    if (width <= 0 || height <= 0 || mPixelFormat == 0) return;
+    wglMakeCurrent(nullptr, nullptr);
+    mView->DestroyNativeWindow();
+    CreateChildWindow();
+    // Once for each size, even when the format is refused: no window is made every frame.
+    mDrawableWidth = width;
+    mDrawableHeight = height;
+    if (HWND renewed = mView->GetOwnNativeWindow())
+        SetPixelFormat(GetDC(renewed), mPixelFormat, &mPixelFormatDescription);
+}
+
 void TOpenGLDrawer::CreateContext() {
     TOpenGLServices& services = GetOpenGLServices();
     services.ReadGLPrefs(mPrefs);
@@ -172,6 +184,9 @@ void TOpenGLDrawer::CreateContext() {
         }
         mAlphaBits = chosen.cAlphaBits;
         if (!SetPixelFormat(dc, format, &chosen)) ThrowLException(kAssertCode);
+        mPixelFormat = format;
+        mPixelFormatDescription = chosen;
+        mView->CopyFrameSize(mDrawableWidth, mDrawableHeight);
         if (gSharedGLContexts.empty()) {
             HGLRC master = wglCreateContext(dc);
             if (master == nullptr) ThrowLException(kNilPointerCode);
@@ -208,9 +223,13 @@ bool TOpenGLDrawer::PrepareFrame() {
     // Placing or showing the pane shows its window again; where frames are copied into the
     // parent, a shown window would only cut a hole in them.
     if (mPresentThroughParent && own != nullptr && IsWindowVisible(own)) ShowWindow(own, SW_HIDE);
-    wglMakeCurrent(GetDC(own), mContext);
     int16_t w = 0, h = 0;
     mView->CopyFrameSize(w, h);
+    if (mPresentThroughParent && (w != mDrawableWidth || h != mDrawableHeight)) {
+        RenewHiddenWindowForSize(w, h);
+        own = mView->GetOwnNativeWindow();
+    }
+    wglMakeCurrent(GetDC(own), mContext);
     glViewport(0, 0, std::clamp<int>(w, 0, 10000), std::clamp<int>(h, 0, 10000));
     glMatrixMode(GL_PROJECTION);
     glLoadIdentity();

@@ -134,6 +134,13 @@ private:
     // off the screen and carves its rectangle out of the parent): there the child stays
     // hidden and each frame is read back and copied into the parent window.
     bool mPresentThroughParent = false;
+    // There the parked drawable keeps the size it was made with: a pane that grew drew past
+    // its edges (black rows at the top, stale columns at the right) until the window is made
+    // again at the pane's size, with the same pixel format, for the same context.
+    void RenewHiddenWindowForSize(int16_t width, int16_t height);
+    int mPixelFormat = 0;
+    PIXELFORMATDESCRIPTOR mPixelFormatDescription{};
+    int16_t mDrawableWidth = 0, mDrawableHeight = 0;
     std::vector<uint32_t> mPresentPixels;
     std::vector<float> mBatch;   // interleaved vertices of a star batch, reused
     std::vector<TStarSprite> mLeftStars;   // a batch's stars the point shaders left to quads

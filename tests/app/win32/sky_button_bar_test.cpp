@@ -23,6 +23,8 @@ using namespace program_test;
 
 using caelix_test::PumpFor;
 
+constexpr int kToolbarRoom = 30;   // the time toolbar's height
+
 // The pixels of client rows first..first+count, on the screen's part of the window.
 std::vector<COLORREF> ClientRows(HWND window, int first, int count) {
     RECT client{};
@@ -214,6 +216,40 @@ TEST_F(SkyButtonBarZentorRun, ShowAllControlsTakesTheBarAlongWithTheSideStrip) {
     EXPECT_TRUE(window->HandleCommand(cmd_ShowAllControls, nullptr));
     EXPECT_FALSE(strip->IsVisible());
     EXPECT_FALSE(IsWindowVisible(bar));
+}
+
+// The View menu's item names what it will do, and the sky takes the whole room the bars
+// freed: a band stayed black above it where the button bar and the toolbar had been.
+TEST_F(SkyButtonBarZentorRun, ShowAllControlsSaysWhatItDoesAndTheSkyFillsTheFreedRoom) {
+    ASSERT_NE(window, nullptr);
+    auto itemText = [&] {
+        bool enabled = false, usesMark = false;
+        uint16_t mark = 0;
+        unsigned char text[256] = {0};
+        window->GetCommandStatus(cmd_ShowAllControls, enabled, usesMark, mark, text);
+        EXPECT_TRUE(enabled);
+        return std::string(reinterpret_cast<char*>(text + 1), text[0]);
+    };
+    LPane* sky = window->FindPaneWithId(kScenePaneID);
+    ASSERT_NE(sky, nullptr);
+    const int room = BarHeight(window->GetToolbarWindow()) + kToolbarRoom;
+    QDRect shown{};
+    ASSERT_TRUE(sky->GetFrameRectInWindow(shown));
+    EXPECT_EQ(itemText(), "Hide &All Controls");
+    EXPECT_TRUE(window->HandleCommand(cmd_ShowAllControls, nullptr));
+    caelix_test::PumpPending();
+    EXPECT_EQ(itemText(), "Show &All Controls");
+    EXPECT_EQ(window->GetContentTop(), 0);
+    QDRect hidden{};
+    ASSERT_TRUE(sky->GetFrameRectInWindow(hidden));
+    EXPECT_EQ(hidden.bottom - hidden.top, shown.bottom - shown.top + room);
+    EXPECT_TRUE(window->HandleCommand(cmd_ShowAllControls, nullptr));
+    caelix_test::PumpPending();
+    EXPECT_EQ(itemText(), "Hide &All Controls");
+    QDRect back{};
+    ASSERT_TRUE(sky->GetFrameRectInWindow(back));
+    EXPECT_EQ(back.top, shown.top);
+    EXPECT_EQ(back.bottom, shown.bottom);
 }
 
 TEST_F(SkyButtonBarRun, TheUndoButtonsTipIsTheEditMenusUndoText) {
