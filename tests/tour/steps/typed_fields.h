@@ -27,6 +27,19 @@ inline POINT RowShift(tour::Driver& tour, HWND sky) {
     return POINT{int(r.left - client.left) - kShipLeft, int(r.top - client.top) - kShipTop};
 }
 
+// The centre of the time step's count: the first word of the step field (x 504-694 of the bar).
+inline POINT StepCount(tour::Driver& tour, HWND sky) {
+    const POINT shift = RowShift(tour, sky);
+    const tour::Picture bar = tour.Grab(sky);
+    const std::vector<RECT> words =
+        tour::FindInk(bar, RECT{504 + shift.x, 6 + shift.y, 640 + shift.x, 26 + shift.y},
+                      [](COLORREF c) { return GetRValue(c) + GetGValue(c) + GetBValue(c) < 150; }, 3);
+    TOUR_CHECK(!words.empty(), "the time step shows no count");
+    const RECT count = *std::min_element(words.begin(), words.end(),
+                                         [](const RECT& a, const RECT& b) { return a.left < b.left; });
+    return POINT{(count.left + count.right) / 2, 15 + shift.y};
+}
+
 // The first start's home place question, the OpenGL question before it answered; null when
 // none came within a minute.
 inline HWND WaitForHomeQuestion(tour::Driver& tour) {

@@ -1,0 +1,60 @@
+// Letters typed into a field of the time bar that the field does not take stay there: typed into
+// the time step they were the sky's own keys ("b" hid the horizon, and Edit offered to undo it).
+#include <string>
+
+#include "tour/steps/typed_fields.h"
+#include "tour/tour_driver.h"
+
+namespace {
+
+// The Edit menu's undo item as it reads now ("Undo", "Undo Date", ...).
+std::string UndoItem(tour::Driver& tour, HWND sky) {
+    for (const std::string& item : tour.MenuItems(sky, {"Edit"}))
+        if (item.rfind("Undo", 0) == 0) return item;
+    return "";
+}
+
+}  // namespace
+
+TOUR_STEP("KF1", "keyfield_letters_typed_into_the_time_step_stay_there") {
+    tour.RestartWithSwitch("/edition:tavisk", "Caelix Tavisk - ");
+    HWND sky = tour.SkyWindow();
+    tour.Activate(sky);
+    tour.ParkPointer();
+    tour.Settle();
+    const std::string before = UndoItem(tour, sky);
+    tour.Click(sky, typed_fields::StepCount(tour, sky));
+    tour.Type("abc");
+    tour.Settle();
+    tour.Screenshot("typed");
+    const std::string after = UndoItem(tour, sky);
+    TOUR_CHECK(after == before, "Edit reads \"" + after + "\" after abc was typed into the time step (\"" + before +
+                                    "\" before)");
+    tour.Restart();
+}
+
+// A word typed at once into Preferences' "Undo levels" brings one alert, not one for each letter.
+TOUR_STEP("KF3", "keyfield_letters_typed_at_once_into_undo_levels_are_told_once") {
+    using namespace typed_fields;
+    tour.RestartWithSwitch("/edition:zentor", "Caelix Zentor - ");
+    HWND sky = tour.SkyWindow();
+    tour.Activate(sky);
+    tour.Key(VK_OEM_1, tour::kControl);
+    HWND preferences = tour.WaitForWindow("Preferences");
+    tour.Settle();
+    HWND undo = nullptr;
+    for (HWND field : EditFields(tour, preferences))
+        if (IsWindowVisible(field) && tour.Text(field) == "50") undo = field;
+    TOUR_CHECK(undo != nullptr, "no field showing the 50 undo levels in Preferences");
+    ClickUntilFocused(tour, undo);
+    tour.Settle();
+    tour.Type("abc");
+    int alerts = 0;
+    for (HWND alert = WaitForAlert(tour, 5000); alert != nullptr && alerts < 5; alert = WaitForAlert(tour, 2500)) {
+        ++alerts;
+        tour.Screenshot("alert" + std::to_string(alerts));
+        Dismiss(tour, alert);
+    }
+    TOUR_CHECK(alerts == 1, std::to_string(alerts) + " alerts for \"abc\" typed into the undo levels");
+    tour.Restart();
+}
