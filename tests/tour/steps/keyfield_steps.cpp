@@ -58,3 +58,27 @@ TOUR_STEP("KF3", "keyfield_letters_typed_at_once_into_undo_levels_are_told_once"
     TOUR_CHECK(alerts == 1, std::to_string(alerts) + " alerts for \"abc\" typed into the undo levels");
     tour.Restart();
 }
+
+// A drag of the zoom slider is a zoom Edit offers to undo, as a press of a zoom button is: Ctrl+Z
+// after it undid what came before.
+TOUR_STEP("KF4", "keyfield_a_zoom_slider_drag_is_undone") {
+    HWND sky = tour.SkyWindow();
+    tour.Activate(sky);
+    tour.ParkPointer();
+    tour.Settle();
+    const std::string before = UndoItem(tour, sky);
+    // The slider's thumb stands at the left end of its track (x 1132-1232 of the bar) at 100°.
+    const POINT shift = typed_fields::RowShift(tour, sky);
+    const POINT thumb{1132 + 7 + shift.x, 15 + shift.y};
+    tour.Drag(sky, thumb, POINT{thumb.x + 40, thumb.y});
+    tour.Settle();
+    tour.Screenshot("dragged");
+    const std::string zoomed = UndoItem(tour, sky);
+    TOUR_CHECK(zoomed != before && zoomed != "Undo", "Edit reads \"" + zoomed + "\" after the slider's drag (\"" +
+                                                          before + "\" before)");
+    tour.Key('Z', tour::kControl);
+    tour.Settle();
+    const std::string undone = UndoItem(tour, sky);
+    TOUR_CHECK(undone == before, "Edit reads \"" + undone + "\" after Ctrl+Z undid the slider's drag");
+    tour.Restart();
+}
