@@ -42,9 +42,7 @@ TOUR_STEP("KF3", "keyfield_letters_typed_at_once_into_undo_levels_are_told_once"
     tour.Key(VK_OEM_1, tour::kControl);
     HWND preferences = tour.WaitForWindow("Preferences");
     tour.Settle();
-    HWND undo = nullptr;
-    for (HWND field : EditFields(tour, preferences))
-        if (IsWindowVisible(field) && tour.Text(field) == "50") undo = field;
+    HWND undo = VisibleFieldShowing(tour, preferences, "50");
     TOUR_CHECK(undo != nullptr, "no field showing the 50 undo levels in Preferences");
     ClickUntilFocused(tour, undo);
     tour.Settle();

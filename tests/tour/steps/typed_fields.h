@@ -152,6 +152,13 @@ inline std::vector<HWND> EditFields(tour::Driver& tour, HWND window) {
     return fields;
 }
 
+// The shown edit field of the window that reads the text, or null.
+inline HWND VisibleFieldShowing(tour::Driver& tour, HWND window, const std::string& text) {
+    for (HWND field : EditFields(tour, window))
+        if (IsWindowVisible(field) && tour.Text(field) == text) return field;
+    return nullptr;
+}
+
 // A click in the field's middle, then the wait until the field has the keyboard.
 inline void ClickUntilFocused(tour::Driver& tour, HWND field) {
     RECT r{};
