@@ -347,7 +347,12 @@ bool TField::HandleKey(const ToolboxEventRecord& event) {
         tab.modifiers = 0;
         return LCommander::HandleKey(tab);
     }
-    if (c >= 0x20 && c != 0x7F && view != nullptr && view->RefuseTypedCharacter(*this)) return true;
+    // A printable key the field does not take stays with it: passed up, a letter would be one of
+    // the sky's single-key commands ("b" hid the horizon). The view may say why; else a beep.
+    if (c >= 0x20 && c != 0x7F) {
+        if (view == nullptr || !view->RefuseTypedCharacter(*this)) SystemBeep();
+        return true;
+    }
     return LCommander::HandleKey(event);
 }
 

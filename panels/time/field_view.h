@@ -43,7 +43,7 @@ public:
     virtual TTexture* GetPicture(bool active, int16_t& width);
     virtual void GetPictureIds(int16_t& activeItem, int16_t& inactiveItem, int16_t& width);
     // A printable character that no field of the view takes: true when the view tells the
-    // user of it (the key then goes no further).
+    // user of it; otherwise the field beeps. Either way the key goes no further.
     virtual bool RefuseTypedCharacter(TField&) { return false; }
     // The fields Ctrl+A selects from the given one, in typing order: by default every field
     // of the field's tab group.

@@ -3,6 +3,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <memory>
 #include <numbers>
 #include <string>
 
@@ -13,6 +14,7 @@
 #include "panels/panel_messages.h"
 #include "panels/panel_string_lists.h"
 #include "scene/pane/scene.h"
+#include "scene/tracking/view_actions.h"
 #include "scene/situation/situation.h"
 
 namespace {
@@ -110,9 +112,17 @@ void TZoomSlider::FollowScene() {
 }
 
 bool TZoomSlider::TrackThumb(int16_t thumb, QDPoint point, uint32_t modifiers) {
-    if (GetScene() == nullptr) return false;
+    TScene* scene = GetScene();
+    if (scene == nullptr) return false;
+    // One drag is one undoable zoom, as one press of a zoom button is.
+    std::unique_ptr<TZoomAction> before = TZoomAction::OfView(*scene);
+    const double field = scene->GetFieldOfViewExtents(true).horizontal;
     EstablishFocus(nullptr);
-    return TNeoSlider::TrackThumb(thumb, point, modifiers);
+    const bool tracked = TNeoSlider::TrackThumb(thumb, point, modifiers);
+    TSituation* situation = scene->GetSituation();
+    if (situation != nullptr && scene->GetFieldOfViewExtents(true).horizontal != field)
+        situation->SubmitUndoableAction(before.release());
+    return tracked;
 }
 
 bool TZoomSlider::GetHelpString(int32_t, LString& text) {

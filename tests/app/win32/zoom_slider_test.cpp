@@ -9,11 +9,13 @@
 #include <optional>
 
 #include "app/windows/sky_window.h"
+#include "foundation/foundation_commands.h"
 #include "foundation/geometry/zoom_scale.h"
 #include "foundation/values/product_identity.h"
 #include "panels/panels_services.h"
 #include "panels/toolbar/zoom_slider.h"
 #include "scene/pane/scene.h"
+#include "scene/situation/situation.h"
 #include "tests/app/win32/program_run_support.h"
 #include "tests/panels/win32/slider_window_support.h"
 #include "support/angle_units.h"
@@ -56,6 +58,36 @@ protected:
         }
     }
 
+    // A press posted on the thumb, dragged by the given pixels along the track and released.
+    void DragThumb(int16_t pixels) {
+        using namespace slider_test;
+        QDRect frame;
+        ASSERT_TRUE(slider->GetFrameRectLocal(frame));
+        const int16_t thumb = slider->ValueToPosition(slider->GetHighValue());
+        QDPoint press{int16_t(frame.top + 5), thumb}, release{int16_t(frame.top + 5), int16_t(thumb + pixels)};
+        slider->LocalPointToWindow(press);
+        slider->LocalPointToWindow(release);
+        HWND native = window->GetWindowHandle();
+        POINT pointerBefore{};
+        GetCursorPos(&pointerBefore);
+        auto screen = [&](QDPoint p) {
+            POINT s{p.h, p.v};
+            ClientToScreen(native, &s);
+            return s;
+        };
+        gPath = {screen(press), screen(QDPoint{press.v, int16_t(press.h + pixels / 3)}), screen(release)};
+        gStep = 0;
+        SetKeyDownSource(ButtonAlongPath);
+        SettlePointer(gPath.front());
+        PostMessageA(native, WM_LBUTTONDOWN, MK_LBUTTON, MAKELPARAM(press.h, press.v));
+        caelix_test::PumpPending();
+        SetKeyDownSource(nullptr);
+        PostMessageA(native, WM_LBUTTONUP, 0, MAKELPARAM(release.h, release.v));
+        caelix_test::PumpPending();
+        SettlePointer(pointerBefore);
+        EXPECT_EQ(gStep, gPath.size()) << "the drag followed the whole path";
+    }
+
     TSkyWindow* window = nullptr;
     TScene* scene = nullptr;
     TZoomSlider* slider = nullptr;
@@ -90,36 +122,15 @@ TEST_F(ZoomSliderRun, MovingTheThumbZoomsTheScene) {
 }
 
 TEST_F(ZoomSliderRun, APressPostedOnTheThumbDragsItAndTheGrooveShows) {
-    using namespace slider_test;
     ZoomTo(ZoomFieldFromFraction(0.2, kWidest, smallest));
     QDRect frame;
     ASSERT_TRUE(slider->GetFrameRectLocal(frame));
     const int16_t thumb = slider->ValueToPosition(slider->GetHighValue());
     const double expected = slider->PositionToValue(int16_t(thumb + 30)) / slider->GetMaximum();
-    QDPoint press{int16_t(frame.top + 5), thumb}, release{int16_t(frame.top + 5), int16_t(thumb + 30)};
     QDPoint leftEnd{frame.top, frame.left};
-    slider->LocalPointToWindow(press);
-    slider->LocalPointToWindow(release);
     slider->LocalPointToWindow(leftEnd);
     HWND native = window->GetWindowHandle();
-    POINT pointerBefore{};
-    GetCursorPos(&pointerBefore);
-    auto screen = [&](QDPoint p) {
-        POINT s{p.h, p.v};
-        ClientToScreen(native, &s);
-        return s;
-    };
-    gPath = {screen(press), screen(QDPoint{press.v, int16_t(press.h + 10)}), screen(release)};
-    gStep = 0;
-    SetKeyDownSource(ButtonAlongPath);
-    SettlePointer(gPath.front());
-    PostMessageA(native, WM_LBUTTONDOWN, MK_LBUTTON, MAKELPARAM(press.h, press.v));
-    caelix_test::PumpPending();
-    SetKeyDownSource(nullptr);
-    PostMessageA(native, WM_LBUTTONUP, 0, MAKELPARAM(release.h, release.v));
-    caelix_test::PumpPending();
-    SettlePointer(pointerBefore);
-    EXPECT_EQ(gStep, gPath.size()) << "the drag followed the whole path";
+    DragThumb(30);
     EXPECT_NEAR(slider->Fraction(), expected, 0.0051);
     EXPECT_NEAR(Width() / kDegree, ZoomFieldFromFraction(expected, kWidest, smallest) / kDegree,
                 0.02 * ZoomFieldFromFraction(expected, kWidest, smallest) / kDegree);
@@ -134,6 +145,17 @@ TEST_F(ZoomSliderRun, APressPostedOnTheThumbDragsItAndTheGrooveShows) {
         << std::hex << groove;
     EXPECT_EQ(caelix_test::ScreenPixelOfWindow(native, x, t + 14), caelix_test::DrawnColour(0xFFFF, 0xFFFF, 0xFFFF));
     EXPECT_EQ(caelix_test::ScreenPixelOfWindow(native, leftEnd.h, t + 11), caelix_test::DrawnColour(0xAAAA, 0xAAAA, 0xAAAA));
+}
+
+// A drag of the thumb is one zoom that Undo takes back, as a press of a zoom button is.
+TEST_F(ZoomSliderRun, UndoTakesBackADragOfTheThumb) {
+    ZoomTo(ZoomFieldFromFraction(0.2, kWidest, smallest));
+    const double before = Width();
+    DragThumb(30);
+    ASSERT_LT(Width(), 0.9 * before);
+    window->GetScene()->GetSituation()->DispatchCommand(cmd_Undo, nullptr);
+    caelix_test::PumpPending();
+    EXPECT_NEAR(Width() / kDegree, before / kDegree, 1e-6 * before / kDegree);
 }
 
 }  // namespace

@@ -79,17 +79,7 @@ TOUR_STEP("FE3", "fields10_step_count_past_three_digits_is_told") {
     tour.Activate(sky);
     tour.ParkPointer();
     tour.Settle();
-    // The count: the first word of the time-step field (x 504-694 of the bar).
-    const POINT shift = RowShift(tour, sky);
-    const tour::Picture bar = tour.Grab(sky);
-    const std::vector<RECT> words =
-        tour::FindInk(bar, RECT{504 + shift.x, 6 + shift.y, 640 + shift.x, 26 + shift.y},
-                      [](COLORREF c) { return GetRValue(c) + GetGValue(c) + GetBValue(c) < 150; }, 3);
-    TOUR_CHECK(!words.empty(), "the time step shows no count");
-    const RECT count = *std::min_element(words.begin(), words.end(), [](const RECT& a, const RECT& b) {
-        return a.left < b.left;
-    });
-    tour.Click(sky, POINT{(count.left + count.right) / 2, 15 + shift.y});
+    tour.Click(sky, StepCount(tour, sky));
     tour.Type("1234");
     CheckToldOnce(tour, "the step count 1234");
     tour.Restart();

@@ -172,12 +172,7 @@ TOUR_STEP("FI3", "fields5_preferences_long_numbers_and_escape") {
         tour.Settle();
         return window;
     };
-    const auto undoField = [&](HWND window) {
-        HWND undo = nullptr;
-        for (HWND field : EditFields(tour, window))
-            if (IsWindowVisible(field) && tour.Text(field) == "50") undo = field;
-        return undo;
-    };
+    const auto undoField = [&](HWND window) { return VisibleFieldShowing(tour, window, "50"); };
     HWND preferences = open();
     HWND undo = undoField(preferences);
     TOUR_CHECK(undo != nullptr, "no field showing the 50 undo levels in Preferences");

@@ -162,9 +162,7 @@ TOUR_STEP("Y2b", "input4_undo_levels_below_the_fewest_are_told") {
     HWND preferences = tour.WaitForWindow("Preferences");
     tour.Settle();
     // The General page's one edit field, beside "Undo levels:" (the label is drawn, not a window).
-    HWND undo = nullptr;
-    for (HWND field : EditFields(tour, preferences))
-        if (IsWindowVisible(field) && tour.Text(field) == "50") undo = field;
+    HWND undo = VisibleFieldShowing(tour, preferences, "50");
     TOUR_CHECK(undo != nullptr, "no field showing the 50 undo levels in Preferences");
     TypeAfresh(tour, undo, "-5x");
     HWND letter = WaitForAlert(tour, 8000);

@@ -28,6 +28,19 @@ inline POINT RowShift(tour::Driver& tour, HWND sky) {
     return POINT{int(r.left - client.left) - kShipLeft, int(r.top - client.top) - kShipTop};
 }
 
+// The centre of the time step's count: the first word of the step field (x 504-694 of the bar).
+inline POINT StepCount(tour::Driver& tour, HWND sky) {
+    const POINT shift = RowShift(tour, sky);
+    const tour::Picture bar = tour.Grab(sky);
+    const std::vector<RECT> words =
+        tour::FindInk(bar, RECT{504 + shift.x, 6 + shift.y, 640 + shift.x, 26 + shift.y},
+                      [](COLORREF c) { return GetRValue(c) + GetGValue(c) + GetBValue(c) < 150; }, 3);
+    TOUR_CHECK(!words.empty(), "the time step shows no count");
+    const RECT count = *std::min_element(words.begin(), words.end(),
+                                         [](const RECT& a, const RECT& b) { return a.left < b.left; });
+    return POINT{(count.left + count.right) / 2, 15 + shift.y};
+}
+
 // The first start's home place question, the OpenGL question before it answered; null when
 // none came within a minute.
 inline HWND WaitForHomeQuestion(tour::Driver& tour) {
@@ -171,6 +184,13 @@ inline HWND OpenFromMenu(tour::Driver& tour, const std::vector<std::string>& pat
     HWND window = tour.WaitForWindow(title);
     tour.Settle();
     return window;
+}
+
+// The shown edit field of the window that reads the text, or null.
+inline HWND VisibleFieldShowing(tour::Driver& tour, HWND window, const std::string& text) {
+    for (HWND field : EditFields(tour, window))
+        if (IsWindowVisible(field) && tour.Text(field) == text) return field;
+    return nullptr;
 }
 
 // A click in the field's middle, then the wait until the field has the keyboard.
