@@ -278,7 +278,11 @@ TEST_F(SceneMarquee, ARecorderMessageOfAButtonTurningOffChangesNothing) {
 }
 
 std::vector<std::string> gOpened;
-void NoteOpened(const std::string& path) { gOpened.push_back(path); }
+TScene* gOpenedFrom = nullptr;
+void NoteOpened(TScene& scene, const std::string& path) {
+    gOpenedFrom = &scene;
+    gOpened.push_back(path);
+}
 
 // A movie with frames opens in the player once it is finished, when the preferences ask for
 // it; an empty one, and any with the switch off, do not.
@@ -304,6 +308,7 @@ TEST_F(SceneMarquee, AFinishedMovieOpensWhenThePreferencesAskForIt) {
     record("kept.avi", false, 2);
     ASSERT_EQ(gOpened.size(), 1u);
     EXPECT_TRUE(std::filesystem::equivalent(gOpened[0], folder + "opened.avi")) << gOpened[0];
+    EXPECT_EQ(gOpenedFrom, scene);   // the scene whose media window may show it
 }
 
 }  // namespace
