@@ -5,11 +5,13 @@
 
 #include <filesystem>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "tour/steps/info_panel.h"
 #include "tour/steps/movie_recorder.h"
 #include "tour/steps/preferences_pages.h"
+#include "tour/steps/side_strip.h"
 #include "tour/steps/tour_movies.h"
 #include "tour/steps/typed_fields.h"
 #include "tour/tour_driver.h"
@@ -36,8 +38,8 @@ HWND FieldReading(tour::Driver& tour, HWND window, const std::string& text) {
 HWND OpenMoviePage(tour::Driver& tour, HWND sky) {
     HWND preferences = preferences_pages::Open(tour, sky);
     TOUR_CHECK(preferences != nullptr, "File > Preferences... opened no window");
-    TOUR_CHECK(preferences_pages::ShowPageWith(tour, preferences, "Movie size:") != nullptr,
-               "no page of Preferences shows \"Movie size:\"");
+    TOUR_CHECK(preferences_pages::ShowPageWith(tour, preferences, "Open movies when made") != nullptr,
+               "no page of Preferences shows \"Open movies when made\"");
     return preferences;
 }
 
@@ -86,13 +88,55 @@ std::vector<std::string> NamesIn(const std::string& folder) {
     return names;
 }
 
+void ClickInfoTab(tour::Driver& tour, HWND sky);
+
+// Zentor's side strip stands below its two rows of buttons: its sash is looked for well down
+// the window. Its Info tab is the third from the bottom (above Indicators and Telescope).
+void OpenZentorInfo(tour::Driver& tour, HWND sky) {
+    // The program keeps its panel open from one start to the next.
+    HWND refresh = tour.FindChild(sky, "Refresh always");
+    if (refresh == nullptr || !IsWindowVisible(refresh)) ClickInfoTab(tour, sky);
+    // The view's groups are shown, not the object's.
+    if (HWND view = tour.FindChild(sky, "View"); view != nullptr && !tour.IsChecked(view)) {
+        tour.PressButton(sky, "View");
+        tour.Settle();
+    }
+}
+
+void ClickInfoTab(tour::Driver& tour, HWND sky) {
+    int sash = -1;
+    tour.WaitUntil([&] { return (sash = tour::FindStripSash(tour.Grab(sky), 200)) >= 0; });
+    TOUR_CHECK(sash >= 0, "no sash of the side strip below the button bars");
+    const tour::Picture p = tour.Grab(sky);
+    const int x = sash + side_strip::kSashWidth + 2;
+    std::vector<std::pair<int, int>> tabs;
+    int faceTop = -1;
+    bool afterBar = false;
+    for (int y = 60; y < p.height; ++y) {
+        const COLORREF c = p.At(x, y);
+        if (GetRValue(c) + GetGValue(c) + GetBValue(c) < 3 * 0xA0) {
+            if (faceTop >= 0 && afterBar && y - faceTop >= side_strip::kShortestTab) tabs.emplace_back(faceTop, y);
+            faceTop = -1;
+            afterBar = true;
+        } else if (faceTop < 0) {
+            faceTop = y;
+        }
+    }
+    TOUR_CHECK(tabs.size() >= 5, std::to_string(tabs.size()) + " tabs in Zentor's side strip at x " + std::to_string(x));
+    const auto& info = tabs[tabs.size() - 3];
+    tour.Click(sky, POINT{x + 4, (info.first + info.second) / 2});
+    tour.ParkPointer();
+    tour.Settle();
+}
+
 }  // namespace
 
-// The movie size typed to 40099 and a key past the five digits the field holds: one message,
+// Zentor's Preferences, the page of its plug-ins: the movie size typed to 40099 and a key past the five digits the field holds: one message,
 // the field shows the 32767 it says was taken, and closing Preferences says nothing more (the
 // message said the field showed its former value while it kept 40099, and closing brought a
 // second message and stored 32767).
 TOUR_STEP("PM1", "prefmovie_movie_size_past_its_range_is_told_once") {
+    tour.RestartWithSwitch("/edition:zentor", "Caelix Zentor - ");
     HWND sky = tour.SkyWindow();
     HWND preferences = OpenMoviePage(tour, sky);
     HWND width = FieldReading(tour, preferences, "400");
@@ -120,10 +164,11 @@ TOUR_STEP("PM1", "prefmovie_movie_size_past_its_range_is_told_once") {
     tour.Restart();
 }
 
-// A movie made with "Open movies when made" ticked opens in a window of its own, where the
+// Zentor: a movie made with "Open movies when made" ticked opens in a window of its own, where the
 // system has no player for movies (nothing opened); with the box clear, none opens.
 TOUR_STEP("PM2", "prefmovie_a_movie_made_opens_when_the_box_is_ticked") {
     const tour_movies::FreshStartAfter fresh{tour};
+    tour.RestartWithSwitch("/edition:zentor", "Caelix Zentor - ");
     HWND sky = tour.SkyWindow();
     const std::string folder = movie_recorder::FreshMovieFolder(tour);
     SetOpenWhenMade(tour, sky, true);
@@ -145,14 +190,14 @@ TOUR_STEP("PM3", "prefmovie_export_data_leaves_one_file") {
     tour.RestartWithSwitch("/edition:zentor", "Caelix Zentor - ");
     HWND sky = tour.SkyWindow();
     tour.Activate(sky);
-    side_panels::ChooseTab(tour, sky, side_panels::kInfo);
-    // The view's groups come last and hold the diagram: each is opened, from the last up,
-    // until the command is offered.
+    OpenZentorInfo(tour, sky);
+    // The view's groups end with the H-R diagram and its options, closed: the diagram is
+    // opened, then its options if the command is not offered yet.
     const auto offered = [&] { return tour.MenuItem(sky, {"File", "Export Data..."}).enabled; };
-    for (int row = 0; row < 6 && !offered(); ++row) {
-        const std::vector<int> groups = info_panel::GroupTriangles(tour.Grab(sky));
-        if (size_t(row) >= groups.size()) break;
-        tour.Click(sky, POINT{13, groups[groups.size() - 1 - size_t(row)] + 4});
+    const std::vector<int> groups = info_panel::GroupTriangles(tour.Grab(sky));
+    TOUR_CHECK(groups.size() >= 2, std::to_string(groups.size()) + " group triangles in the Info panel");
+    for (size_t back = 2; back >= 1 && !offered(); --back) {
+        tour.Click(sky, POINT{13, groups[groups.size() - back] + 4});
         tour.ParkPointer();
         tour.Settle();
     }
