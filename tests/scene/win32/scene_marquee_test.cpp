@@ -50,12 +50,17 @@ protected:
         SetCompressorChooser(&KeepDefaultCompressor);
         mSavedSettings = CompressionSettingsStore();
         CompressionSettingsStore().clear();
+        // A movie opened when made (as a program run before may have left the preference)
+        // holds its file: the tests that do not ask for it record without it.
+        mSavedFrame = GetSceneFramePreferences();
+        GetSceneFramePreferences().openMovieWhenDone = false;
     }
     void TearDown() override {
         if (scene != nullptr) scene->FinishMovieQuietly();
         SetFileChooser(nullptr);
         SetCompressorChooser(nullptr);
         CompressionSettingsStore() = mSavedSettings;
+        GetSceneFramePreferences() = mSavedFrame;
         SceneInputTest::TearDown();
         std::error_code ignored;
         std::filesystem::remove_all(folder, ignored);
@@ -82,6 +87,7 @@ protected:
 
     std::string folder;
     std::vector<uint8_t> mSavedSettings;
+    TSceneFramePreferences mSavedFrame;
 };
 
 TEST_F(SceneMarquee, APictureMarqueeIsSavedAtItsSnappedSize) {
