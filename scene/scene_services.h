@@ -112,8 +112,9 @@ struct TSceneServices {
     // The pane point of the mouse pointer over a sky view as the pointer monitor last saw
     // it, while the monitor lives; false when none is known.
     bool (*pointerPoint)(FPoint& point) = nullptr;
-    // Opens a finished movie when the preferences ask for it; without it the system's player.
-    void (*finishedMovieOpener)(const std::string& path) = nullptr;
+    // Opens a movie the scene finished, when the preferences ask for it; without it the
+    // system's player.
+    void (*finishedMovieOpener)(TScene& scene, const std::string& path) = nullptr;
     // Shows a failed write of the user's places file; without it the platform's alert.
     void (*placeWriteFailure)(OSErr error) = nullptr;
     // The program's handler list, while the application owns one. A change lets the

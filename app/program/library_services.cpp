@@ -56,7 +56,6 @@
 #include "scene/layers/handler_list.h"
 #include "scene/options/situation_options.h"
 #include "scene/options/win32/options_dialog.h"
-#include "scene/pane/movie_recorder.h"
 #include "scene/pane/scene.h"
 #include "scene/pane/win32/space_indicator_drawing.h"
 #include "scene/scene_services.h"
@@ -210,7 +209,7 @@ void FillSceneServices(TSceneServices& services) {
     services.currentSceneChanged = &TTimeWindow::TellAllOfCurrentScene;
     services.contextMenu = ShowSceneContextMenu;
     services.positionAngleOffered = [] { return EditionOffers(&TProduct::HasAdvancedFeatures); };
-    services.finishedMovieOpener = OpenWithSystemPlayer;
+    services.finishedMovieOpener = OpenFinishedMovie;
     services.placeWriteFailure = NativePlaceWriteAlert;
 }
 

@@ -62,9 +62,12 @@ public:
         auto& waiting = RefusalNoticeWaiting();
         for (const auto& [waitingMessage, waitingExplanation] : waiting)
             if (ToStdString(waitingMessage) == ToStdString(message) &&
-                ToStdString(waitingExplanation) == ToStdString(explanation))
+                ToStdString(waitingExplanation) == ToStdString(explanation)) {
+                ++sTold;
                 return;
+            }
         waiting.emplace_back(LStr255(message), LStr255(explanation));
+        ++sTold;
         // The repeat list runs in the modal loops too (the first start's home place): a
         // refusal told only when idle would wait there until a later button, stale by then.
         JoinIdlers();
@@ -90,9 +93,12 @@ public:
     }
     // The alert borrows the keyboard from the field being typed in: that is no leaving it.
     static bool IsTelling() { return sTelling; }
+    // Counts the refusals handed in, so that a caller can see whether a step refused anything.
+    static uint32_t ToldCount() { return sTold; }
 
 private:
     static inline bool sTelling = false;
+    static inline uint32_t sTold = 0;
     static std::deque<std::pair<LStr255, LStr255>>& RefusalNoticeWaiting() {
         static std::deque<std::pair<LStr255, LStr255>> waiting;
         return waiting;
@@ -173,9 +179,11 @@ bool TValidationField::HandleKey(const ToolboxEventRecord& event) {
     LiftNativeLimit();
     if ((event.modifiers & 0x0100) == 0) {
         const auto c = uint8_t(event.message & 0xFF);
-        if (c >= 32 && c != 127 && TypedPastLength()) {
+        // After a key refused past the length the field keeps what it held: the next keys at
+        // the caret are refused as well, until the text is edited or a selection replaced.
+        if (c >= 32 && c != 127 && (TypedPastLength() || (mPastLengthRefused && !HasSelection()))) {
             SystemBeep();
-            TellKeyRefusal(kWentBackItem);
+            RefuseKeyPastLength();
             return true;
         }
         if (c == char_Tab || c == char_Return || c == char_Escape) {
@@ -198,6 +206,33 @@ bool TValidationField::HandleKey(const ToolboxEventRecord& event) {
         }
     }
     return LEditText::HandleKey(event);
+}
+
+void TValidationField::RefuseKeyPastLength() {
+    if (mKeyRefusalTold) return;
+    // The text the field is left with is settled now, as leaving it would: a number it does
+    // not take is pulled in or goes back, and only that is told. Otherwise the text stays as
+    // typed, to be settled when the field is left, and the key alone is refused.
+    const std::string held = GetTextString();
+    const uint32_t told = TRefusalNotice::ToldCount();
+    Validate();
+    if (TRefusalNotice::ToldCount() == told) {
+        if (GetTextString() != held) SetText(held.data(), int32_t(held.size()));
+        TellKeyRefusal(kKeyRefusedItem);
+    }
+    // The keys typed on go after the text, not over it.
+    const std::string now = GetTextString();
+    if (HWND native = GetOwnNativeWindow()) SendMessageA(native, EM_SETSEL, WPARAM(now.size()), LPARAM(now.size()));
+    mKeyRefusalTold = true;
+    mPastLengthRefused = true;
+}
+
+bool TValidationField::HasSelection() {
+    HWND native = GetOwnNativeWindow();
+    if (native == nullptr) return false;
+    DWORD start = 0, end = 0;
+    SendMessageA(native, EM_GETSEL, WPARAM(&start), LPARAM(&end));
+    return end > start;
 }
 
 void TValidationField::RefuseTypedKey() {
@@ -245,6 +280,7 @@ void TValidationField::AnnounceTextChange() {
     }
     mTextBefore = std::move(text);
     mKeyRefusalTold = false;   // a key taken: the next one refused is told again
+    mPastLengthRefused = false;
     Broadcast();
 }
 
@@ -271,6 +307,7 @@ void TValidationField::OnResignTarget() {
         Validate();
     mTextEntered.reset();
     mKeyRefusalTold = false;
+    mPastLengthRefused = false;
     Broadcast();
     LEditText::OnResignTarget();
 }

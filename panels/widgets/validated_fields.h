@@ -65,6 +65,9 @@ protected:
     void RefuseTypedKey();
     // A typed key refused: told once for the keys refused in a row, with the explanation item.
     void TellKeyRefusal(int16_t explanation);
+    // A key typed past the field's length refused: what the field holds is settled and told,
+    // or the key alone is refused and told.
+    void RefuseKeyPastLength();
     // The message that names the field and what it takes.
     virtual LStr255 RangeMessage() = 0;
 
@@ -73,9 +76,11 @@ private:
     void LiftNativeLimit();
     // A character typed now would make the text longer than the field holds.
     bool TypedPastLength();
+    bool HasSelection();
     std::string mTextBefore;   // the text before the last change
     std::optional<std::string> mTextEntered;
     bool mKeyRefusalTold = false;
+    bool mPastLengthRefused = false;   // keys at the caret are refused until the text is edited
 };
 
 class TIntegerField : public TValidationField {

@@ -5,11 +5,6 @@
 #include "foundation/io/safe_save.h"
 #include "toolbox/file_spec.h"
 
-namespace {
-constexpr uint32_t kTextCreator = 0x5A2A757A;   // 'Z*uz'
-constexpr uint32_t kTextType = 0x54455854;      // 'TEXT'
-}  // namespace
-
 void TSkyDataExport::WriteLine(const unsigned char* pascalText) noexcept {
     if (pascalText == nullptr || mFailed) return;
     try {
@@ -26,5 +21,6 @@ int32_t TSkyDataExport::Save(const std::string& path) const {
     FSSpec spec{};
     const OSErr err = MakeFileSpecFromPath(path.c_str(), &spec);
     if (err != noErr && err != fnfErr) return -1;
-    return SaveFileSafely(spec, mBytes.data(), int32_t(mBytes.size()), kTextCreator, kTextType) == noErr ? 0 : -1;
+    // Its name tells its type, so no side record of the type is left beside it.
+    return SaveFileSafely(spec, mBytes.data(), int32_t(mBytes.size()), 0, 0) == noErr ? 0 : -1;
 }

@@ -159,7 +159,7 @@ bool TScene::FinishPendingMovieFile() {
     RemoveRecorderButtons(*this);
     InvalidateFrame();
     if (done && frames > 0 && GetSceneFramePreferences().openMovieWhenDone) {
-        if (const auto open = SceneServices().finishedMovieOpener) open(movie->path);
+        if (const auto open = SceneServices().finishedMovieOpener) open(*this, movie->path);
         else OpenWithSystemPlayer(movie->path);
     }
     return done;

@@ -208,6 +208,10 @@ bool PlayInSceneMedia(TScene* scene, const std::string& path) {
     return true;
 }
 
+void OpenFinishedMovie(TScene& scene, const std::string& path) {
+    if (!OpenFileWithSystem(path)) PlayInSceneMedia(&scene, path);
+}
+
 void RegisterSceneMediaClasses() {
     RegisterLayoutClass(kMediaWindowClassID, MakeLayoutObject<TMediaWindow>);
     RegisterLayoutClass(kPictureViewClassID, MakeLayoutObject<TQTImageView>);

@@ -79,3 +79,6 @@ void RegisterSceneMediaClasses();
 // Plays a movie in the scene's media window (the movies panel's second mode); false
 // without one.
 bool PlayInSceneMedia(TScene* scene, const std::string& path);
+// A movie the scene made, opened as the preferences ask: by the system's program for movies,
+// or where the system has none, in the scene's media window.
+void OpenFinishedMovie(TScene& scene, const std::string& path);

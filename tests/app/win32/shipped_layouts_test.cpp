@@ -38,6 +38,7 @@
 #include "panels/panel_string_lists.h"
 #include "panels/toolbar/win32/scene_toolbar.h"
 #include "panels/toolbar/zoom_slider.h"
+#include "panels/widgets/number_text.h"
 #include "panels/widgets/validated_fields.h"
 #include "solarsystem/editors/elements_editor.h"
 #include "framework/app/application.h"
@@ -636,8 +637,9 @@ protected:
         const std::string full(size_t(most), '1');
         for (int32_t i = 0; i < most; ++i) SendMessageA(native, WM_CHAR, WPARAM('1'), 1);
         LPeriodical::RunIdlers(nullptr);
-        // A dialog may write a number back as it likes ("1.00"): then its length is its own.
-        if (field.GetTextString() == full) {
+        // A dialog may write a number back as it likes ("1.00"): then its length is its own. A
+        // number past the range is settled as the key past it comes (checked below).
+        if (field.GetTextString() == full && !PastRange(field, full)) {
             gSeams.alerts.clear();
             for (int i = 0; i < 3; ++i) SendMessageA(native, WM_CHAR, WPARAM('1'), 1);
             LPeriodical::RunIdlers(nullptr);
@@ -647,6 +649,7 @@ protected:
                 problems.push_back(IdText(field.GetPaneID()) + " told " + std::to_string(gSeams.alerts.size()) +
                                    " messages of keys typed past its length");
         }
+        for (const std::string& p : CheckPastLengthOutOfRange(field, native)) problems.push_back(p);
         std::string now;
         // Pasted whole: refused whole, not cut.
         const std::string longer(size_t(most) + 1, '1');
@@ -663,6 +666,49 @@ protected:
                                " messages of a text longer than it holds");
         LCommander::ChangeTarget(target);
         LPeriodical::RunIdlers(nullptr);
+        gSeams.alerts.clear();
+        return problems;
+    }
+
+    // A number the field's range does not take.
+    static bool PastRange(TValidationField& field, const std::string& text) {
+        if (auto* integer = dynamic_cast<TIntegerField*>(&field))
+            return ReadSaturatedInteger(text) > integer->GetMaximum() || ReadSaturatedInteger(text) < integer->GetMinimum();
+        auto* real = dynamic_cast<TFloatField*>(&field);
+        return real != nullptr && !real->InRange(ReadRealText(text));
+    }
+
+    // A number of the whole length the field does not take ("40099" in one up to 32767), a key
+    // typed past it: one message, the field shows what that says, and leaving the field tells
+    // nothing more. The field said "shows its former value again" and kept 40099, which the
+    // closing dialog then pulled in with a second message.
+    std::vector<std::string> CheckPastLengthOutOfRange(TValidationField& field, HWND native) {
+        const std::string past(size_t(field.GetMaxChars()), '9');
+        auto* integer = dynamic_cast<TIntegerField*>(&field);
+        if (!PastRange(field, past)) return {};
+        std::vector<std::string> problems;
+        field.SetText("", 0);
+        for (char c : past) SendMessageA(native, WM_CHAR, WPARAM(uint8_t(c)), 1);
+        LPeriodical::RunIdlers(nullptr);
+        gSeams.alerts.clear();
+        gSeams.explanations.clear();
+        SendMessageA(native, WM_CHAR, WPARAM('9'), 1);
+        LPeriodical::RunIdlers(nullptr);
+        const std::string now = field.GetTextString();
+        const std::string seen = " for \"" + past + "\" and a key past it (now \"" + now + "\"";
+        const std::string nearest = Text(LStr255(kFieldRefusalsListID, 12));
+        if (gSeams.alerts.size() != 1)
+            problems.push_back(IdText(field.GetPaneID()) + " told " + std::to_string(gSeams.alerts.size()) + " messages" + seen + ")");
+        else if (now == past)
+            problems.push_back(IdText(field.GetPaneID()) + " kept the number it does not take, telling \"" +
+                               gSeams.explanations[0] + "\"" + seen + ")");
+        else if (integer != nullptr && gSeams.explanations[0] == nearest && now != std::to_string(integer->GetMaximum()))
+            problems.push_back(IdText(field.GetPaneID()) + " said the nearest number was taken" + seen + ")");
+        gSeams.alerts.clear();
+        field.Validate();
+        LPeriodical::RunIdlers(nullptr);
+        if (!gSeams.alerts.empty())
+            problems.push_back(IdText(field.GetPaneID()) + " told \"" + gSeams.alerts[0] + "\" again when left" + seen + ")");
         gSeams.alerts.clear();
         return problems;
     }

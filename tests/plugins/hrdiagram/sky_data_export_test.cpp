@@ -8,6 +8,7 @@
 #include <fstream>
 #include <iterator>
 #include <string>
+#include <vector>
 
 namespace {
 
@@ -42,6 +43,20 @@ TEST_F(SkyDataExport, EveryLineEndsWithCrLfAndAnExportReplacesTheWholeFile) {
     out.WriteLine(nullptr);
     ASSERT_EQ(out.Save(target.string()), 0);
     EXPECT_EQ(ReadText(target), sirius.substr(1) + "\r\n" + std::string(255, 'x') + "\r\n");
+}
+
+// The file's name tells its type: nothing is left beside it (a side file of its type stood
+// there), whether the export makes the file or replaces one.
+TEST_F(SkyDataExport, LeavesNoFileBesideTheExport) {
+    const std::string line = PascalOf("Vega");
+    for (int pass = 0; pass < 2; ++pass) {
+        TSkyDataExport out;
+        out.WriteLine(reinterpret_cast<const unsigned char*>(line.data()));
+        ASSERT_EQ(out.Save((mDir / "skydata.txt").string()), 0);
+        std::vector<std::string> names;
+        for (const auto& entry : fs::directory_iterator(mDir)) names.push_back(entry.path().filename().string());
+        EXPECT_EQ(names, std::vector<std::string>{"skydata.txt"}) << "pass " << pass;
+    }
 }
 
 TEST_F(SkyDataExport, NothingDrawnGivesAnEmptyFileAndAFailedWriteKeepsTheOldOne) {

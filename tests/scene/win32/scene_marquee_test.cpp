@@ -50,12 +50,17 @@ protected:
         SetCompressorChooser(&KeepDefaultCompressor);
         mSavedSettings = CompressionSettingsStore();
         CompressionSettingsStore().clear();
+        // A movie opened when made (as a program run before may have left the preference)
+        // holds its file: the tests that do not ask for it record without it.
+        mSavedFrame = GetSceneFramePreferences();
+        GetSceneFramePreferences().openMovieWhenDone = false;
     }
     void TearDown() override {
         if (scene != nullptr) scene->FinishMovieQuietly();
         SetFileChooser(nullptr);
         SetCompressorChooser(nullptr);
         CompressionSettingsStore() = mSavedSettings;
+        GetSceneFramePreferences() = mSavedFrame;
         SceneInputTest::TearDown();
         std::error_code ignored;
         std::filesystem::remove_all(folder, ignored);
@@ -82,6 +87,7 @@ protected:
 
     std::string folder;
     std::vector<uint8_t> mSavedSettings;
+    TSceneFramePreferences mSavedFrame;
 };
 
 TEST_F(SceneMarquee, APictureMarqueeIsSavedAtItsSnappedSize) {
@@ -278,7 +284,11 @@ TEST_F(SceneMarquee, ARecorderMessageOfAButtonTurningOffChangesNothing) {
 }
 
 std::vector<std::string> gOpened;
-void NoteOpened(const std::string& path) { gOpened.push_back(path); }
+TScene* gOpenedFrom = nullptr;
+void NoteOpened(TScene& scene, const std::string& path) {
+    gOpenedFrom = &scene;
+    gOpened.push_back(path);
+}
 
 // A movie with frames opens in the player once it is finished, when the preferences ask for
 // it; an empty one, and any with the switch off, do not.
@@ -304,6 +314,7 @@ TEST_F(SceneMarquee, AFinishedMovieOpensWhenThePreferencesAskForIt) {
     record("kept.avi", false, 2);
     ASSERT_EQ(gOpened.size(), 1u);
     EXPECT_TRUE(std::filesystem::equivalent(gOpened[0], folder + "opened.avi")) << gOpened[0];
+    EXPECT_EQ(gOpenedFrom, scene);   // the scene whose media window may show it
 }
 
 }  // namespace

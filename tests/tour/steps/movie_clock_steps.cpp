@@ -4,10 +4,12 @@
 #include "tour/tour_driver.h"
 #include "tour/steps/movie_recorder.h"
 #include "tour/steps/time_bar.h"
+#include "tour/steps/tour_movies.h"
 
 #include <cmath>
 #include <cstdint>
 #include <string>
+#include <vector>
 
 namespace {
 
@@ -40,9 +42,17 @@ TOUR_STEP("EX1", "movie_clock_runs_again_after_stop_and_the_header_times_the_fra
     TOUR_CHECK(seen.Found(), "while recording: " + seen.States());
     MoveTheView(tour);
     tour.Screenshot("recording");
+    const std::vector<HWND> before = tour.TopWindows();
     ClickButton(tour, sky, Look(tour, sky), kStop);
     TOUR_CHECK(tour.WaitUntil([&] { return !Look(tour, sky).Found(); }, 8000), "after stop: " + Look(tour, sky).States());
     tour.Screenshot("stopped");
+    // The movie made opens in a window of its own ("Open movies when made" is on): it is
+    // closed, and the sky is in front again to be read.
+    std::vector<HWND> opened;
+    tour.WaitUntil([&] { return !(opened = tour_movies::NewWindows(tour, before)).empty(); }, 3000);
+    for (HWND window : opened) tour.CloseWindow(window);
+    tour.Activate(sky);
+    tour.Settle();
     const bool runs = ClockRuns(tour, sky);
     tour.Click(sky, kStopTime);   // the tour's document keeps its clock stopped
     tour.ParkPointer();

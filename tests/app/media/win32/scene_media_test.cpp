@@ -7,6 +7,8 @@
 #include <filesystem>
 #include <fstream>
 #include <optional>
+#include <string>
+#include <vector>
 
 #include "horizon/win32/picture_view.h"
 #include "app/media/win32/scene_media.h"
@@ -168,6 +170,39 @@ TEST_F(SceneMediaTest, AMoviePlaysInTheMediaWindow) {
     EXPECT_FALSE(window->IsPlaying());
     media->ClosePlayer();
     EXPECT_EQ(media->GetWindow(), nullptr);
+}
+
+// A movie the scene made opens in the system's program for movies and, where the system has
+// none, in the scene's own media window (it opened nowhere, as if the preference were off).
+bool gSystemOpens = false;
+std::vector<std::string> gSystemAsked;
+bool SystemOpener(const std::string& path) {
+    gSystemAsked.push_back(path);
+    return gSystemOpens;
+}
+
+TEST_F(SceneMediaTest, AFinishedMovieOpensInTheMediaWindowWhereTheSystemHasNoPlayer) {
+    ASSERT_TRUE(media_test::WriteTestMovie(folder + "made.avi", 64, 48, 4, 10.0, [](int, int, int) { return 0xFF0000u; }));
+    auto* own = dynamic_cast<TSceneMedia*>(scene->GetMedia());
+    ASSERT_NE(own, nullptr);
+    struct Restore {
+        ~Restore() { SetSystemFileOpener(nullptr); }
+    } restore;
+    SetSystemFileOpener(SystemOpener);
+    gSystemAsked.clear();
+    gSystemOpens = true;
+    OpenFinishedMovie(*scene, folder + "made.avi");
+    EXPECT_EQ(gSystemAsked, std::vector<std::string>{folder + "made.avi"});
+    EXPECT_EQ(own->GetWindow(), nullptr);
+
+    gSystemOpens = false;
+    OpenFinishedMovie(*scene, folder + "made.avi");
+    EXPECT_EQ(gSystemAsked.size(), 2u);
+    TMediaWindow* window = own->GetWindow();
+    ASSERT_NE(window, nullptr);
+    EXPECT_EQ(own->GetKind(), 2);
+    EXPECT_TRUE(window->IsPlaying());
+    own->ClosePlayer();
 }
 
 // The media window is a small window of its own: it carries no menu bar even where the
