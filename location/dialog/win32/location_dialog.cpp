@@ -52,8 +52,9 @@ bool IsWithin(const LCommander* commander, const LPane& view) {
 class StKeyboardKept {
 public:
     StKeyboardKept(HWND dialog, const LPane* group) : mFocus(GetFocus()), mTarget(LCommander::GetTarget()) {
-        if (dialog == nullptr || !IsChild(dialog, mFocus)) mFocus = nullptr;
-        if (group != nullptr && IsWithin(mTarget, *group)) mTarget = nullptr;
+        // The first group is the dialog's opening: its place list takes the keyboard then.
+        if (group == nullptr || dialog == nullptr || !IsChild(dialog, mFocus)) mFocus = nullptr;
+        if (mFocus == nullptr || IsWithin(mTarget, *group)) mTarget = nullptr;
     }
     ~StKeyboardKept() {
         if (mFocus == nullptr || !IsWindow(mFocus) || GetFocus() == mFocus) return;
