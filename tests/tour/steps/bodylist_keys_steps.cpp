@@ -21,13 +21,7 @@ TOUR_STEP("VB1", "bodylist_keys_move_in_the_list_and_keep_the_keyboard") {
     HWND list = location_map::BodyPopup(tour, dialog);
     TOUR_CHECK(list != nullptr, "no combo of the dialog shows the Earth");
     const std::string before = tour.Text(list);
-    // A click drops the list and Escape closes it again: the keyboard is on the list.
-    RECT box{};
-    GetClientRect(list, &box);
-    tour.Click(list, POINT{box.right / 2, box.bottom / 2});
-    tour.Settle(2000);
-    tour.Key(VK_ESCAPE);
-    tour.Settle(2000);
+    typed_fields::GiveKeysToPopup(tour, list);
     const bool keysOnList = typed_fields::KeyboardOf(dialog) == list;
 
     tour.Key(VK_DOWN, tour::kAlt);

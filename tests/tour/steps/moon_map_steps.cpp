@@ -1,6 +1,7 @@
 // The Viewing Location map of a moon that the sky from London does not draw (Io) is shaded
 // beyond its terminator as the Earth's, the Moon's and Mars's maps are.
 #include "tour/steps/location_map.h"
+#include "tour/steps/typed_fields.h"
 #include "tour/tour_driver.h"
 
 #include <string>
@@ -14,12 +15,7 @@ TOUR_STEP("VB2", "moon_map_of_io_has_its_night_side") {
     HWND popup = BodyPopup(tour, dialog);
     TOUR_CHECK(popup != nullptr, "no combo of the dialog shows a body");
     // Io chosen by typing its first letter on the closed list.
-    RECT box{};
-    GetClientRect(popup, &box);
-    tour.Click(popup, POINT{box.right / 2, box.bottom / 2});
-    tour.Settle(2000);
-    tour.Key(VK_ESCAPE);
-    tour.Settle(2000);
+    typed_fields::GiveKeysToPopup(tour, popup);
     tour.Type("I");
     tour.WaitUntil([&] { return tour.Text(popup) == "Io"; }, 4000);
     tour.Settle(3000);
