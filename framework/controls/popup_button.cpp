@@ -2,6 +2,7 @@
 #include "foundation/core/exceptions.h"
 #include "foundation/io/memory_streams.h"
 #include "foundation/io/stream.h"
+#include "foundation/time/timers.h"
 #include "framework/windows/window.h"
 #include "framework/controls/static_text.h"
 #include "framework/drawing/savers.h"
@@ -22,13 +23,23 @@ constexpr PaneIDT kTitlePaneID = FourCC("CoTi");
 constexpr int16_t kShortRecordFlags = 400;   // bit 0 clear: fitted to the items
 
 
-// Item text of the combo: at most 255 characters; empty for an item that does not exist.
+// An item's leading blanks (an indent) are kept in its item data, not in its string, so that
+// typing the first letters of the name finds it.
+size_t ComboItemIndent(HWND combo, WPARAM index) {
+    const LRESULT indent = SendMessageA(combo, CB_GETITEMDATA, index, 0);
+    return indent == CB_ERR ? 0 : size_t(std::clamp<LRESULT>(indent, 0, 255));
+}
+
+// Item text of the combo, indent included: at most 255 characters; empty for an item that
+// does not exist.
 std::string ComboItemText(HWND combo, WPARAM index) {
     const LRESULT length = SendMessageA(combo, CB_GETLBTEXTLEN, index, 0);
     if (length == CB_ERR || length < 0) return {};
     std::string text(size_t(length) + 1, '\0');
     const LRESULT copied = SendMessageA(combo, CB_GETLBTEXT, index, reinterpret_cast<LPARAM>(text.data()));
-    text.resize(copied == CB_ERR ? 0 : std::min<size_t>(size_t(copied), 255));
+    text.resize(copied == CB_ERR ? 0 : size_t(copied));
+    text.insert(0, ComboItemIndent(combo, index), ' ');
+    text.resize(std::min<size_t>(text.size(), 255));
     return text;
 }
 
@@ -187,7 +198,10 @@ void LPopupButton::BuildFromMenu(const MenuResource* menu) {
 
 int16_t LPopupButton::AppendItem(const LString& text) {
     if (mNativeWindow == nullptr) return 0;
-    SendMessageA(mNativeWindow, CB_ADDSTRING, 0, reinterpret_cast<LPARAM>(ToStdString(text).c_str()));
+    const std::string full = ToStdString(text);
+    const size_t indent = std::min(full.find_first_not_of(' '), full.size());
+    const LRESULT added = SendMessageA(mNativeWindow, CB_ADDSTRING, 0, reinterpret_cast<LPARAM>(full.c_str() + indent));
+    if (added != CB_ERR && added != CB_ERRSPACE) SendMessageA(mNativeWindow, CB_SETITEMDATA, WPARAM(added), LPARAM(indent));
     if (!mFixedWidth) {
         const int wanted = TextWidth(text.TextPtr(), text.Length()) + GetSystemMetrics(SM_CXVSCROLL) + kFittedPadding;
         RECT place{};
@@ -292,7 +306,15 @@ bool HandlePopupNotification(HWND combo, uint16_t notification) {
     if (combo == nullptr) return false;
     auto* popup = dynamic_cast<LPopupButton*>(reinterpret_cast<LPane*>(GetWindowLongPtrA(combo, GWLP_USERDATA)));
     if (popup == nullptr || popup->GetOwnNativeWindow() != combo) return false;
-    if (notification == CBN_SELCHANGE && dynamic_cast<TComboBox*>(popup) != nullptr) {
+    // In the dropped list the arrows only move the highlight: the choice is taken when the
+    // list closes on it (Return, a click, F4 or Alt+Up), and Escape puts the shown item back.
+    if (notification == CBN_SELCHANGE && SendMessageA(combo, CB_GETDROPPEDSTATE, 0, 0) != FALSE) return true;
+    if (notification == CBN_SELENDCANCEL) {
+        if (IsKeyDownAtMessage(VK_ESCAPE))
+            SendMessageA(combo, CB_SETCURSEL, WPARAM(popup->GetNumericValue() - 1), 0);
+        return true;
+    }
+    if (notification != CBN_EDITCHANGE && dynamic_cast<TComboBox*>(popup) != nullptr) {
         // The edit part shows the choice before the value is announced.
         const LRESULT selected = SendMessageA(combo, CB_GETCURSEL, 0, 0);
         if (selected != CB_ERR) {

@@ -74,7 +74,13 @@ public:
 bool MeasureComboItem(MEASUREITEMSTRUCT& item);
 bool DrawComboItem(const DRAWITEMSTRUCT& item);
 
-// CBN_SELCHANGE or CBN_EDITCHANGE of a popup's combo; false when the window carries no popup.
+// The combo notifications a popup hears: a selection moved, typed or taken as the list
+// closes (or given up), and an edit.
+inline bool IsPopupNotification(uint16_t notification) {
+    return notification == CBN_SELCHANGE || notification == CBN_EDITCHANGE || notification == CBN_SELENDOK ||
+           notification == CBN_SELENDCANCEL || notification == CBN_CLOSEUP;
+}
+// One of those of a popup's combo; false when the window carries no popup.
 bool HandlePopupNotification(HWND combo, uint16_t notification);
 
 // 'popm': pane record, control record, i16 kind (ignored), i16 text traits id, title,

@@ -71,7 +71,7 @@ HWND CreateNativeControlWindowAt(LPane& pane, const char* windowClass, const cha
 bool HandleNativeControlNotification(HWND control, uint16_t childId, uint16_t notification) {
     if (childId == kNativeIdEditField && notification == EN_UPDATE) return AnnounceEditFieldUpdate(control);
     if ((childId == kNativeIdPopupTall || childId == kNativeIdPopupShort) &&
-        (notification == CBN_SELCHANGE || notification == CBN_EDITCHANGE))
+        IsPopupNotification(notification))
         return HandlePopupNotification(control, notification);
     if (control == nullptr || notification != BN_CLICKED) return false;
     auto* pane = reinterpret_cast<LPane*>(GetWindowLongPtrA(control, GWLP_USERDATA));

@@ -41,6 +41,34 @@ constexpr int16_t kNoPlaceTypedItem = 17, kPlaceKeptItem = 18;   // field refusa
 
 LControl* FindControl(LView& view, PaneIDT id) { return dynamic_cast<LControl*>(view.FindPaneWithId(id)); }
 
+bool IsWithin(const LCommander* commander, const LPane& view) {
+    for (const LPane* pane = dynamic_cast<const LPane*>(commander); pane != nullptr; pane = pane->GetSuperView())
+        if (pane == &view) return true;
+    return false;
+}
+
+// A field group made again leaves the keyboard where it was (on the body or kind popup, say),
+// unless it was in the group that went: the new group's place list would take it otherwise.
+class StKeyboardKept {
+public:
+    StKeyboardKept(HWND dialog, const LPane* group) : mFocus(GetFocus()), mTarget(LCommander::GetTarget()) {
+        // The first group is the dialog's opening: its place list takes the keyboard then.
+        if (group == nullptr || dialog == nullptr || !IsChild(dialog, mFocus)) mFocus = nullptr;
+        if (mFocus == nullptr || IsWithin(mTarget, *group)) mTarget = nullptr;
+    }
+    ~StKeyboardKept() {
+        if (mFocus == nullptr || !IsWindow(mFocus) || GetFocus() == mFocus) return;
+        if (mTarget != nullptr) LCommander::ChangeTarget(mTarget);
+        SetFocus(mFocus);
+    }
+    StKeyboardKept(const StKeyboardKept&) = delete;
+    StKeyboardKept& operator=(const StKeyboardKept&) = delete;
+
+private:
+    HWND mFocus;
+    LCommander* mTarget;
+};
+
 }  // namespace
 
 int16_t DialogPaneIdOf(const TLocation& location) {
@@ -125,6 +153,7 @@ void TLocationDialog::HandOutWorkingLocation(LView& parent) {
 void TLocationDialog::RebuildFieldGroup() {
     if (mWorkingLocation == nullptr) return;
     StListeningOff off(*this);
+    StKeyboardKept keyboard(static_cast<HWND>(GetNativeWindow()), mFieldGroup);
     int16_t oldHeight = 0, width = 0, height = 0, groupWidth = 0;
     CopyFrameSize(width, height);
     if (mFieldGroup != nullptr) {

@@ -1,11 +1,14 @@
 #include "location/dialog/win32/map_views.h"
 
+#include <climits>
 #include <cmath>
 #include <numbers>
 #include <vector>
 
 #include "ephemeris/bodies/static_planet.h"
+#include "ephemeris/dynamic/body_situation.h"
 #include "ephemeris/dynamic/dynamic_planet.h"
+#include "foundation/time/instant_record.h"
 #include "foundation/time/localizer.h"
 #include "foundation/values/rgb_color.h"
 #include "location/dialog/win32/location_dialog.h"
@@ -46,6 +49,24 @@ bool IsNorthPoleLit(const TDynamicPlanet& body) {
     body.GetPosition(fromSun);
     const TMatrix3x3& m = body.orientation;
     return -(m.m[0][2] * fromSun.x + m.m[1][2] * fromSun.y + m.m[2][2] * fromSun.z) > 0.0;
+}
+
+// Longest light time the document's frames take a body's place back by (100 AU), centuries.
+constexpr double kLongestLightTime = 1.5812507320000002e-05;
+constexpr int32_t kOwnStamp = INT32_MIN;
+
+// A body the document's frames have not placed at its moment (a moon too small to be drawn
+// from where the observer stands) is placed now, or its map would show no night side.
+void PlaceAtTheMoment(TDynamicPlanet& body) {
+    TBodySituation* situation = body.GetSituation();
+    const TInstant* instant = situation != nullptr ? situation->GetInstant() : nullptr;
+    if (instant == nullptr) return;
+    const double T = instant->GetJulianCenturiesTT();
+    if (body.positionTime > kNeverTime && std::abs(body.positionTime - T) <= kLongestLightTime) return;
+    // Under a stamp of its own: the situation's would keep this instant, without light time,
+    // as the frame's own place of the body's primary.
+    TCartesian position;
+    body.GetSystemPosition(position, T, kOwnStamp, 0.0);
 }
 
 }  // namespace
@@ -89,6 +110,7 @@ void TMapView::DrawNightSide(const MapFrame& frame) {
     TSituation* situation = mScene->GetSituation();
     TDynamicPlanet* body = situation != nullptr ? situation->GetFamilyChild(mBodyCode) : nullptr;
     if (body == nullptr) return;
+    PlaceAtTheMoment(*body);
     // The document's frames turn a body only while they draw it large enough: its turn is
     // brought to the moment its position stands for, or a body seen as a point (Mars from
     // the Earth) would show its day side where an earlier moment had it.

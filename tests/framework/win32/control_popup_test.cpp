@@ -4,6 +4,7 @@
 // short 'popm' record.
 #include "control_test_support.h"
 #include "foundation/io/memory_streams.h"
+#include "foundation/time/timers.h"
 #include "framework/controls/popup_button.h"
 #include "framework/controls/static_text.h"
 #include "framework/drawing/savers.h"
@@ -90,6 +91,73 @@ TEST_F(ControlPopupTest, SelectionStepsOverSeparatorsTheWayItMoved) {
         }
         popup->DetachListener(&recorder);
     }
+}
+
+int16_t EscapeHeld(int32_t key) { return key == VK_ESCAPE ? int16_t(0x8000) : int16_t(0); }
+
+// Keys as the combo takes them: in the dropped list the arrows move the highlight alone and
+// the choice is taken as the list closes on it; Escape puts back what was shown; on the
+// closed combo an arrow chooses at once.
+TEST_F(ControlPopupTest, TheDroppedListTakesItsChoiceWhenItClosesOnIt) {
+    struct KeysBack {
+        ~KeysBack() { SetKeyStateSource(nullptr); }
+    } keysBack;
+    struct Case {
+        const char* name;
+        int start;
+        bool drop;
+        WPARAM move, close;   // close 0: none
+        bool escapeHeld;
+        int value;
+        bool announced;
+    };
+    // "sep " holds Red, -, Green, Blue.
+    const Case cases[] = {
+        {"down then Return", 3, true, VK_DOWN, VK_RETURN, false, 4, true},
+        {"down then F4", 3, true, VK_DOWN, VK_F4, false, 4, true},
+        {"up then Escape", 4, true, VK_UP, VK_ESCAPE, true, 4, false},
+        {"up on the closed combo", 4, false, VK_UP, 0, false, 3, true},
+    };
+    LPopupButton* popup = Find("sep ");
+    ASSERT_NE(popup, nullptr);
+    HWND combo = popup->GetOwnNativeWindow();
+    for (const Case& c : cases) {
+        popup->SetNumericValue(c.start);
+        recorder.heard.clear();
+        if (c.drop) SendMessageA(combo, CB_SHOWDROPDOWN, TRUE, 0);
+        ASSERT_EQ(SendMessageA(combo, CB_GETDROPPEDSTATE, 0, 0) != FALSE, c.drop) << c.name;
+        SendMessageA(combo, WM_KEYDOWN, c.move, 1);
+        if (c.drop) {
+            EXPECT_TRUE(recorder.heard.empty()) << c.name << ": the highlight was taken as the choice";
+            EXPECT_EQ(popup->GetNumericValue(), c.start) << c.name;
+            EXPECT_NE(SendMessageA(combo, CB_GETDROPPEDSTATE, 0, 0), FALSE) << c.name << ": the list closed";
+        }
+        SetKeyStateSource(c.escapeHeld ? &EscapeHeld : nullptr);
+        if (c.close != 0) SendMessageA(combo, WM_KEYDOWN, c.close, 1);
+        SetKeyStateSource(nullptr);
+        EXPECT_EQ(SendMessageA(combo, CB_GETDROPPEDSTATE, 0, 0), FALSE) << c.name;
+        EXPECT_EQ(popup->GetNumericValue(), c.value) << c.name;
+        EXPECT_EQ(Selected(popup), c.value - 1) << c.name;
+        EXPECT_EQ(recorder.heard.size(), c.announced ? 1u : 0u) << c.name;
+        if (!recorder.heard.empty()) EXPECT_EQ(recorder.heard[0].first, c.value) << c.name;
+    }
+}
+
+// An indented item (a moon under its planet) is found by typing its name's first letter and
+// still reads and draws with its indent.
+TEST_F(ControlPopupTest, TypingFindsAnIndentedItemByItsName) {
+    LPopupButton* popup = Find("sep ");
+    ASSERT_NE(popup, nullptr);
+    const int16_t io = popup->AppendItem(LStr255("    Io"));
+    ASSERT_EQ(io, 5);
+    popup->SetNumericValue(1);
+    recorder.heard.clear();
+    SendMessageA(popup->GetOwnNativeWindow(), WM_CHAR, 'I', 1);
+    EXPECT_EQ(popup->GetNumericValue(), io);
+    ASSERT_EQ(recorder.heard.size(), 1u);
+    LStr255 text;
+    popup->GetItemText(io, text);
+    EXPECT_EQ(std::string(reinterpret_cast<const char*>(text.TextPtr()), text.Length()), "    Io");
 }
 
 TEST_F(ControlPopupTest, InitialItemsAndBounds) {

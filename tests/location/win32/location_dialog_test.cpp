@@ -468,6 +468,39 @@ TEST_F(LocationDialogRun, ChoosingMarsMakesASurfacePlaceThereWithItsOwnColumns) 
     EXPECT_EQ(Place(situation)->GetBodyCode(), 6);
 }
 
+// The body popup with the keys: each Down on the closed popup chooses the next body and the
+// keyboard stays on the popup (making the new field group does not take it away); in the
+// dropped list the arrows only move the highlight, and Return takes the body it is on.
+TEST_F(LocationDialogRun, TheBodyPopupKeepsTheKeyboardAndTakesTheDroppedListsChoiceOnReturn) {
+    TLocationDialog* dialog = Open();
+    ASSERT_NE(dialog, nullptr);
+    auto* popup = dynamic_cast<TPlanetPopup*>(dialog->FindPaneWithId(kBodyPopupID));
+    ASSERT_NE(popup, nullptr);
+    HWND combo = popup->GetOwnNativeWindow();
+    ASSERT_NE(combo, nullptr);
+    const std::vector<TStaticPlanet*>& bodies = BodyPopupList();
+    auto bodyAt = [&](int32_t value) { return bodies.at(size_t(value - 1))->GetOwnCode(); };
+    auto workingBody = [&] { return dialog->GetWorkingLocation()->GetBodyCode(); };
+    SetFocus(combo);
+    ASSERT_EQ(GetFocus(), combo);
+    const int32_t earth = popup->GetNumericValue();
+    for (int32_t step = 1; step <= 2; ++step) {
+        SendMessageA(combo, WM_KEYDOWN, VK_DOWN, 1);
+        EXPECT_EQ(popup->GetNumericValue(), earth + step);
+        EXPECT_EQ(workingBody(), bodyAt(earth + step));
+        EXPECT_EQ(GetFocus(), combo) << "the keyboard left the body popup after Down " << step;
+    }
+    SendMessageA(combo, CB_SHOWDROPDOWN, TRUE, 0);
+    SendMessageA(combo, WM_KEYDOWN, VK_DOWN, 1);
+    SendMessageA(combo, WM_KEYDOWN, VK_DOWN, 1);
+    EXPECT_EQ(workingBody(), bodyAt(earth + 2)) << "a highlighted body was taken";
+    EXPECT_NE(SendMessageA(combo, CB_GETDROPPEDSTATE, 0, 0), FALSE);
+    SendMessageA(combo, WM_KEYDOWN, VK_RETURN, 1);
+    EXPECT_EQ(popup->GetNumericValue(), earth + 4);
+    EXPECT_EQ(workingBody(), bodyAt(earth + 4));
+    EXPECT_EQ(GetFocus(), combo);
+}
+
 TEST_F(LocationDialogRun, TheBodyPopupNamesTheBodyTheDocumentsPlaceLiesOn) {
     const std::vector<TStaticPlanet*> bodies = BodyPopupList();
     ASSERT_GT(bodies.size(), 10u);

@@ -205,6 +205,18 @@ protected:
             }
         return out;
     }
+    // Where the Sun stands overhead, in the body's own frame, as last placed.
+    static void SubsolarPoint(const TDynamicPlanet& body, double& longitude, double& latitude) {
+        TCartesian toSun;
+        body.GetPosition(toSun);
+        toSun.Scale(-1.0 / toSun.Length());
+        const TMatrix3x3& m = body.orientation;
+        const double sx = m.m[0][0] * toSun.x + m.m[1][0] * toSun.y + m.m[2][0] * toSun.z;
+        const double sy = m.m[0][1] * toSun.x + m.m[1][1] * toSun.y + m.m[2][1] * toSun.z;
+        const double sz = m.m[0][2] * toSun.x + m.m[1][2] * toSun.y + m.m[2][2] * toSun.z;
+        longitude = std::atan2(sy, sx);
+        latitude = std::asin(sz);
+    }
     // The map drawn at once on the path under test and read back: on GDI from the dialog's
     // pixels, on OpenGL from the frame before it is swapped.
     std::vector<COLORREF> Read(TLocationDialog& dialog, TLocationMapView& map, const std::vector<Sample>& points) {
@@ -239,14 +251,8 @@ TEST_P(LocationMapNightSide, TheNightSideIsShadedBeyondTheTerminator) {
     scene->DrawNow();
     TDynamicPlanet* earth = situation->GetFamilyChild(4);
     ASSERT_NE(earth, nullptr);
-    TCartesian toSun;
-    earth->GetPosition(toSun);
-    toSun.Scale(-1.0 / toSun.Length());
-    const TMatrix3x3& m = earth->orientation;
-    const double sx = m.m[0][0] * toSun.x + m.m[1][0] * toSun.y + m.m[2][0] * toSun.z;
-    const double sy = m.m[0][1] * toSun.x + m.m[1][1] * toSun.y + m.m[2][1] * toSun.z;
-    const double sz = m.m[0][2] * toSun.x + m.m[1][2] * toSun.y + m.m[2][2] * toSun.z;
-    const double sunLongitude = std::atan2(sy, sx), sunLatitude = std::asin(sz);
+    double sunLongitude = 0.0, sunLatitude = 0.0;
+    SubsolarPoint(*earth, sunLongitude, sunLatitude);
     EXPECT_NEAR(sunLatitude, 23.44 * kDegree, 0.1 * kDegree);
 
     // Without a document's scene (the home dialog) the map is not shaded.
@@ -292,6 +298,46 @@ TEST_P(LocationMapNightSide, TheNightSideIsShadedBeyondTheTerminator) {
     EXPECT_GT(darkened, 3);
 }
 
+// A moon the sky from London does not draw (Io) has its night side too: the map places it
+// at the document's moment itself.
+TEST_P(LocationMapNightSide, AMoonTheSkyDoesNotDrawHasItsNightSideToo) {
+    constexpr int32_t kIo = 10;
+    situation->GetCurrentClock()->SetJulianDay(2460483.0, false);
+    TScene* scene = TScene::FindSceneOf(situation);
+    ASSERT_NE(scene, nullptr);
+    scene->DrawNow();
+    TLocationDialog* dialog = Open();
+    ASSERT_NE(dialog, nullptr);
+    auto* popup = dynamic_cast<TPlanetPopup*>(dialog->FindPaneWithId(kBodyPopupID));
+    ASSERT_NE(popup, nullptr);
+    popup->SelectBodyByCode(kIo);
+    popup->AnnounceValue();
+    TLocationMapView* map = MapOf(*dialog);
+    ASSERT_NE(map, nullptr);
+    Read(*dialog, *map, {});   // the first drawing places the moon
+    TDynamicPlanet* io = situation->GetFamilyChild(kIo);
+    ASSERT_NE(io, nullptr);
+    TCartesian placed;
+    io->GetPosition(placed);
+    ASSERT_GT(placed.Length(), 4.0) << "Io was not placed";
+    double sunLongitude = 0.0, sunLatitude = 0.0;
+    SubsolarPoint(*io, sunLongitude, sunLatitude);
+    const std::vector<Sample> points = Samples(*map, sunLongitude, sunLatitude);
+    const std::vector<COLORREF> colours = Read(*dialog, *map, points);
+    int day = 0, night = 0, dayCount = 0, nightCount = 0, blackNights = 0;
+    for (size_t i = 0; i < points.size(); ++i) {
+        ASSERT_NE(colours[i], CLR_INVALID) << "sample " << i;
+        const int sum = ToRgb(colours[i]).Sum();
+        (points[i].night ? night : day) += sum;
+        ++(points[i].night ? nightCount : dayCount);
+        if (points[i].night && colours[i] == 0) ++blackNights;
+    }
+    ASSERT_GT(dayCount, 0);
+    ASSERT_GT(nightCount, 0);
+    EXPECT_LT(night / nightCount * 2, day / dayCount) << "the night side is as bright as the day side";
+    if (!GetParam()) EXPECT_GT(blackNights, nightCount / 2);
+}
+
 INSTANTIATE_TEST_SUITE_P(DrawingPaths, LocationMapNightSide, ::testing::Values(false, true),
                          [](const ::testing::TestParamInfo<bool>& info) { return info.param ? "OpenGL" : "GDI"; });
 
@@ -315,3 +361,4 @@ TEST_F(LocationMapRun, OKFromOneBodyToAnotherJumpsUnlessFlightsBetweenBodiesAreO
 }
 
 }  // namespace
+

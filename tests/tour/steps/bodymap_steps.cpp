@@ -16,25 +16,6 @@ using namespace location_map;
 // night lies at 16.7 S, 11 W.
 const double kMoment = JulianDay(2026, 12, 29, 16.0 + 58.0 / 60.0);
 
-// The dialog's popup (a combo box) that shows one of the bodies; null when none does.
-HWND BodyPopup(tour::Driver& tour, HWND dialog) {
-    for (HWND child : tour.Children(dialog)) {
-        if (tour.ClassName(child) != "ComboBox") continue;
-        const std::string text = tour.Text(child);
-        for (const char* body : {"Sun", "Mercury", "Venus", "Earth", "    Moon", "Mars", "Jupiter", "Saturn"})
-            if (text == body) return child;
-    }
-    return nullptr;
-}
-
-// Opens the document's Viewing Location dialog.
-HWND OpenLocationDialog(tour::Driver& tour, HWND window) {
-    tour.ChooseMenu(window, {"View", "Viewing Location..."});
-    HWND dialog = tour.WaitForWindow("Viewing Location");
-    tour.Settle();
-    return dialog;
-}
-
 void CloseBoth(tour::Driver& tour, HWND dialog, HWND window) {
     tour.PressButton(dialog, "Cancel");
     tour.WaitUntil([&] { return !IsWindow(dialog) || !IsWindowVisible(dialog); }, 8000);

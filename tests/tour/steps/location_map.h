@@ -10,6 +10,25 @@ namespace location_map {
 
 using scenario::Brightness;
 
+// Opens a document's Viewing Location dialog.
+inline HWND OpenLocationDialog(tour::Driver& tour, HWND window) {
+    tour.ChooseMenu(window, {"View", "Viewing Location..."});
+    HWND dialog = tour.WaitForWindow("Viewing Location");
+    tour.Settle();
+    return dialog;
+}
+
+// The dialog's popup (a combo box) that shows one of the bodies; null when none does.
+inline HWND BodyPopup(tour::Driver& tour, HWND dialog) {
+    for (HWND child : tour.Children(dialog)) {
+        if (tour.ClassName(child) != "ComboBox") continue;
+        const std::string text = tour.Text(child);
+        for (const char* body : {"Sun", "Mercury", "Venus", "Earth", "Moon", "Mars", "Phobos", "Deimos", "Jupiter", "Io", "Saturn"})
+            if (text == body) return child;
+    }
+    return nullptr;
+}
+
 // The map of the Viewing Location dialog, in screen coordinates: it stands left of its
 // vertical scroll bar and above its horizontal one (the upper ones of each kind).
 inline RECT MapFrame(tour::Driver& tour, HWND dialog) {

@@ -124,6 +124,16 @@ inline void PressForRefusal(tour::Driver& tour, HWND dialog, const std::string& 
     TOUR_CHECK(IsWindow(dialog) && IsWindowVisible(dialog), "the dialog closed after the refusal");
 }
 
+// A click drops a popup's list and Escape closes it again: the keyboard is on the popup.
+inline void GiveKeysToPopup(tour::Driver& tour, HWND popup) {
+    RECT box{};
+    GetClientRect(popup, &box);
+    tour.Click(popup, POINT{box.right / 2, box.bottom / 2});
+    tour.Settle(2000);
+    tour.Key(VK_ESCAPE);
+    tour.Settle(2000);
+}
+
 // A dialog's popup chosen with the keys, as a person does: a click opens its list, Escape
 // closes it with the keyboard left on the popup, and each down arrow takes the next item. The
 // popup is found anew before each press (the dialog may make its panes again for the item
@@ -135,12 +145,7 @@ bool ChooseByDownArrow(tour::Driver& tour, const FindPopup& find, const std::str
         HWND popup = find();
         if (popup == nullptr || tour.Text(popup) == wanted) break;
         const std::string was = tour.Text(popup);
-        RECT box{};
-        GetClientRect(popup, &box);
-        tour.Click(popup, POINT{box.right / 2, box.bottom / 2});
-        tour.Settle(2000);
-        tour.Key(VK_ESCAPE);
-        tour.Settle(2000);
+        GiveKeysToPopup(tour, popup);
         tour.Key(VK_DOWN);
         tour.WaitUntil([&] { return tour.Text(popup) != was; }, 2000);
         tour.Settle(2000);
