@@ -7,6 +7,12 @@ foreach(_lang C CXX)
   string(REGEX REPLACE "(^| )-g( |$)" "\\1${CAELIX_DEBUG_INFO}\\2" CMAKE_${_lang}_FLAGS_RELWITHDEBINFO
          "${CMAKE_${_lang}_FLAGS_RELWITHDEBINFO}")
 endforeach()
+# GCC collects its heap's garbage from 128 MB up, a twentieth of the time of a large batch on
+# the win tree's cold path; below 1 GB it keeps it. The code is the same (the objects differ only
+# in the options their debug information records); a batch takes about a fifth more memory.
+if(CMAKE_CXX_COMPILER_ID STREQUAL "GNU")
+  add_compile_options($<$<COMPILE_LANGUAGE:C,CXX>:--param=ggc-min-heapsize=1048576>)
+endif()
 if(WIN32)
   # UCRT-independent, C99-conforming printf/scanf so number text matches the host build.
   add_compile_definitions(__USE_MINGW_ANSI_STDIO=1 WIN32_LEAN_AND_MEAN NOMINMAX _WIN32_WINNT=0x0601)
