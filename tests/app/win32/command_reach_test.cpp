@@ -83,7 +83,7 @@ protected:
         application->SetRunState(kRunRunning);
         ASSERT_FALSE(Docs().empty());
         ASSERT_NE(LMenuBar::GetCurrent(), nullptr);
-        saved = UNetscape::GetConnector();
+        saved = nullptr;   // none installed: the one the program made is not to be pinned
         UNetscape::SetConnector(&browser);
         timer = SetTimer(nullptr, 0, 100, CancelModalWindows);
     }

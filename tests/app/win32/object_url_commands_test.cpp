@@ -42,7 +42,7 @@ protected:
         LPane::SetDefaultSuperView(nullptr);
         scene->CompleteCreation();
         scene->StopTimer();
-        saved = UNetscape::GetConnector();
+        saved = nullptr;   // none installed: the one the program made is not to be pinned
         UNetscape::SetConnector(&connector);
         commands.emplace(&TSceneServices::onlineViewCommands, ::ObjectURLCommands());
     }

@@ -503,7 +503,7 @@ TEST_F(PreferencePanes, TheOpenGLPageButtonOpensAWebPageOnlyWithABrowser) {
     ASSERT_NE(panel, nullptr);
     panel->ReceiveMessage(&press);   // no browser: nothing happens
     RecordingConnector browser;
-    TInternetConnector* saved = UNetscape::GetConnector();
+    TInternetConnector* saved = nullptr;   // none installed: the one the program made is not to be pinned
     UNetscape::SetConnector(&browser);
     panel->ReceiveMessage(&press);
     UNetscape::SetConnector(saved);

@@ -680,7 +680,7 @@ TEST_F(LocationDialogRun, TheWebButtonOpensThePlacesPageInTheBrowser) {
     ASSERT_NE(dialog, nullptr);
     ASSERT_NE(dynamic_cast<TLDPlanetFields*>(dialog->GetFieldGroup()), nullptr);
     RecordingBrowser browser;
-    TInternetConnector* saved = UNetscape::GetConnector();
+    TInternetConnector* saved = nullptr;   // none installed: the one the program made is not to be pinned
     struct ConnectorBack {
         TInternetConnector* saved;
         ~ConnectorBack() { UNetscape::SetConnector(saved); }

@@ -549,7 +549,7 @@ struct RecordingConnector : TInternetConnector {
 
 TEST(PluginWebExports, OnlyWebAddressesReachTheBrowserEscapedWhenAsked) {
     RecordingConnector browser;
-    TInternetConnector* saved = UNetscape::GetConnector();
+    TInternetConnector* saved = nullptr;   // none installed: the one the program made is not to be pinned
     UNetscape::SetConnector(&browser);
     struct Restore {
         TInternetConnector* saved;
@@ -588,7 +588,7 @@ TEST_F(PluginExportsTest, AScreenshotIsABitmapOfTheView) {
 TEST_F(PluginExportsTest, TheOnlineLinkOfARecordOpensWithTheRecordsValues) {
     StartFront();
     RecordingConnector browser;
-    TInternetConnector* saved = UNetscape::GetConnector();
+    TInternetConnector* saved = nullptr;   // none installed: the one the program made is not to be pinned
     UNetscape::SetConnector(&browser);
     struct Restore {
         TInternetConnector* saved;
