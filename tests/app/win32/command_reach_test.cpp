@@ -83,14 +83,13 @@ protected:
         application->SetRunState(kRunRunning);
         ASSERT_FALSE(Docs().empty());
         ASSERT_NE(LMenuBar::GetCurrent(), nullptr);
-        saved = nullptr;   // none installed: the one the program made is not to be pinned
         UNetscape::SetConnector(&browser);
         timer = SetTimer(nullptr, 0, 100, CancelModalWindows);
     }
     void TearDown() override {
         // The windows the commands opened are left for the application's end, as at a quit.
         KillTimer(nullptr, timer);
-        UNetscape::SetConnector(saved);
+        UNetscape::SetConnector(nullptr);   // back to none: the one the program made is not to be pinned
         SetCompressorChooser(nullptr);
         ProgramRun::TearDown();
         TProduct::SetConfiguredEdition('y', false);
@@ -173,7 +172,6 @@ protected:
 
     std::set<CommandT> commands;
     TRecordingBrowser browser;
-    TInternetConnector* saved = nullptr;
     UINT_PTR timer = 0;
 };
 

@@ -42,13 +42,12 @@ protected:
         LPane::SetDefaultSuperView(nullptr);
         scene->CompleteCreation();
         scene->StopTimer();
-        saved = nullptr;   // none installed: the one the program made is not to be pinned
         UNetscape::SetConnector(&connector);
         commands.emplace(&TSceneServices::onlineViewCommands, ::ObjectURLCommands());
     }
     void TearDown() override {
         commands.reset();
-        UNetscape::SetConnector(saved);
+        UNetscape::SetConnector(nullptr);   // back to none: the one the program made is not to be pinned
         SceneWindowTest::TearDown();
         situation.reset();
     }
@@ -65,7 +64,6 @@ protected:
     std::unique_ptr<TSituation> situation;
     TScene* scene = nullptr;
     TRecordingConnector connector;
-    TInternetConnector* saved = nullptr;
     std::optional<TSceneField<TOnlineViewCommands>> commands;
 };
 

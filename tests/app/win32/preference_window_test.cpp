@@ -503,10 +503,9 @@ TEST_F(PreferencePanes, TheOpenGLPageButtonOpensAWebPageOnlyWithABrowser) {
     ASSERT_NE(panel, nullptr);
     panel->ReceiveMessage(&press);   // no browser: nothing happens
     RecordingConnector browser;
-    TInternetConnector* saved = nullptr;   // none installed: the one the program made is not to be pinned
     UNetscape::SetConnector(&browser);
     panel->ReceiveMessage(&press);
-    UNetscape::SetConnector(saved);
+    UNetscape::SetConnector(nullptr);
     ASSERT_EQ(browser.opened.size(), 1u);
     EXPECT_TRUE(IsWebAddress(browser.opened[0])) << browser.opened[0];
 }

@@ -680,11 +680,9 @@ TEST_F(LocationDialogRun, TheWebButtonOpensThePlacesPageInTheBrowser) {
     ASSERT_NE(dialog, nullptr);
     ASSERT_NE(dynamic_cast<TLDPlanetFields*>(dialog->GetFieldGroup()), nullptr);
     RecordingBrowser browser;
-    TInternetConnector* saved = nullptr;   // none installed: the one the program made is not to be pinned
     struct ConnectorBack {
-        TInternetConnector* saved;
-        ~ConnectorBack() { UNetscape::SetConnector(saved); }
-    } back{saved};
+        ~ConnectorBack() { UNetscape::SetConnector(nullptr); }
+    } back;
     UNetscape::SetConnector(&browser);
     Click(*dialog, 'Inte');
     ASSERT_EQ(browser.opened.size(), 1u);

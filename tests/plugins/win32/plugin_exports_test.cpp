@@ -549,12 +549,10 @@ struct RecordingConnector : TInternetConnector {
 
 TEST(PluginWebExports, OnlyWebAddressesReachTheBrowserEscapedWhenAsked) {
     RecordingConnector browser;
-    TInternetConnector* saved = nullptr;   // none installed: the one the program made is not to be pinned
     UNetscape::SetConnector(&browser);
     struct Restore {
-        TInternetConnector* saved;
-        ~Restore() { UNetscape::SetConnector(saved); }
-    } restore{saved};
+        ~Restore() { UNetscape::SetConnector(nullptr); }
+    } restore;
     EXPECT_EQ(cx_OpenURL(nullptr, 1), kCxNullPointer);
     EXPECT_EQ(cx_OpenURL("http://example.org/a b", 1), kCxOK);
     const std::string long_(300, 'x');
@@ -588,12 +586,10 @@ TEST_F(PluginExportsTest, AScreenshotIsABitmapOfTheView) {
 TEST_F(PluginExportsTest, TheOnlineLinkOfARecordOpensWithTheRecordsValues) {
     StartFront();
     RecordingConnector browser;
-    TInternetConnector* saved = nullptr;   // none installed: the one the program made is not to be pinned
     UNetscape::SetConnector(&browser);
     struct Restore {
-        TInternetConnector* saved;
-        ~Restore() { UNetscape::SetConnector(saved); }
-    } restore{saved};
+        ~Restore() { UNetscape::SetConnector(nullptr); }
+    } restore;
     PluginObjectRecord record{};
     record.lookupKey = 1234;
     record.layerKind = 9000;
