@@ -9,6 +9,7 @@
 namespace {
 SoundPlayer gPlayer = nullptr;
 SoundStopper gStopper = nullptr;
+int gQuietScopes = 0;
 // The sound playing now: the system reads it while it plays.
 std::vector<uint8_t>& PlayingSound() {
     static std::vector<uint8_t> bytes;
@@ -18,7 +19,11 @@ std::vector<uint8_t>& PlayingSound() {
 
 void SetSoundPlayer(SoundPlayer player) { gPlayer = player; }
 
+StQuietSounds::StQuietSounds() { ++gQuietScopes; }
+StQuietSounds::~StQuietSounds() { --gQuietScopes; }
+
 OSErr PlaySoundResource(int16_t soundId) {
+    if (gQuietScopes > 0) return noErr;
     if (gPlayer != nullptr) {
         gPlayer(soundId);
         return noErr;
@@ -35,6 +40,7 @@ OSErr PlaySoundResource(int16_t soundId) {
 void SetSoundStopper(SoundStopper stopper) { gStopper = stopper; }
 
 void StopSound() {
+    if (gQuietScopes > 0) return;   // the user's sound plays on
     if (gStopper != nullptr) {
         gStopper();
         return;

@@ -12,6 +12,16 @@ OSErr PlaySoundResource(int16_t soundId);
 // Null restores the system's side.
 void SetSoundPlayer(SoundPlayer player);
 
+// While one lives, no sound is played or stopped: work the user did not ask for (a background request)
+// makes none of the user's sounds.
+class StQuietSounds {
+public:
+    StQuietSounds();
+    ~StQuietSounds();
+    StQuietSounds(const StQuietSounds&) = delete;
+    StQuietSounds& operator=(const StQuietSounds&) = delete;
+};
+
 // Stops the sound in progress; a stopper set here (tests) hears each stop.
 using SoundStopper = void (*)();
 void StopSound();

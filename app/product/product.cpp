@@ -7,6 +7,7 @@
 #include "foundation/io/find_data_file.h"
 #include "location/location_string_lists.h"
 #include <cmath>
+#include <memory>
 
 namespace {
 
@@ -41,6 +42,17 @@ TProduct* TProduct::Get(bool create) {
 void TProduct::SetConfiguredEdition(char letter, bool distribution) {
     gConfiguredLetter = letter;
     gConfiguredDistribution = distribution;
+}
+
+bool TProduct::ExpandTextMacrosAs(char letter, LString& text) {
+    std::unique_ptr<TProduct> edition;
+    try {
+        edition.reset(MakeEdition(letter, gConfiguredDistribution));
+    } catch (const LException&) {
+        return false;
+    }
+    edition->ExpandTextMacros(text);
+    return true;
 }
 
 TProductIdentity* FindProductIdentity(bool create) { return TProduct::Get(create); }

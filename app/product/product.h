@@ -33,6 +33,9 @@ public:
     static TProduct* Get(bool create = true);
     // The edition made by Get: one of 'y', 'j', 'd', 'p', 't', and the distribution flag.
     static void SetConfiguredEdition(char letter, bool distribution);
+    // ExpandTextMacros as the edition of this letter expands them (the texts that name
+    // another run's edition); false, with the text unchanged, for a letter that names none.
+    static bool ExpandTextMacrosAs(char letter, LString& text);
 
     TProduct(const TProduct&) = delete;
     TProduct& operator=(const TProduct&) = delete;

@@ -386,7 +386,8 @@ void TXApplication::StartUp() {
     AskFirstStartQuestions();
     if (!IsQuietStart()) RunStartupUpdateCheck();
     // From here until a clean end the record says this run has not ended properly.
-    SetShutDownProperly(false);
+    // The edition is kept with it: the next start may be of another edition.
+    MarkRunUnended(TProduct::Get()->GetEditionLetter());
     Progress(kProgressSky);
     TValueList empty(nullptr);
     CreateHandlerList(preferences ? *preferences : empty);

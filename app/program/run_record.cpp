@@ -8,6 +8,7 @@ namespace {
 constexpr char kRunRecordKey[] = "Software\\Classes\\cxffile1";
 constexpr char kShutdownValue[] = "ShutdownProperly";
 constexpr char kFirstRunValue[] = "FirstRun";
+constexpr char kRunEditionValue[] = "RunEdition";
 
 std::string& KeyPath() {
     static std::string path = kRunRecordKey;
@@ -47,6 +48,28 @@ void WriteFlag(const char* name, bool flag) {
 
 bool DidShutDownProperly() { return ReadFlag(kShutdownValue); }
 void SetShutDownProperly(bool properly) { WriteFlag(kShutdownValue, properly); }
+
+// The edition goes first: the unclean mark never stands beside an earlier run's edition.
+void MarkRunUnended(char editionLetter) {
+    if (HKEY key = OpenRecord()) {
+        const char text[2] = {editionLetter, 0};
+        RegSetValueExA(key, kRunEditionValue, 0, REG_SZ, reinterpret_cast<const BYTE*>(text), sizeof text);
+        RegCloseKey(key);
+    }
+    SetShutDownProperly(false);
+}
+
+char RecordedRunEdition() {
+    HKEY key = OpenRecord();
+    if (key == nullptr) return 0;
+    DWORD type = 0;
+    char text[2] = {0, 0};
+    DWORD size = sizeof text;
+    const LONG result = RegQueryValueExA(key, kRunEditionValue, nullptr, &type, reinterpret_cast<BYTE*>(text), &size);
+    RegCloseKey(key);
+    if (result != ERROR_SUCCESS || type != REG_SZ || size == 0) return 0;
+    return text[0];
+}
 
 bool IsFirstRun() {
     const bool first = ReadFlag(kFirstRunValue);

@@ -45,6 +45,13 @@ constexpr int16_t kInterfaceLanguageItem = 9;   // of the data file names: the i
 constexpr PaneIDT kProgressPaneID = PaneIDT(0x53746174);   // 'Stat'
 constexpr PaneIDT kHiddenSplashPaneIDs[] = {PaneIDT(0x4D6F7265), PaneIDT(900)};   // 'More', OK
 
+// Names the edition that did not quit, which may not be the one starting now.
+LStr255 UncleanExitMessage() {
+    LStr255 message(kFileWarningsListID, kUncleanExitItem);
+    if (const char ran = RecordedRunEdition(); ran != 0) TProduct::ExpandTextMacrosAs(ran, message);
+    return message;
+}
+
 }  // namespace
 
 bool IsQuietStart() {
@@ -104,7 +111,7 @@ void TXApplication::AskFirstStartQuestions() {
     gl.Read();
     if (!gl.UseHardware) return;
     if (!DidShutDownProperly()) {
-        const uint32_t answer = ShowAlertDialog(0, kFileWarningsListID, LStr255(kFileWarningsListID, kUncleanExitItem),
+        const uint32_t answer = ShowAlertDialog(0, kFileWarningsListID, UncleanExitMessage(),
                                                 LStr255(kFileWarningsListID, kUncleanExitMoreItem), kNoOpenGLItem,
                                                 kKeepOpenGLItem, kAlertHideButton);
         // A question the quit ended was not answered: the preference stays as it was.

@@ -11,6 +11,7 @@
 #include "framework/winproc/online_services.h"
 #include "scene/pane/scene.h"
 #include "toolbox/clock.h"
+#include "toolbox/sound.h"
 #include "framework/menus/window_menu.h"
 #include "framework/windows/window.h"
 #include "framework/windows/window_layering.h"
@@ -104,6 +105,8 @@ void TServer::Tick(ToolboxEventRecord*) {
 }
 
 int32_t TServer::HandleRequest(ServerExchange& exchange) {
+    // A request from the gateway is no step of the person's: it makes none of their sounds.
+    const StQuietSounds quiet;
     int32_t result = 0;
     try {
         if (!IsExchangeReady(exchange)) throw std::runtime_error("bad exchange");

@@ -28,6 +28,7 @@ constexpr PaneIDT kClearPaneID = 0x436C4661;     // 'ClFa'
 constexpr ColumnID kPopupColumn = 0x43706F70;    // 'Cpop'
 constexpr ColumnID kInfoColumn = 0x496E666F;     // 'Info'
 constexpr ColumnID kConstellationColumn = 0x70436F6E;   // 'pCon'
+constexpr int16_t kNotApplicableItem = 22;   // of the information texts: "Not available here"
 
 struct ColumnEntry {
     ColumnID id;
@@ -154,6 +155,9 @@ void TPlannerPanel::ReceiveMessage(TMessage* message) {
 
 void TPlannerPanel::Refresh() {
     mApplicable = IsPlannerApplicable();
+    // Where there is no night to plan the title says so, as the list's times do there: it no
+    // longer names a night of the place left.
+    if (!mApplicable) SetNightTitle(LStr255(kInformationTextsListID, kNotApplicableItem));
     if (mApplicable && IsVisible()) Recompute();
     else ClearPlannerList();
 }
@@ -196,6 +200,10 @@ void TPlannerPanel::UpdateNightTitle() {
     title.Append(s3);
     title.Append(s1);
     AppendShortDate(second, title);
+    SetNightTitle(title);
+}
+
+void TPlannerPanel::SetNightTitle(const LString& title) {
     mNightTitle = title;
     if (auto* caption = dynamic_cast<LStaticText*>(FindPaneWithId(kNightTitlePaneID))) caption->SetCaption(mNightTitle);
 }
@@ -212,7 +220,7 @@ void TPlannerPanel::FormatLocalTime(double time, LString& text) const {
 
 void TPlannerPanel::GetEventStatusText(LString& text, int32_t status) {
     switch (status) {
-    case 1: text = LStr255(kInformationTextsListID, 22); break;
+    case 1: text = LStr255(kInformationTextsListID, kNotApplicableItem); break;
     case 2:
     case 5: text = LStr255(kInformationTextsListID, 16); break;
     case 3: text = LStr255(kInformationTextsListID, 17); break;

@@ -67,6 +67,7 @@ private:
     void FillObjectRow(const TPlannerSelectionItem& object, TSituation& working,
                        std::array<std::string, kReportColumnCount>& fields);
     void AddColumns();
+    void SetNightTitle(const LString& title);
 
     LStr255 mNightTitle;
     TPlannerBrowser* mBrowser = nullptr;   // a pane of the panel

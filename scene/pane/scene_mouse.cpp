@@ -390,8 +390,12 @@ void TScene::OnActivate() {
 }
 
 // Zooming at a point keeps that point under the mouse instead of following the centre. The
-// frame is drawn once the gaze is corrected, never with the scale alone.
+// frame is drawn once the gaze is corrected, never with the scale alone. A notch is a zoom
+// step as a zoom key's press is: a run of them is one undo step; one at a zoom limit, which
+// changes nothing, makes none.
 void TScene::ZoomAtPoint(QDPoint point, bool zoomIn, bool fast) {
+    std::unique_ptr<TZoomAction> before = TZoomAction::OfView(*this);
+    const double scale = mProjector->GetScale();
     const TZoomAnchor anchor = AnchorZoomAt(*mProjector, point);
     ComputeZoomStep(zoomIn, fast, !anchor.onSky);
     if (anchor.onSky && !mTrackedObject) {
@@ -399,6 +403,7 @@ void TScene::ZoomAtPoint(QDPoint point, bool zoomIn, bool fast) {
         KeepAnchorUnderPoint(*mProjector, point, anchor, level);
         mProjector->BroadcastGazeSettled();
     }
+    if (mProjector->GetScale() != scale) SubmitViewAction(std::move(before));
     DrawNow();
 }
 

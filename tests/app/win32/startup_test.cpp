@@ -89,7 +89,8 @@ void EndTheOpenGLQuestionByAQuit(const std::string& glPrefs, bool frameCloseQueu
     });
 }
 
-class StartupEndedUnderTheOpenGLQuestion : public ProgramRun, public testing::WithParamInterface<bool> {
+// A start that asks its questions: the quiet start and the seams put back afterwards.
+class StartupWithQuestions : public ProgramRun {
 protected:
     void TearDown() override {
         _putenv("CAELIX_QUIET_START=1");
@@ -98,6 +99,8 @@ protected:
         ProgramRun::TearDown();
     }
 };
+
+class StartupEndedUnderTheOpenGLQuestion : public StartupWithQuestions, public testing::WithParamInterface<bool> {};
 
 TEST_P(StartupEndedUnderTheOpenGLQuestion, LeavesThePreferenceAsItWas) {
     EndTheOpenGLQuestionByAQuit(mRoot + "gl.ini", GetParam());
@@ -293,6 +296,34 @@ TEST_F(Startup, TheRunRecordReadsLikeTheRegistryHoldsIt) {
     }
     RegCloseKey(hkey);
 }
+
+// After an unclean end the warning names the edition that ran, which may not be the one
+// starting now (here the Ferrow edition); a record naming no edition leaves this one's name.
+// The start records its own edition with its own unclean mark.
+struct UncleanEndCase {
+    char ran;
+    const char* named;
+};
+
+class StartupAfterAnUncleanEnd : public StartupWithQuestions, public testing::WithParamInterface<UncleanEndCase> {};
+
+TEST_P(StartupAfterAnUncleanEnd, TheWarningNamesTheEditionThatRan) {
+    std::ofstream(mRoot + "gl.ini", std::ios::binary) << "[UserGLPrefs]\r\nUseHardware=1\r\n";
+    SetGLPrefsFileForTesting(mRoot + "gl.ini");
+    SetHomeDialogDriver([](TLocationDialog& dialog) { PostMessageA(dialog.GetWindowHandle(), WM_CLOSE, 0, 0); });
+    _putenv("CAELIX_QUIET_START=0");
+    MarkRunUnended(GetParam().ran);
+    gSeams.answers = {kAlertAnswerCancel};   // keeps OpenGL
+    Start();
+    ASSERT_FALSE(gSeams.alerts.empty());
+    EXPECT_EQ(gSeams.alerts[0], std::string(GetParam().named) + " did not quit properly the last time it ran.");
+    EXPECT_FALSE(DidShutDownProperly());
+    EXPECT_EQ(RecordedRunEdition(), 'y');
+}
+
+INSTANTIATE_TEST_SUITE_P(EditionsThatRan, StartupAfterAnUncleanEnd,
+                         testing::Values(UncleanEndCase{'d', "Caelix Orlin"}, UncleanEndCase{'t', "Nembra"},
+                                         UncleanEndCase{'y', "Caelix"}, UncleanEndCase{'x', "Caelix"}));
 
 TEST_F(Startup, ALayoutNamingAnUnknownClassIsRefusedByName) {
     // Format version, then one object of class 'Abcd' inside a known window class.

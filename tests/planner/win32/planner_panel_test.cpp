@@ -8,6 +8,7 @@
 #include "app/windows/sky_window.h"
 #include "foundation/time/calendar.h"
 #include "foundation/time/flowing_time.h"
+#include "framework/controls/static_text.h"
 #include "framework/views/multi_panel_view.h"
 #include "foundation/os/program_folder.h"
 #include "location/planet_location.h"
@@ -79,8 +80,36 @@ TEST_F(PlannerPanelInWindow, AHiddenPanelOrAPlaceOffTheEarthEmptiesTheList) {
     auto* place = dynamic_cast<TPlanetLocation*>(situation->GetLocation());
     place->SetRange(7000000.0);   // above 1.05 Earth radii
     EXPECT_EQ(panel->GetBrowser()->GetRows().GetCount(), 0u);
+    EXPECT_EQ(Text(panel->GetNightTitle()), "Not available here");
     place->SetRange(0.0);
     EXPECT_EQ(panel->GetBrowser()->GetRows().GetCount(), 7u);
+    EXPECT_EQ(Text(panel->GetNightTitle()), "Night of Dec 21 - Dec 22");
+}
+
+// Moved to a body without the Earth's nights the title names no night of the place left,
+// in the pane as in the panel; back on the Earth it names the night again.
+TEST_F(PlannerPanelInWindow, TheTitleFollowsThePlaceOffTheEarthAndBack) {
+    auto* caption = dynamic_cast<LStaticText*>(panel->FindPaneWithId(kNightTitlePaneID));
+    ASSERT_NE(caption, nullptr);
+    const auto shown = [&] {
+        LStr255 text;
+        caption->GetCaption(text);
+        return Text(text);
+    };
+    EXPECT_EQ(shown(), "Night of Dec 21 - Dec 22");
+    auto* london = dynamic_cast<TPlanetLocation*>(situation->GetLocation());
+    ASSERT_NE(london, nullptr);
+    TDynamicPlanet* io = situation->FindBodyByCode(10);
+    ASSERT_NE(io, nullptr);
+    // As the place's window sets a place: a new one in the old one's stead.
+    std::unique_ptr<TPlanetLocation> onIo = london->Clone();
+    std::unique_ptr<TPlanetLocation> back = london->Clone();
+    onIo->SetBody(io);
+    situation->SetLocation(std::move(onIo));
+    EXPECT_EQ(shown(), "Not available here");
+    EXPECT_EQ(panel->GetBrowser()->GetRows().GetCount(), 0u);
+    situation->SetLocation(std::move(back));
+    EXPECT_EQ(shown(), "Night of Dec 21 - Dec 22");
 }
 
 class PlannerSettingsDialog : public PlannerPanelInWindow {

@@ -112,6 +112,10 @@ TEST_F(SceneMouse, TheWheelZoomsAboutThePointerWithinTheScaleLimits) {
     // Far in and far out, the scale stops at its limits.
     for (int i = 0; i < 60; ++i) Wheel(200, 150, 10);
     EXPECT_EQ(scene->GetProjector().GetScale(), kProjectorLargestScale);
+    // A notch at the limit changes nothing and is no step.
+    situation->SetModified(false);
+    Wheel(200, 150, 1);
+    EXPECT_FALSE(situation->IsModified());
     for (int i = 0; i < 80; ++i) Wheel(200, 150, -10);
     EXPECT_EQ(scene->GetProjector().GetScale(), scene->GetProjector().GetZoomScale());
 }

@@ -1,5 +1,5 @@
 // The view's keys and steps in a real window: zoom, move and look keys, their limits, and
-// runs of zoom, move and elevation steps that undo as one step and redo.
+// runs of zoom (keys and wheel), move and elevation steps that undo as one step and redo.
 #include "tests/scene/win32/scene_input_support.h"
 
 #include <functional>
@@ -44,6 +44,8 @@ TEST_F(SceneSteps, ARunOfStepsUndoesAsOneStepAndRedoes) {
         {"move left", [&] { Key(VK_LEFT, false); }},
         {"rise", [&] { scene->HandleCommand(6104, nullptr); }},
         {"sink", [&] { scene->HandleCommand(6103, nullptr); }},
+        {"wheel in", [&] { Wheel(300, 80, 1); }},
+        {"wheel out", [&] { Wheel(260, 200, -2); }},
     };
     scene->GetProjector().SetScale(scene->GetProjector().GetScale() * 4.0, true);   // room to zoom out
     for (const StepCase& c : cases) {
@@ -82,6 +84,12 @@ TEST_F(SceneSteps, StepsOfAnotherKindStartANewUndoStep) {
     Key('+');
     Undo();
     ExpectSame(Now(), start, "a new zoom");
+    // The wheel after a move starts a zoom step of its own.
+    Key(VK_UP, false);
+    const View up = Now();
+    Wheel(300, 80, 2);
+    Undo();
+    ExpectSame(Now(), up, "the wheel after a move");
 }
 
 TEST_F(SceneSteps, TheViewKeys) {

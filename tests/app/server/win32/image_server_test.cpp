@@ -11,6 +11,7 @@
 #include "render/pictures/image_codecs.h"
 #include "scene/pane/scene.h"
 #include "tests/app/server/win32/gateway_process.h"
+#include "toolbox/sound.h"
 #include "tests/app/win32/program_run_support.h"
 #include <chrono>
 #include <filesystem>
@@ -240,6 +241,25 @@ TEST_F(ImageServer, RequestsLeaveTheUsersWindowInFrontAsItWas) {
         EXPECT_FALSE(GetServerDocument()->IsModified()) << request;
         EXPECT_EQ(ViewOf(*user), before) << request;
     }
+}
+
+// A request is no step of the person's: it plays none of their sounds (every picture and
+// page went home first, with the home sound), and the user's own Home still sounds.
+std::vector<int16_t> gServerSounds;
+
+TEST_F(ImageServer, RequestsPlayNoSound) {
+    StartServing();
+    gServerSounds.clear();
+    SetSoundPlayer([](int16_t id) { gServerSounds.push_back(id); });
+    for (const std::string request : {"cmd=image&Scene_Field_Of_View=40", "cmd=page&Latitude=10", "cmd=image"}) {
+        ASSERT_TRUE(Serve(request).reply) << request;
+        EXPECT_TRUE(gServerSounds.empty()) << request << ": " << gServerSounds.size() << " sounds, the first " << gServerSounds.front();
+        gServerSounds.clear();
+    }
+    ASSERT_FALSE(Docs().empty());
+    Docs()[0]->GetScene()->GoHome(false);
+    EXPECT_EQ(gServerSounds.size(), 1u);
+    SetSoundPlayer(nullptr);
 }
 
 TEST_F(ImageServer, AClosedServerDocumentIsMadeAgain) {
