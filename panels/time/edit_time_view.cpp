@@ -10,7 +10,6 @@
 #include "foundation/time/master_clock.h"
 #include "foundation/values/rgb_color.h"
 #include "framework/commander/key_codes.h"
-#include "framework/commander/tab_group.h"
 #include "framework/controls/appearance_theme.h"
 #include "framework/controls/theme_textures.h"
 #include "framework/controls/window_theme_attachment.h"
@@ -149,10 +148,9 @@ template <class Field>
 Field* TEditTimeView::MakeField(PaneIDT id, int16_t left, int16_t top, int16_t width, int16_t height) {
     LView* saved = GetDefaultSuperView();
     SetDefaultSuperView(this);
-    auto* field = new Field(FieldRecord(id, left, top, width, height), mTabGroup, std::is_same_v<Field, TBCADField> ||
-                                                                                      std::is_same_v<Field, TAMPMField>
-                                                                                  ? kWordsFont
-                                                                                  : kDigitsFont);
+    constexpr bool words = std::is_same_v<Field, TBCADField> || std::is_same_v<Field, TAMPMField>;
+    auto* field =
+        new Field(FieldRecord(id, left, top, width, height), FieldTabGroup(), words ? kWordsFont : kDigitsFont);
     SetDefaultSuperView(saved);
     field->CompleteCreation();
     mFields.push_back(field);
@@ -162,7 +160,7 @@ Field* TEditTimeView::MakeField(PaneIDT id, int16_t left, int16_t top, int16_t w
 void TEditTimeView::OnCreationComplete() {
     GetMasterClock()->AttachListener(this);
     mFormat = &TDateFormat::Get();
-    mTabGroup = new LTabGroup(static_cast<LCommander*>(this));
+    FieldTabGroup();
     QDRect frame;
     GetFrameRectLocal(frame);
     int16_t x = int16_t(frame.right - kPictureWidth - 13);
@@ -238,7 +236,7 @@ void TEditTimeView::BuildTimeFields(int16_t& x, int16_t bottom) {
     for (LCommander* field : {static_cast<LCommander*>(hour), static_cast<LCommander*>(minute),
                               static_cast<LCommander*>(second), static_cast<LCommander*>(mHalfDayField)}) {
         field->AttachToSuperCommander(nullptr);
-        field->AttachToSuperCommander(mTabGroup);
+        field->AttachToSuperCommander(FieldTabGroup());
     }
     x = int16_t(hourLeft - 8);
 }
@@ -310,7 +308,7 @@ void TEditTimeView::BuildDateFields(int16_t x, int16_t bottom) {
         for (LCommander* field : {first, second}) {
             if (field == nullptr) continue;
             field->AttachToSuperCommander(nullptr);
-            field->AttachToSuperCommander(mTabGroup);
+            field->AttachToSuperCommander(FieldTabGroup());
         }
     }
 }

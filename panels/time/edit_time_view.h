@@ -121,7 +121,6 @@ private:
     double mShiftBeforeYearEntry = 0.0;
     int32_t mYearDigits = 5;
     const TDateFormat* mFormat = nullptr;
-    LCommander* mTabGroup = nullptr;
     TTimeField* mHalfDayField = nullptr;
     TTimeField* mYearField = nullptr;
     TTimeField* mEraField = nullptr;

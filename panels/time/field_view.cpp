@@ -11,6 +11,7 @@
 #include "framework/windows/alert.h"
 #include "framework/windows/window.h"
 #include "panels/panel_string_lists.h"
+#include "panels/time/field_tab_group.h"
 #include "panels/widgets/validated_fields.h"
 #include "render/opengl/texture.h"
 #include "render/port/tavrin_gdi.h"
@@ -122,6 +123,31 @@ std::vector<TField*> TFieldView::FieldsSelectedWith(TField& field) const {
         if (other != nullptr && other->GetOwnerView() == this && other->EnabledAndVisible()) fields.push_back(other);
     }
     return fields;
+}
+
+LCommander* TFieldView::FieldTabGroup() {
+    if (mTabGroup == nullptr) mTabGroup = new TFieldTabGroup(*this);
+    return mTabGroup;
+}
+
+bool TFieldView::PassTabToNeighbour(bool backward) {
+    LView* super = GetSuperView();
+    if (super == nullptr) return false;
+    std::vector<TFieldView*> views;
+    const TArray<LPane*>& panes = super->GetSubPanes();
+    for (uint32_t index = 1; index <= panes.GetCount(); ++index)
+        if (auto* view = dynamic_cast<TFieldView*>(panes.ItemAt(index))) views.push_back(view);
+    const auto at = std::find(views.begin(), views.end(), this);
+    if (at == views.end()) return false;
+    const size_t count = views.size();
+    const size_t self = size_t(at - views.begin());
+    for (size_t step = 1; step < count; ++step) {
+        TFieldView* next = views[(backward ? self + count - step : self + step) % count];
+        if (next->mTabGroup == nullptr || !next->EnabledAndVisible()) continue;
+        next->mTabGroup->EnterFromOutside(backward);
+        if (next->GetFocusedField() != nullptr) return true;
+    }
+    return false;
 }
 
 void TFieldView::SelectAllFields(TField& from) { SelectFields(FieldsSelectedWith(from)); }

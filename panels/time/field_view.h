@@ -16,6 +16,7 @@
 class LControl;
 class LStream;
 class TField;
+class TFieldTabGroup;
 class TScene;
 class TSituation;
 class TTexture;
@@ -85,11 +86,18 @@ public:
     void SetFieldHelpString(int16_t listID, int16_t index);
     // The fields' help text; false while no pair is set or the item is empty.
     bool GetFieldHelpString(LString& text) const;
+    // Tab past the last field (Shift+Tab before the first) goes to the next field view of the
+    // same superview, in its pane order and round, whose fields take it: true when one did.
+    bool PassTabToNeighbour(bool backward);
 
 protected:
     // Makes a field of the view's own in code: the record's pane id and frame, visible and
     // enabled, its superview and supercommander the view.
     static PaneRecord FieldRecord(PaneIDT id, int16_t left, int16_t top, int16_t width, int16_t height);
+    // The supercommander of the view's fields, made on first use: its tab group, so that Tab
+    // moves among them and on to the next field view, never up to the window, where Tab may
+    // mean something else (the sky steps its clock to the next rise or set).
+    LCommander* FieldTabGroup();
 
 private:
     bool mDrawFrame = true;
@@ -103,6 +111,7 @@ private:
     int16_t mFieldHelpList = 0x7FFF;
     int16_t mFieldHelpIndex = 0x7FFF;
     std::vector<TField*> mSelectedFields;   // not owned: subpanes of the view
+    TFieldTabGroup* mTabGroup = nullptr;     // owned as a subcommander
 };
 
 class TField : public LPane, public LCommander {

@@ -99,11 +99,11 @@ void TTimeStepControl::OnCreationComplete() {
     SetDefaultSuperView(this);
     auto* multiplier = new TMultiplierField(
         FieldRecord(kMultiplierFieldID, int16_t(frame.left + 5), int16_t(frame.bottom - 5 - count.v), count.h, count.v),
-        this);
+        FieldTabGroup());
     const int16_t unitLeft = int16_t(frame.left + 5 + count.h + 2);
     auto* unitField = new TUnitField(FieldRecord(kUnitFieldID, unitLeft, int16_t(frame.bottom - 5 - unit.v),
                                                  int16_t(frame.right - unitLeft - kArrowWidth - 4), unit.v),
-                                     this);
+                                     FieldTabGroup());
     SetDefaultSuperView(saved);
     multiplier->CompleteCreation();
     unitField->CompleteCreation();

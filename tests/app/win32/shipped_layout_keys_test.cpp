@@ -30,6 +30,7 @@
 #include "panels/browser/navigable_browser.h"
 #include "panels/browsers/selection_browser.h"
 #include "panels/tabs/side_panel.h"
+#include "panels/time/field_view.h"
 #include "panels/widgets/unit_list.h"
 #include "tests/app/win32/shipped_layouts_support.h"
 #include "tests/support/win32/window_pixels.h"
@@ -149,6 +150,63 @@ void PressKey(LCommander& keys, uint8_t key) {
     event.what = keyDown;
     event.message = key;
     keys.DispatchKey(event);
+}
+
+// The fields Tab stops at in the field views of one view (the time bar's date and time and its
+// time step), each view's in its own order.
+std::vector<TField*> TabbedFields(LView& bar) {
+    std::vector<TField*> fields;
+    const TArray<LPane*>& panes = bar.GetSubPanes();
+    for (uint32_t i = 1; i <= panes.GetCount(); ++i) {
+        auto* view = dynamic_cast<TFieldView*>(panes.ItemAt(i));
+        if (view == nullptr) continue;
+        const TArray<LPane*>& subs = view->GetSubPanes();
+        for (uint32_t j = 1; j <= subs.GetCount(); ++j)
+            if (auto* field = dynamic_cast<TField*>(subs.ItemAt(j)); field != nullptr && field->EnabledAndVisible())
+                fields.push_back(field);
+    }
+    return fields;
+}
+
+std::string Describe(const LCommander* keys) {
+    if (auto* pane = dynamic_cast<const LPane*>(keys)) return "pane " + IdText(pane->GetPaneID());
+    return keys == nullptr ? "nothing" : "a commander that is no pane";
+}
+
+// Tab (Shift+Tab) from one field after another goes once round all the fields of the view's
+// field views and back to the first; Shift+Tab goes the round of Tab backwards. A field that
+// passed Tab up to its window left the keys where they were, or gave Tab the window's meaning.
+void CheckFieldTabRound(LView& bar, std::vector<std::string>& problems) {
+    const std::vector<TField*> fields = TabbedFields(bar);
+    if (fields.empty()) return;
+    std::vector<TField*> rounds[2];
+    for (const bool backward : {false, true}) {
+        std::vector<TField*>& round = rounds[backward];
+        LCommander::ChangeTarget(fields.front());
+        round.push_back(fields.front());
+        for (size_t i = 0; i < fields.size(); ++i) {
+            ToolboxEventRecord tab{};
+            tab.what = keyDown;
+            tab.message = char_Tab;
+            tab.modifiers = backward ? 0x0200 : 0;
+            LCommander* from = LCommander::GetTarget();
+            from->DispatchKey(tab);
+            auto* now = dynamic_cast<TField*>(LCommander::GetTarget());
+            if (std::find(fields.begin(), fields.end(), now) == fields.end() || (now == from && fields.size() > 1)) {
+                problems.push_back(std::string(backward ? "Shift+Tab" : "Tab") + " in field " + Describe(from) +
+                                   " left the keys with " + Describe(LCommander::GetTarget()));
+                return;
+            }
+            round.push_back(now);
+        }
+        std::vector<TField*> visited(round.begin() + 1, round.end());
+        std::sort(visited.begin(), visited.end());
+        if (round.back() != round.front() || std::unique(visited.begin(), visited.end()) != visited.end())
+            problems.push_back(std::string(backward ? "Shift+Tab" : "Tab") + " did not go once round the " +
+                               std::to_string(fields.size()) + " fields");
+    }
+    if (!std::equal(rounds[0].begin(), rounds[0].end(), rounds[1].rbegin()))
+        problems.push_back("Shift+Tab does not go Tab's round backwards");
 }
 
 // Filled with rows and paged down from its first, a list that takes keys keeps its selection
@@ -601,6 +659,35 @@ TEST_F(ShippedLayoutKeys, DialogsTakeTabReturnEscapeAndSelectAll) {
     }
     RecordProperty("dialogs", dialogs);
     EXPECT_GT(dialogs, 10);
+}
+
+// The time bar's date and time and its time step are fields drawn in one box each, not
+// controls: Tab in the step's count passed up to the sky, which stepped the clock to the next
+// rise or set. In every window, the fields of the field views beside one another are one round
+// for Tab and Shift+Tab, and Tab stays with them.
+TEST_F(ShippedLayoutKeys, FieldViewsKeepTabAmongTheirFields) {
+    int bars = 0;
+    for (int16_t id : ShippedLayoutIDs()) {
+        std::vector<std::string> problems;
+        VisitLayout(id, application.get(), [&](LWindow& window, LPane& root) {
+            std::vector<LView*> seen;
+            ForEachPane(root, [&](LPane& pane) {
+                LView* bar = dynamic_cast<TFieldView*>(&pane) != nullptr ? pane.GetSuperView() : nullptr;
+                if (bar == nullptr || std::find(seen.begin(), seen.end(), bar) != seen.end()) return;
+                seen.push_back(bar);
+                window.ShowPane();
+                ++bars;
+                // A bar cut short hides what does not fit (the sky window opens narrow): Tab
+                // passes the hidden field views by. Wide enough, the bar shows them all.
+                CheckFieldTabRound(*bar, problems);
+                window.ResizeContentTo(1800, 700);
+                CheckFieldTabRound(*bar, problems);
+            });
+        });
+        for (const std::string& p : problems) ADD_FAILURE() << "layout " << id << ": " << p;
+    }
+    RecordProperty("field bars", bars);
+    EXPECT_GE(bars, 5) << "the time bars of the sky windows and of the controls window";
 }
 
 // A side panel sits in a window that takes no dialog keys (the sky window, Orlin's controls
