@@ -187,7 +187,7 @@ void LEditText::OnResignTarget() {
     if (mLeaveAction && !IsLeftByCancel()) mLeaveAction();
 }
 
-bool LEditText::IsLeftByCancel() { return IsCancellingMessage(gCurrentMessage); }
+bool LEditText::IsLeftByCancel() { return !sLeftWithoutCancel && IsCancellingMessage(gCurrentMessage); }
 
 void LEditText::FocusNativeWindow() {
     if (mNativeWindow != nullptr) SetFocus(mNativeWindow);

@@ -53,6 +53,18 @@ public:
     // The message being handled cancels its window (Escape, or a click on its Cancel
     // button): a field left by it reads nothing the user typed there.
     static bool IsLeftByCancel();
+    // While one lives, no field is left by a cancel: a window without one (Preferences, whose
+    // fields keep their values as they change) closes on Escape as by its close box.
+    class StLeftWithoutCancel {
+    public:
+        StLeftWithoutCancel() : mWas(sLeftWithoutCancel) { sLeftWithoutCancel = true; }
+        ~StLeftWithoutCancel() { sLeftWithoutCancel = mWas; }
+        StLeftWithoutCancel(const StLeftWithoutCancel&) = delete;
+        StLeftWithoutCancel& operator=(const StLeftWithoutCancel&) = delete;
+
+    private:
+        bool mWas;
+    };
 
     // ---- LPeriodical ----
     void Tick(ToolboxEventRecord*) override {}
@@ -68,6 +80,7 @@ public:
     static LRESULT CALLBACK NativeWindowProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam);
 
 private:
+    static inline bool sLeftWithoutCancel = false;
     LRESULT HandleNativeMessage(HWND window, UINT message, WPARAM wParam, LPARAM lParam);
     LRESULT OnNativeChar(HWND window, WPARAM wParam, LPARAM lParam);
     void OnNativeWheel(WPARAM wParam);

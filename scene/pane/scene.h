@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <memory>
 #include <optional>
+#include <string>
 #include <vector>
 
 #include "foundation/messaging/broadcaster.h"
@@ -344,6 +345,8 @@ public:
     // false when the finished file could not take its name.
     bool FinishPendingMovieFile();
     void FinishMovieQuietly() noexcept;
+    // Tells the user of a finished movie that could not take its name, once.
+    void ReportUnsavedMovie();
     bool IsRecordingMovie() const;
     bool IsMoviePaused() const;
     void SetMoviePaused(bool paused);
@@ -585,6 +588,12 @@ private:
     Handle mPendingPicture = nullptr;
     std::unique_ptr<TSceneMovie, TSceneMovieDeleter> mMovie;
     bool mMovieFailed = false;
+    // A finished movie that could not take its name: the name, and the system's reason.
+    struct TUnsavedMovie {
+        std::string path;
+        uint32_t reason = 0;
+    };
+    std::optional<TUnsavedMovie> mUnsavedMovie;
 
     // Automatic snapshots: the time since the last one, and the seconds to the next.
     void WriteDueSnapshots();

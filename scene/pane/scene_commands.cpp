@@ -175,6 +175,7 @@ bool TScene::HandleCommand(CommandT command, void* parameter) {
 void TScene::MakeMovieOfCentre() {
     ClearCapturePending();
     FinishPendingMovieFile();
+    ReportUnsavedMovie();
     QDRect frame;
     GetFrameRectLocal(frame);
     const int frameWidth = frame.right - frame.left, frameHeight = frame.bottom - frame.top;

@@ -254,6 +254,7 @@ void TScene::ClickMeasure(SMouseDownEvent& event, bool inView) {
 void TScene::ClickCapturePicture(SMouseDownEvent& event, bool inView) {
     if (!inView) return;
     FinishMovieQuietly();
+    ReportUnsavedMovie();
     QDRect frame;
     GetFrameRectLocal(frame);
     if (LPane::GetClickCount() >= 2) {
@@ -268,6 +269,7 @@ void TScene::ClickCapturePicture(SMouseDownEvent& event, bool inView) {
 void TScene::ClickCaptureMovie(SMouseDownEvent& event, bool inView) {
     if (!inView) return;
     FinishMovieQuietly();
+    ReportUnsavedMovie();
     QDRect frame;
     GetFrameRectLocal(frame);
     if (LPane::GetClickCount() >= 2) {

@@ -23,6 +23,7 @@
 #include "render/port/font_face.h"
 #include "render/port/tavrin_gdi.h"
 #include "render/surface/screen_environment.h"
+#include "scene/pane/movie_file_place.h"
 #include "scene/pane/movie_recorder.h"
 #include "scene/pane/scene.h"
 #include "scene/pane/scene_frame_parts.h"
@@ -98,6 +99,12 @@ bool TScene::StartMovieRecording(const QDRect& rect) {
     FSSpec spec{};
     LStr255 name;
     if (!dialog.AskSave(spec, name, LStr255(kSceneToolTextsListID, kMovieDefaultName), nullptr)) return false;
+    // A file that cannot be replaced (the media window playing it) is told now, before
+    // anything is recorded that could not take its name.
+    if (const uint32_t block = MovieFileBlock(FileSpecPath(spec)); block != 0) {
+        TellMovieNotSaved(FileSpecPath(spec), block);
+        return false;
+    }
     // Everything made below goes again with the movie when a later step fails.
     std::unique_ptr<TSceneMovie, TSceneMovieDeleter> movie(new TSceneMovie);
     movie->path = FileSpecPath(spec);
@@ -150,7 +157,11 @@ bool TScene::FinishPendingMovieFile() {
         std::remove(movie->PartPath().c_str());
     } else {
         done = MoveFileExA(movie->PartPath().c_str(), movie->path.c_str(), MOVEFILE_REPLACE_EXISTING) != FALSE;
-        if (!done) std::remove(movie->PartPath().c_str());
+        if (!done) {
+            // The file of that name stays as it was; the user is told (ReportUnsavedMovie).
+            mUnsavedMovie = TUnsavedMovie{movie->path, uint32_t(GetLastError())};
+            std::remove(movie->PartPath().c_str());
+        }
     }
     if (movie->windowMinimum) SetWindowMinimum(GetOwnerWindow(), *movie->windowMinimum);
     // A clock the user set going during the recording is left as it is.
@@ -169,7 +180,10 @@ void ActOnRecorderMessage(TScene& scene, const TMessage& message) {
     switch (RecorderActionOf(message.GetNumber(), int32_t(message.GetFirstValue()))) {
         case TRecorderAction::kPause: scene.SetMoviePaused(true); break;
         case TRecorderAction::kRecord: scene.SetMoviePaused(false); break;
-        case TRecorderAction::kStop: scene.FinishPendingMovieFile(); return;
+        case TRecorderAction::kStop:
+            scene.FinishPendingMovieFile();
+            scene.ReportUnsavedMovie();
+            return;
         case TRecorderAction::kNone: return;
     }
     scene.InvalidateFrame();
@@ -204,7 +218,15 @@ void TScene::AddMovieFrame(bool useOpenGL) {
     mMovieFailed = true;
 }
 
+void TScene::ReportUnsavedMovie() {
+    if (!mUnsavedMovie) return;
+    const TUnsavedMovie unsaved = *mUnsavedMovie;
+    mUnsavedMovie.reset();
+    TellMovieNotSaved(unsaved.path, unsaved.reason);
+}
+
 void TScene::ReportFailedMovie() {
+    ReportUnsavedMovie();
     if (!mMovieFailed) return;
     mMovieFailed = false;
     const LStr255 message(kProgramMessagesListID, kMovieFrameFailed);

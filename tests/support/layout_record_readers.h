@@ -40,6 +40,7 @@ inline const std::map<std::string, std::string>& Records() {
         {"Find", "PV"},      {"Ftxt", "PChhshbb"},  {"DBRw", "PV"},
         {"InPa", "PV"},      {"DBin", "PV"},        {"LaPl", "PV"},        {"DBRl", "PV"},
         {"ZoSl", "Plssssbbllbhhbs"},
+        {"MPos", "Plssssbbllbhhbs"},
         {"Mvie", "PV"},      {"MvBr", "PV"},        {"QPic", "PV"},        {"Movi", "W"},
         {"ImEd", "D"},       {"MsEd", "PClhh"},     {"ImDe", "D"},
         // the go-to dialog, its panels view and its panels (latitude field, longitude field, frame)

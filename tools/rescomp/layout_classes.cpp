@@ -220,6 +220,8 @@ std::vector<LayoutClass> MakeClasses() {
         {FourCC("SupS"), R::pane, NeoSliderFields()},
         // the scene toolbar's field-of-view slider: a slider record
         {FourCC("ZoSl"), R::pane, NeoSliderFields()},
+        // the media window's position in its movie: a slider record
+        {FourCC("MPos"), R::pane, NeoSliderFields()},
         {FourCC("Gizm"), R::view, kWindow},
         // the preferences window, its panels, the star preview and the sound-set popup
         {FourCC("Pref"), R::view, kWindow},

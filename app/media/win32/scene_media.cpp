@@ -6,25 +6,18 @@
 #include "app/media/media_files.h"
 #include "horizon/win32/picture_view.h"
 #include "foundation/io/file_stream.h"
-#include "foundation/os/window_placement.h"
 #include "framework/commander/commander.h"
 #include "framework/layout/class_registry.h"
 #include "layers/info/info_options.h"
 #include "panels/movies/win32/movies_panel.h"
-#include "panels/movies/win32/opengl_movie_player.h"
 #include "render/pixels/rasteriser.h"
 #include "render/surface/screen_environment.h"
 #include "scene/layers/layer.h"
 #include "scene/pane/scene.h"
 #include "scene/situation/situation.h"
-#include "toolbox/win32/bitmap_info.h"
 #include "toolbox/win32/movie_files.h"
 
 namespace {
-constexpr PaneIDT kPicturePane = 0x50696331;   // 'Pic1'
-constexpr PaneIDT kMoviePane = 0x4D6F7631;     // 'Mov1'
-constexpr int16_t kControllerBarHeight = 16;
-
 bool FileExists(const std::string& path) {
     const DWORD attributes = GetFileAttributesA(path.c_str());
     return attributes != INVALID_FILE_ATTRIBUTES && (attributes & FILE_ATTRIBUTE_DIRECTORY) == 0;
@@ -123,80 +116,6 @@ void TSceneMedia::UpdatePlayback() {
     mPicture.ReleaseImage();
 }
 
-// ---- the media window ----
-
-TMediaWindow::TMediaWindow(LStream* stream) : LWindow(stream) {}
-
-TMediaWindow::~TMediaWindow() {
-    mMovie.reset();
-    if (mMedia != nullptr) mMedia->ForgetWindow();
-}
-
-void TMediaWindow::SetMedia(TSceneMedia* media, uint8_t kind, std::unique_ptr<TMovieFile> movie, const std::string& file) {
-    mMedia = media;
-    mMovie = std::move(movie);
-    auto* picture = dynamic_cast<TQTImageView*>(FindPaneWithId(kPicturePane));
-    LPane* moviePane = FindPaneWithId(kMoviePane);
-    if (kind == kMediaPicture) {
-        if (picture == nullptr) return;
-        FSSpec spec;
-        MakeFileSpecFromPath(file.c_str(), &spec);
-        picture->SetImageFile(spec, false);
-        if (moviePane != nullptr) moviePane->HidePane();
-        picture->ShowPane();
-        CentreOnSky();
-        ShowPane();
-        CentreOnSky();
-    } else if (kind == kMediaMovie && mMovie) {
-        if (picture != nullptr) picture->HidePane();
-        ResizeContentTo(int16_t(mMovie->Width()), int16_t(mMovie->Height() + kControllerBarHeight));
-        mFrame.reset(new uint8_t[size_t(mMovie->Width()) * size_t(mMovie->Height()) * 4]);
-        CentreOnSky();
-        ShowPane();
-        CentreOnSky();
-    }
-}
-
-void TMediaWindow::CentreOnSky() {
-    LWindow* sky = mMedia != nullptr ? mMedia->GetSkyWindow() : nullptr;
-    if (sky == nullptr) return;
-    // Measured on the frame as it stands, borders and caption as the system drew them.
-    const QDRect frame = GetFrameRectGlobal(), content = GetContentRectGlobal(), skyFrame = sky->GetFrameRectGlobal();
-    const TFrameBorders borders{int16_t(content.left - frame.left), int16_t(content.top - frame.top),
-                                int16_t(frame.right - content.right), int16_t(frame.bottom - content.bottom)};
-    const QDRect placed = FitContentInArea(ContentCentredOn(content, frame, skyFrame), borders, WorkAreaFor(skyFrame));
-    if (placed.right - placed.left == content.right - content.left && placed.bottom - placed.top == content.bottom - content.top)
-        MoveToGlobal(QDPoint{placed.top, placed.left});
-    else
-        ApplyNativeBounds(placed);
-}
-
-void TMediaWindow::Play() {
-    if (!mMovie) return;
-    mStartedAt = MovieClockNow();
-    mShownFrame = -1;
-    mPlaying = true;
-    GiveMovieTime();
-}
-
-void TMediaWindow::GiveMovieTime() {
-    if (!mMovie || !mPlaying) return;
-    const int64_t elapsed = MovieClockNow() - mStartedAt;
-    if (elapsed >= mMovie->LengthInMilliseconds()) mPlaying = false;
-    const int32_t frame = mMovie->FrameAt(elapsed);
-    if (frame == mShownFrame) return;
-    const int32_t w = mMovie->Width(), h = mMovie->Height();
-    if (!mMovie->DrawFrame(frame, mFrame.get(), w, h, w * 4)) return;
-    mShownFrame = frame;
-    // The frame in the window's content, above the controller's bar.
-    for (size_t i = 0; i < size_t(w) * size_t(h); ++i) std::swap(mFrame[4 * i], mFrame[4 * i + 2]);
-    const BITMAPINFO info = TopDownBitmapInfo(w, h);
-    HWND native = GetNativeWindow();
-    HDC dc = GetDC(native);
-    SetDIBitsToDevice(dc, 0, 0, DWORD(w), DWORD(h), 0, 0, 0, UINT(h), mFrame.get(), &info, DIB_RGB_COLORS);
-    ReleaseDC(native, dc);
-}
-
 // ---- start-up ----
 
 std::unique_ptr<TSceneMediaBase> MakeSceneMedia(TScene& scene) { return std::make_unique<TSceneMedia>(scene); }
@@ -213,7 +132,7 @@ void OpenFinishedMovie(TScene& scene, const std::string& path) {
 }
 
 void RegisterSceneMediaClasses() {
-    RegisterLayoutClass(kMediaWindowClassID, MakeLayoutObject<TMediaWindow>);
+    RegisterMediaWindowClasses();
     RegisterLayoutClass(kPictureViewClassID, MakeLayoutObject<TQTImageView>);
 }
 

@@ -9,13 +9,10 @@
 #include "render/opengl/texture.h"
 #include "scene/pane/scene_frame_parts.h"
 #include "toolbox/result_codes.h"
+#include "app/media/win32/media_window.h"
 
-class TMediaWindow;
 class TMovieFile;
 class TScene;
-
-inline constexpr int16_t kMediaWindowLayout = 4200;
-inline constexpr uint32_t kMediaWindowClassID = 0x4D6F7669;   // 'Movi'
 
 class TSceneMedia : public TSceneMediaBase, public LPeriodical {
 public:
@@ -48,29 +45,6 @@ private:
     uint8_t mKind = 0;
     TTexture mPicture;
     TMediaWindow* mWindow = nullptr;   // owned: closing it deletes it
-};
-
-// The media window: the picture in its picture view, or the movie playing in its content.
-class TMediaWindow : public LWindow {
-public:
-    explicit TMediaWindow(LStream* stream);
-    ~TMediaWindow() override;
-    void SetMedia(TSceneMedia* media, uint8_t kind, std::unique_ptr<TMovieFile> movie, const std::string& file);
-    void Play();
-    // Shows the frame due now (a movie window).
-    void GiveMovieTime();
-    bool IsPlaying() const { return mPlaying; }
-
-private:
-    // Over the middle of its sky's window, on the screen (its layout puts it in a corner).
-    void CentreOnSky();
-
-    TSceneMedia* mMedia = nullptr;
-    std::unique_ptr<TMovieFile> mMovie;
-    std::unique_ptr<uint8_t[]> mFrame;
-    int64_t mStartedAt = 0;
-    int32_t mShownFrame = -1;
-    bool mPlaying = false;
 };
 
 // A scene's media, as the scene services' maker from the application's start on.

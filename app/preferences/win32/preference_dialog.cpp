@@ -8,6 +8,7 @@
 #include "foundation/os/window_placement.h"
 #include "framework/app/application.h"
 #include "framework/controls/control.h"
+#include "framework/controls/edit_text.h"
 #include "framework/controls/key_filters.h"
 #include "framework/framework_string_lists.h"
 #include "framework/views/multi_panel_view.h"
@@ -121,6 +122,8 @@ LPane* TPreferenceDialog::ResizablePanel() {
 
 bool TPreferenceDialog::HandleKey(const ToolboxEventRecord& event) {
     if (!IsEscapeKeyEvent(event)) return LWindow::HandleKey(event);
+    // No Cancel here: the field being typed in keeps what it shows, as with the close box.
+    LEditText::StLeftWithoutCancel keep;
     HandleCommand(cmd_Close, nullptr);
     return true;
 }

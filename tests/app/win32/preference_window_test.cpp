@@ -31,6 +31,7 @@
 #include "solarsystem/planet_handler.h"
 #include "stars/layer/star_layer.h"
 #include "support/win32/window_pixels.h"
+#include "toolbox/win32/system_events.h"
 #include "tests/app/win32/program_run_support.h"
 
 namespace {
@@ -178,6 +179,59 @@ TEST_P(PreferenceWindowEditions, EveryNumberFieldTypedAndLeftIsKeptAcrossARestar
         SCOPED_TRACE(std::string(reinterpret_cast<const char*>(&id), 4));
         ASSERT_EQ(again.count(id), 1u);
         EXPECT_EQ(again.at(id)->GetTextString(), text);
+    }
+}
+
+// Escape pressed with the keyboard in a number field: Preferences have no Cancel, so the
+// window closes as by its close box and the field keeps what it shows, a number past its
+// range too once it was pulled in (the field went back to the text it was entered with and
+// stored that, though it showed the other).
+TEST_F(PreferenceWindowRun, EscapeInANumberFieldKeepsWhatTheFieldShows) {
+    const struct {
+        const char* typed;
+        bool pastRange;
+    } cases[] = {{"7", false}, {"40099", true}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.typed);
+        TPreferenceDialog* window = Open(cmd_Preferences);
+        ASSERT_NE(window, nullptr);
+        const std::map<PaneIDT, TIntegerField*> fields = NumberFieldsOf(*window);
+        // A field that takes 7 and not 40099 (the movie size's fields among them).
+        TIntegerField* field = nullptr;
+        PaneIDT id = 0;
+        for (const auto& [paneID, candidate] : fields)
+            if (field == nullptr && candidate->GetMinimum() <= 7 && candidate->GetMaximum() >= 7 &&
+                candidate->GetMaximum() < 40099)
+                field = candidate, id = paneID;
+        ASSERT_NE(field, nullptr);
+        LCommander::ChangeTarget(field);
+        field->FocusNativeWindow();
+        field->SetText(c.typed, int32_t(std::strlen(c.typed)));
+        field->AnnounceTextChange();
+        if (c.pastRange) field->Validate();   // pulled in, as a key past the field's length does
+        const std::string shown = field->GetTextString();
+        if (c.pastRange) ASSERT_NE(shown, c.typed) << "the field's range takes " << c.typed;
+
+        const MSG before = gCurrentMessage;
+        gCurrentMessage = MSG{};
+        gCurrentMessage.hwnd = field->GetOwnNativeWindow();
+        gCurrentMessage.message = WM_KEYDOWN;
+        gCurrentMessage.wParam = VK_ESCAPE;
+        ToolboxEventRecord escape{};
+        escape.what = keyDown;
+        escape.message = 0x351B;   // the Escape key: its key code and its character
+        window->HandleKey(escape);
+        gCurrentMessage = before;
+        LPeriodical::RunIdlers(nullptr);
+        EXPECT_EQ(GetPreferenceDialog(), nullptr) << "Escape left Preferences open";
+        gSeams.alerts.clear();
+
+        window = Open(cmd_Preferences);
+        ASSERT_NE(window, nullptr);
+        const std::map<PaneIDT, TIntegerField*> again = NumberFieldsOf(*window);
+        ASSERT_EQ(again.count(id), 1u);
+        EXPECT_EQ(again.at(id)->GetTextString(), shown);
+        window->PerformClose();
     }
 }
 

@@ -18,6 +18,7 @@
 #include <vector>
 
 #include "app/documents/caelix_doc.h"
+#include "app/media/win32/movie_position_bar.h"
 #include "app/program/shipped_fonts.h"
 #include "framework/controls/buttons.h"
 #include "framework/controls/edit_text.h"
@@ -995,6 +996,8 @@ std::vector<std::string> SlidersWithoutValues(LWindow& window, LPane& root) {
     FindPanes(&root, sliders);
     for (TNeoSlider* slider : sliders) {
         if (dynamic_cast<TZoomSlider*>(slider) != nullptr) continue;
+        // Where a movie stands is seen in the movie itself.
+        if (dynamic_cast<TMoviePositionBar*>(slider) != nullptr) continue;
         const bool range = slider->HasLowValue() && slider->HasHighValue();
         for (const auto& [shown, id, which] : {std::tuple{slider->HasHighValue(), slider->GetHighFieldID(), "value"},
                                                std::tuple{range, slider->GetLowFieldID(), "low value"}}) {

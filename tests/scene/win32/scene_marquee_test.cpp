@@ -14,11 +14,13 @@
 #include <vfw.h>
 
 #include "framework/files/file_dialog.h"
+#include "framework/windows/alert.h"
 #include "foundation/time/flowing_time.h"
 #include "render/movie/compression.h"
 #include "render/pictures/picture_utilities.h"
 #include "scene/pane/movie_recorder.h"
 #include "scene/pane/scene_frame_parts.h"
+#include "scene/scene_string_lists.h"
 #include "scene/view/marquee_box.h"
 #include "tests/support/scene_fields.h"
 #include "tests/support/test_environment.h"
@@ -159,6 +161,77 @@ TEST_F(SceneMarquee, AnEmptyMovieLeavesAnExistingFileAlone) {
     in >> text;
     EXPECT_EQ(text, "kept");
     EXPECT_FALSE(std::filesystem::exists(gChosenPath + ".part"));
+}
+
+std::vector<AlertRequest> gAlerts;
+uint32_t RecordAlert(const AlertRequest& request) {
+    gAlerts.push_back(request);
+    return kAlertAnswerOK;
+}
+std::string Text(const LString& s) { return std::string(reinterpret_cast<const char*>(s.TextPtr()), s.Length()); }
+
+// A file opened elsewhere without leave to replace it (as the media window holds the movie
+// it plays), for as long as the object lives.
+struct HeldFile {
+    HANDLE handle;
+    explicit HeldFile(const std::string& path)
+        : handle(CreateFileA(path.c_str(), GENERIC_READ, FILE_SHARE_READ, nullptr, OPEN_ALWAYS, FILE_ATTRIBUTE_NORMAL,
+                             nullptr)) {}
+    ~HeldFile() {
+        if (handle != INVALID_HANDLE_VALUE) CloseHandle(handle);
+    }
+};
+
+struct AlertsRecorded {
+    AlertsRecorded() {
+        gAlerts.clear();
+        SetAlertAnswerer(RecordAlert);
+    }
+    ~AlertsRecorded() { SetAlertAnswerer(nullptr); }
+};
+
+// A movie named after a file in use would be lost when it ends: it is told at once, naming
+// the file, and nothing records.
+TEST_F(SceneMarquee, AMovieNamedAfterAFileInUseIsToldAndNotRecorded) {
+    const AlertsRecorded alerts;
+    gChosenPath = folder + "held.avi";
+    std::ofstream(gChosenPath) << "held";
+    const HeldFile held(gChosenPath);
+    ASSERT_NE(held.handle, INVALID_HANDLE_VALUE);
+    EXPECT_FALSE(scene->StartMovieRecording(QDRect{20, 40, 140, 200}));
+    EXPECT_FALSE(scene->IsRecordingMovie());
+    ASSERT_EQ(gAlerts.size(), 1u);
+    EXPECT_NE(Text(gAlerts[0].message).find("\"held.avi\""), std::string::npos) << Text(gAlerts[0].message);
+    EXPECT_EQ(Text(gAlerts[0].explanation), Text(LStr255(kDocumentQuestionsListID, 26)));
+    EXPECT_FALSE(std::filesystem::exists(gChosenPath + ".part"));
+}
+
+// A file of the movie's name taken while it records: the stop says the movie could not be
+// saved under that name, and the file stays as it was.
+TEST_F(SceneMarquee, AMovieWhoseNameWasTakenMeanwhileIsToldWhenItStops) {
+    const AlertsRecorded alerts;
+    gChosenPath = folder + "taken.avi";
+    ASSERT_TRUE(scene->StartMovieRecording(QDRect{20, 40, 140, 200}));
+    scene->ForceFullRedraw();
+    scene->DrawNow();
+    {
+        std::ofstream(gChosenPath) << "taken";
+        const HeldFile held(gChosenPath);
+        ASSERT_NE(held.handle, INVALID_HANDLE_VALUE);
+        TMessage stop(int32_t(kRecorderStopID), 1, 0);
+        scene->ReceiveMessage(&stop);
+    }
+    EXPECT_FALSE(scene->IsRecordingMovie());
+    ASSERT_EQ(gAlerts.size(), 1u);
+    EXPECT_NE(Text(gAlerts[0].message).find("\"taken.avi\""), std::string::npos) << Text(gAlerts[0].message);
+    std::ifstream in(gChosenPath);
+    std::string text;
+    in >> text;
+    EXPECT_EQ(text, "taken");
+    EXPECT_FALSE(std::filesystem::exists(gChosenPath + ".part"));
+    scene->ForceFullRedraw();
+    scene->DrawNow();
+    EXPECT_EQ(gAlerts.size(), 1u) << "told once";
 }
 
 TEST_F(SceneMarquee, ACancelledDialogStartsNothing) {

@@ -4,6 +4,7 @@
 // host opens nothing. The picture view zooms and keeps its centre inside the picture.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <optional>
@@ -12,8 +13,10 @@
 
 #include "horizon/win32/picture_view.h"
 #include "app/media/win32/scene_media.h"
+#include "app/media/win32/movie_position_bar.h"
 #include "framework/framework_commands.h"
 #include "framework/menus/menu_bar.h"
+#include "framework/registry/framework_registrations.h"
 #include "panels/movies/win32/movies_panel.h"
 #include "panels/movies/win32/opengl_movie_player.h"
 #include "render/pictures/image_codecs.h"
@@ -25,6 +28,7 @@
 #include "tests/support/win32/window_pixels.h"
 #include "scene/scene_services.h"
 #include "toolbox/hook_list.h"
+#include "toolbox/win32/system_events.h"
 #include "tests/support/scene_fields.h"
 
 namespace {
@@ -71,6 +75,7 @@ protected:
         if (HasFatalFailure()) return;
         // The media window and its picture view come from layouts: their classes are known
         // whichever tests ran before.
+        RegisterFrameworkClasses();   // the movie window's button
         RegisterSceneMediaClasses();
         // The scenes made below get their own media.
         mediaMaker.emplace(SceneServices, InstallSceneServices, &TSceneServices::sceneMedia, MakeSceneMedia);
@@ -170,6 +175,95 @@ TEST_F(SceneMediaTest, AMoviePlaysInTheMediaWindow) {
     EXPECT_FALSE(window->IsPlaying());
     media->ClosePlayer();
     EXPECT_EQ(media->GetWindow(), nullptr);
+}
+
+// Below the movie its controls: the button pauses and plays it again, saying which it does
+// next; the position bar follows the movie and moves it; at the end the button offers Play,
+// which starts it again from the beginning; Escape closes the window.
+TEST_F(SceneMediaTest, TheMovieWindowsControlsPausePlayAndMoveTheMovie) {
+    ASSERT_TRUE(media_test::WriteTestMovie(folder + "controls.avi", 64, 48, 10, 10.0,
+                                           [](int f, int, int) { return f < 5 ? 0xFF0000u : 0x0000FFu; }));
+    gNow = 100;
+    ASSERT_TRUE(media->SetFile(folder + "controls.avi", 0));
+    TMediaWindow* window = media->GetWindow();
+    ASSERT_NE(window, nullptr);
+    LPane* button = window->FindPaneWithId('Play');
+    auto* bar = dynamic_cast<TMoviePositionBar*>(window->FindPaneWithId('Posn'));
+    ASSERT_NE(button, nullptr);
+    ASSERT_NE(bar, nullptr);
+    EXPECT_TRUE(button->IsVisible());
+    EXPECT_TRUE(bar->IsVisible());
+    QDRect frame;
+    button->GetFrameRectInWindow(frame);
+    EXPECT_GE(frame.top, 48) << "the controls stand below the movie";
+    const auto title = [&] {
+        LStr255 text;
+        return ToStdString(button->GetCaption(text));
+    };
+    const auto press = [&](PaneIDT id) {
+        TMessage message(int32_t(id), 0, 0);
+        window->ReceiveMessage(&message);
+    };
+
+    media->Play();
+    EXPECT_EQ(title(), "Pause");
+    gNow += 300;
+    media->Tick(nullptr);
+    EXPECT_NEAR(bar->GetHighValue(), 300.0, 1.0);
+    press('Play');
+    EXPECT_FALSE(window->IsPlaying());
+    EXPECT_EQ(title(), "Play");
+    gNow += 500;
+    media->Tick(nullptr);
+    EXPECT_EQ(window->Position(), 300) << "paused, it stands";
+    EXPECT_TRUE(IsRed(WindowPixelOf(window, 32, 24)));
+
+    bar->SetHighValue(700.0, false);
+    press('Posn');
+    EXPECT_EQ(window->Position(), 700);
+    EXPECT_TRUE(IsBlue(WindowPixelOf(window, 32, 24))) << "moved while paused, the frame there shows";
+    press('Play');
+    EXPECT_TRUE(window->IsPlaying());
+    gNow += 400;
+    media->Tick(nullptr);
+    EXPECT_FALSE(window->IsPlaying());
+    EXPECT_EQ(title(), "Play");
+    EXPECT_NEAR(bar->GetHighValue(), 1000.0, 1.0);
+    press('Play');
+    EXPECT_TRUE(window->IsPlaying());
+    EXPECT_EQ(window->Position(), 0) << "played again from the beginning";
+    EXPECT_TRUE(IsRed(WindowPixelOf(window, 32, 24)));
+
+    ToolboxEventRecord escape{};
+    escape.what = keyDown;
+    escape.message = 0x351B;   // the Escape key: its key code and its character
+    window->HandleKey(escape);
+    EXPECT_EQ(media->GetWindow(), nullptr);
+}
+
+// A picture's window shows no movie controls.
+TEST_F(SceneMediaTest, APictureWindowShowsNoMovieControls) {
+    ASSERT_TRUE(media->SetFile(folder + "corner.png", 0));
+    TMediaWindow* window = media->GetWindow();
+    ASSERT_NE(window, nullptr);
+    for (PaneIDT id : {PaneIDT('Play'), PaneIDT('Posn')}) {
+        LPane* pane = window->FindPaneWithId(id);
+        ASSERT_NE(pane, nullptr);
+        EXPECT_FALSE(pane->IsVisible());
+    }
+}
+
+// The bar runs over the movie's length in thousandths, clamped to its ends.
+TEST(MoviePositionBar, TimesAndPositionsMapOverTheLength) {
+    const struct {
+        int64_t time, length;
+        double position;
+    } cases[] = {{0, 2000, 0.0}, {500, 2000, 250.0}, {2000, 2000, 1000.0}, {2600, 2000, 1000.0},
+                 {-5, 2000, 0.0}, {10, 0, 0.0}};
+    for (const auto& c : cases) {
+        EXPECT_DOUBLE_EQ(MoviePositionOf(c.time, c.length), c.position) << c.time << " of " << c.length;
+        EXPECT_EQ(MovieTimeAt(c.position, c.length), c.length > 0 ? std::clamp<int64_t>(c.time, 0, c.length) : 0);
+    }
 }
 
 // A movie the scene made opens in the system's program for movies and, where the system has
