@@ -109,14 +109,14 @@ for ((i = 0; i < ${#given[@]}; i++)); do
 done
 
 # A running program gets the arguments: the program's own second start finds it and hands
-# them over, then ends with its hand-over answer (1).
+# them over, then ends with 0 when the running program took them.
 hand_over() {
   local display=$1
   DISPLAY=$display windows_arguments
   say "Caelix runs on display $display: handing it ${arguments[*]:-a new document}"
   local rc=0
   DISPLAY=$display wine "$exe" "${arguments[@]}" </dev/null >/dev/null 2>&1 || rc=$?
-  if [ "$rc" -gt 1 ]; then
+  if [ "$rc" -ne 0 ]; then
     say "the hand-over failed (wine ended with status $rc)" >&2
     return "$rc"
   fi

@@ -52,14 +52,13 @@ std::string HandOverCommandLine(std::string_view commandLine) {
 }
 
 int HandOverToRunningInstance(std::string_view commandLine) {
+    // 0 once the running instance has the line, as a started program that did its work ends;
+    // 1 when nothing reached it (no frame window yet, a line too long, a refusal or a hang).
     HWND frame = FindWindowA(kFrameClassName, kFrameTitle);
     if (frame == nullptr) return 1;
     const UINT wakeup = RegisterWindowMessageA(kWakeupMessageName);
     const std::string line = HandOverCommandLine(commandLine);
-    if (line.empty()) {
-        PostMessageA(frame, wakeup, 0, 0);
-        return 1;
-    }
+    if (line.empty()) return PostMessageA(frame, wakeup, 0, 0) ? 0 : 1;
     if (line.size() > kMaxHandOverBytes) return 1;
     COPYDATASTRUCT data{};
     data.dwData = kHandOverTag;
@@ -67,9 +66,9 @@ int HandOverToRunningInstance(std::string_view commandLine) {
     data.lpData = const_cast<char*>(line.data());
     // A running instance that hangs must not hang this one.
     DWORD_PTR answer = 0;
-    SendMessageTimeoutA(frame, WM_COPYDATA, 0, reinterpret_cast<LPARAM>(&data), SMTO_ABORTIFHUNG | SMTO_BLOCK,
-                        10000, &answer);
-    return 1;
+    const LRESULT sent = SendMessageTimeoutA(frame, WM_COPYDATA, 0, reinterpret_cast<LPARAM>(&data),
+                                             SMTO_ABORTIFHUNG | SMTO_BLOCK, 10000, &answer);
+    return sent != 0 && answer == TRUE ? 0 : 1;
 }
 
 void ReceiveWakeupArguments(HWND frame, WPARAM parameter) {

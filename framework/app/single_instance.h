@@ -30,8 +30,8 @@ bool IsPeerDocumentFile(const FSSpec& spec);
 // in this process's current folder, quoted, after "/p" when printing. Empty without a path.
 std::string HandOverCommandLine(std::string_view commandLine);
 
-// The second instance's side: answers 1 (the value WinMain returns) once the running
-// instance was told, or when no frame window of it was found.
+// The second instance's side: answers the value WinMain returns, 0 once the running instance
+// took the command line (or was woken for a new document), 1 when it could not be told.
 int HandOverToRunningInstance(std::string_view commandLine);
 
 // The first instance's side, from the frame window procedure while the application runs.

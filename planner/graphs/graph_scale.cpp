@@ -35,3 +35,7 @@ int16_t GraphOffsetDecimals(double value) {
     if (v >= 100.0) --d;
     return d < 0 ? 0 : d;
 }
+
+int16_t GraphAxisDecimals(double step, bool nearest) {
+    return GraphOffsetDecimals(RoundToSignificant(step, nearest));
+}

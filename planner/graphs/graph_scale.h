@@ -16,3 +16,6 @@ GraphTimeUnit ChooseGraphTimeUnit(double stepDays);
 // Decimals of an offset label: 2, one more below 0.1 and 0.01, one fewer at or above 1, 10
 // and 100, never below 0; 1 for 0.
 int16_t GraphOffsetDecimals(double value);
+// Decimals of every label of one axis, from its step as the axis rounds its values: one
+// format for the whole axis, so "5" never stands beside "10.0".
+int16_t GraphAxisDecimals(double step, bool nearest);

@@ -70,9 +70,12 @@ void TPlannerBrowser::ClearRows() {
     ScrollImageTo(0, 0);
 }
 
-void TPlannerBrowser::AddTimeRow(TSelection* object, double time, int16_t titleItem, const LString* description) {
+void TPlannerBrowser::AddTimeRow(TSelection* object, double time, int16_t titleItem, const LString* description,
+                                 double orderNudge) {
     TPlannerItem* row = object != nullptr ? new TPlannerSelectionItem(GetScene(), time, false, true, object)
                                           : new TPlannerItem(GetScene(), time, false, true);
+    // A missing time stays the sentinel, which sorts first either way.
+    if (time >= 0.0) row->SetOrderNudge(orderNudge);
     row->SetTitle(LStr255(kObjectListNamesListID, titleItem));
     row->SetDescription(description != nullptr ? LStr255(*description) : LStr255());
     AddItem(row, nullptr);
@@ -103,12 +106,13 @@ void TPlannerBrowser::Rebuild() {
         AddCandidateRows(lists.stars, TPlannerSettingsValues::sStarLimit, false);
         if (TPlannerSettingsValues::sShowPlanets) AddCandidateRows(lists.planets, kPlannerCandidateLimit, false);
         if (TPlannerSettingsValues::sShowComets) AddCandidateRows(lists.comets, kPlannerCandidateLimit, false);
-        // The Sun's rows a second early, so that an object at the same instant follows them.
-        AddTimeRow(night.mSun.get(), night.mSunrise - kOneSecond, kSunriseItem, nullptr);
-        AddTimeRow(night.mSun.get(), night.mSunset - kOneSecond, kSunsetItem, nullptr);
+        // The Sun's rows order a second early, so that an object at the same instant follows
+        // them; they show their own instant, as the report's header does.
+        AddTimeRow(night.mSun.get(), night.mSunrise, kSunriseItem, nullptr, -kOneSecond);
+        AddTimeRow(night.mSun.get(), night.mSunset, kSunsetItem, nullptr, -kOneSecond);
         if (night.mHasDarkWindow) {
-            AddTimeRow(nullptr, night.mDarkStart - kOneSecond, kDarknessStartItem, nullptr);
-            AddTimeRow(nullptr, night.mDarkEnd + kOneSecond, kDarknessEndItem, nullptr);
+            AddTimeRow(nullptr, night.mDarkStart, kDarknessStartItem, nullptr, -kOneSecond);
+            AddTimeRow(nullptr, night.mDarkEnd, kDarknessEndItem, nullptr, kOneSecond);
         }
         AddTimeRow(night.mMoon.get(), night.mMoonrise, kMoonriseItem, &night.mMoonPhaseName);
         AddTimeRow(night.mMoon.get(), night.mMoonset, kMoonsetItem, &night.mMoonPhaseName);

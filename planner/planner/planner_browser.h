@@ -59,7 +59,8 @@ public:
 private:
     void AddCandidateRows(const std::vector<std::unique_ptr<TSelection>>& list, int32_t limit, bool darkOnly);
     TPlannerSelectionItem* FindAddedRow(const TSelection& selection) const;
-    void AddTimeRow(TSelection* object, double time, int16_t titleItem, const LString* description);
+    void AddTimeRow(TSelection* object, double time, int16_t titleItem, const LString* description,
+                    double orderNudge = 0.0);
 
     TPlannerPanel* mPanel = nullptr;   // not owned
 };

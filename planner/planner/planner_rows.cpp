@@ -323,7 +323,7 @@ int32_t TPlannerItemComparator::CompareRows(const TDataBrowserItem* a, const TDa
     const ColumnID column = browser != nullptr ? browser->GetSortColumn() : kPlannerTimeColumn;
     int32_t order = 0;
     if (column == kPlannerTimeColumn || column == kPlannerDateColumn) {
-        order = x->GetTime() - y->GetTime() < 0.0 ? -1 : 1;
+        order = x->GetOrderTime() - y->GetOrderTime() < 0.0 ? -1 : 1;
     } else {
         LStr255 textA, textB;
         int16_t font = 0, truncation = 0;

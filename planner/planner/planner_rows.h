@@ -46,6 +46,11 @@ public:
     // ---- own virtual operations, in slot order ----
     virtual TPopupHelper* CreatePopupHelper() { return nullptr; }
     virtual double GetTime() const { return mTime; }
+    // The time the list orders the row by: its own, or a nudge off it that puts an event row
+    // before (or after) an object at the same instant while the row still shows and goes to
+    // the event's own instant.
+    double GetOrderTime() const { return GetTime() + mOrderNudge; }
+    void SetOrderNudge(double days) { mOrderNudge = days; }
     virtual bool HasDescription() const { return mDescription.Length() > 0; }
     virtual void SetDescription(const LString& text) { mDescription = text; }
     virtual void SetTitle(const LString& text) { mTitle = text; }
@@ -71,6 +76,7 @@ protected:
 private:
     bool mPopup;
     double mTime;
+    double mOrderNudge = 0.0;
     bool mAdded = false;
     bool mEventRow;
 };
@@ -130,7 +136,7 @@ private:
     TEventItem* mRow;
 };
 
-// Orders planner and event rows by time under the time and date columns (equal times never
+// Orders planner and event rows by their order time under the time and date columns (equal times never
 // compare equal), else by the column's text ignoring case, then by identity.
 class TPlannerItemComparator : public TDataBrowserItemComparator {
 public:

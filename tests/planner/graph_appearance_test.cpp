@@ -145,4 +145,19 @@ TEST(GraphScale, TheTimeAxisNamesTheUnitOfOneLabelStep) {
     EXPECT_EQ(GraphOffsetDecimals(500.0), 0);
 }
 
+// One axis, one format: the decimals follow the step as the axis rounds it, so every label
+// of an axis whose step is 5 (time, nearest rule) or 0.4 (distance, floor rule) reads alike.
+TEST(GraphScale, AnAxisTakesItsDecimalsFromItsStep) {
+    struct Case {
+        double step;
+        bool nearest;
+        int16_t decimals;
+    };
+    const Case cases[] = {
+        {4.2, true, 1},  {0.97, true, 1}, {0.97, false, 2}, {12.0, true, 0},
+        {0.4, false, 2}, {0.0, true, 1},  {0.004, true, 4}, {-4.2, true, 1},
+    };
+    for (const Case& c : cases) EXPECT_EQ(GraphAxisDecimals(c.step, c.nearest), c.decimals) << c.step;
+}
+
 }  // namespace

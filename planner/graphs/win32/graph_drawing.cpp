@@ -192,6 +192,7 @@ void TGraphView::DrawValueGrid(bool lines, bool labels) {
     const double step = (high - low) / count;
     const int32_t quantity = mAppearance.quantity;
     const bool angle = quantity != kGraphMagnitude && quantity != kGraphDistance;
+    const int16_t distanceDecimals = GraphAxisDecimals(step, false);
     double previous = std::nan("");
     for (int32_t i = 0; i <= count; ++i) {
         const double v = high - i * step;
@@ -204,7 +205,7 @@ void TGraphView::DrawValueGrid(bool lines, bool labels) {
         if (angle) FormatDegrees(r, label, 2, true);
         else if (quantity == kGraphMagnitude) label.AssignDouble(-r, 'f', 2);
         else {
-            label.AssignDouble(r, 'f', GraphOffsetDecimals(r));
+            label.AssignDouble(r, 'f', distanceDecimals);
             label.Append(" AU", 3);
         }
         DrawValueGridLine(ValueToY(r), &label, labelColour, lineColour, lines, labels);
@@ -295,13 +296,14 @@ void TGraphView::DrawTimeAxis() {
     const float limit = unitLeft - 20.0f;
     const double span = mEngine->GetSpan(), centre = mEngine->GetCentre();
     const float width = mStrip.right - mStrip.left;
+    const int16_t decimals = GraphAxisDecimals(stepDays * unit.unitsPerDay, true);
     double previous = 0.0;
     for (double offset = stepDays; offset < span / 2.0 && stepDays > 0.0; offset += stepDays) {
         const double u = RoundToSignificant(offset * unit.unitsPerDay, true);
         if (u == previous) continue;
         previous = u;
         LStr255 text;
-        text.AssignDouble(u, 'f', GraphOffsetDecimals(u));
+        text.AssignDouble(u, 'f', decimals);
         const float x = TimeToX(centre + u / unit.unitsPerDay);
         const float xm = 2.0f * mStrip.left + width - x;
         auto tick = [&](float at, char sign) {

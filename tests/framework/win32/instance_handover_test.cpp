@@ -1,6 +1,6 @@
 // One running instance, tested with real processes: the program's executable started as
 // a second instance hands its command line to this test process (which plays the first
-// instance) and returns 1; started alone it runs with a hidden frame window and ends
+// instance) and ends with 0 once it was taken, 1 when nothing took it; started alone it runs with a hidden frame window and ends
 // cleanly on close.
 #include "framework/app/application.h"
 #include "framework/app/main_loop_work.h"
@@ -122,7 +122,7 @@ protected:
 TEST_F(FirstInstance, ASecondStartWithoutArgumentsAsksForANewDocument) {
     ChildProgram second("");
     ASSERT_TRUE(second.Started());
-    EXPECT_EQ(second.WaitForExit(), 1);
+    EXPECT_EQ(second.WaitForExit(), 0);
     RunMainLoopWork();   // the handed-over line is taken from the main loop
     PumpPending();
     EXPECT_EQ(app->commands, std::vector<CommandT>{cmd_New});
@@ -134,7 +134,7 @@ TEST_F(FirstInstance, ASecondStartWithAQuotedPathOpensItForPrinting) {
     std::ofstream(file) << "sky";
     ChildProgram second("/p \"" + file + "\"");
     ASSERT_TRUE(second.Started());
-    EXPECT_EQ(second.WaitForExit(), 1);
+    EXPECT_EQ(second.WaitForExit(), 0);
     RunMainLoopWork();   // the handed-over line is taken from the main loop
     ASSERT_EQ(app->opened.size(), 1u);
     EXPECT_NE(app->opened[0].find("My Sky.cxf (print)"), std::string::npos) << app->opened[0];
@@ -148,7 +148,7 @@ TEST_F(FirstInstance, ARelativePathIsHandedOverAsTheSecondStartSawIt) {
     std::ofstream(folder + "Near.cxf") << "sky";
     ChildProgram second("/p Near.cxf", folder);
     ASSERT_TRUE(second.Started());
-    EXPECT_EQ(second.WaitForExit(), 1);
+    EXPECT_EQ(second.WaitForExit(), 0);
     RunMainLoopWork();   // the handed-over line is taken from the main loop
     ASSERT_EQ(app->opened.size(), 1u);
     char full[MAX_PATH] = {0};
@@ -162,7 +162,7 @@ TEST_F(FirstInstance, OnlyADocumentIsPrintedForASecondStart) {
     std::ofstream(file) << "sky";
     ChildProgram second("/p \"" + file + "\"");
     ASSERT_TRUE(second.Started());
-    EXPECT_EQ(second.WaitForExit(), 1);
+    EXPECT_EQ(second.WaitForExit(), 0);
     RunMainLoopWork();   // the handed-over line is taken from the main loop
     EXPECT_TRUE(app->opened.empty());
     ASSERT_EQ(gAlerts.size(), 1u);
@@ -173,7 +173,7 @@ TEST_F(FirstInstance, ALongCommandLineIsReportedNotTurnedIntoNoArgument) {
     const std::string path = "C:\\" + std::string(280, 'n') + ".cxf";
     ChildProgram second("\"" + path + "\"");
     ASSERT_TRUE(second.Started());
-    EXPECT_EQ(second.WaitForExit(), 1);
+    EXPECT_EQ(second.WaitForExit(), 0);
     RunMainLoopWork();   // the handed-over line is taken from the main loop
     EXPECT_TRUE(app->commands.empty());
     EXPECT_TRUE(app->opened.empty());
@@ -181,13 +181,23 @@ TEST_F(FirstInstance, ALongCommandLineIsReportedNotTurnedIntoNoArgument) {
     EXPECT_NE(gAlerts[0].find(path), std::string::npos);
 }
 
-TEST_F(FirstInstance, WithoutAFrameWindowTheSecondStartStillEndsWithOne) {
+TEST_F(FirstInstance, WithoutAFrameWindowTheSecondStartEndsWithOne) {
     DestroyWindow(frame);
     frame = nullptr;
     ChildProgram second("\"C:\\x.cxf\"");
     ASSERT_TRUE(second.Started());
     EXPECT_EQ(second.WaitForExit(), 1);
     RunMainLoopWork();   // the handed-over line is taken from the main loop
+    EXPECT_TRUE(app->opened.empty());
+}
+
+// A program that is quitting takes no line: the second start says it was not handed over.
+TEST_F(FirstInstance, ALineTheRunningInstanceRefusesEndsTheSecondStartWithOne) {
+    app->SetRunState(kRunQuitting);
+    ChildProgram second("\"C:\\x.cxf\"");
+    ASSERT_TRUE(second.Started());
+    EXPECT_EQ(second.WaitForExit(), 1);
+    RunMainLoopWork();
     EXPECT_TRUE(app->opened.empty());
 }
 
@@ -217,11 +227,11 @@ TEST(ProgramExecutable, OfTwoStartsTogetherExactlyOneRuns) {
     ASSERT_TRUE(second.Started());
     HWND frame = WaitForFrame(20000);
     ASSERT_NE(frame, nullptr);
-    // One of them hands over and ends with 1; the other keeps running until closed.
+    // One of them hands over and ends with 0; the other keeps running until closed.
     ChildProgram* early = nullptr;
     for (int round = 0; round < 100 && early == nullptr; ++round)
         for (ChildProgram* p : {&first, &second})
-            if (early == nullptr && p->WaitForExit(50) == 1) early = p;
+            if (early == nullptr && p->WaitForExit(50) == 0) early = p;
     ASSERT_NE(early, nullptr);
     ChildProgram* running = early == &first ? &second : &first;
     EXPECT_EQ(running->WaitForExit(200), -1);

@@ -57,18 +57,23 @@ protected:
 TEST_F(PlannerListInWindow, RowsRunInTimeOrderWithTheNightsPlanets) {
     const uint32_t count = Browser()->GetRows().GetCount();
     ASSERT_GT(count, 7u);
-    for (uint32_t i = 2; i <= count; ++i) EXPECT_LE(Row(i - 1)->GetTime(), Row(i)->GetTime()) << i;
+    for (uint32_t i = 2; i <= count; ++i) EXPECT_LE(Row(i - 1)->GetOrderTime(), Row(i)->GetOrderTime()) << i;
     // Venus and Saturn stand in the evening sky, each once.
     EXPECT_EQ(Count("Venus"), 1u);
     EXPECT_EQ(Count("Saturn"), 1u);
     EXPECT_EQ(Count("Sun"), 0u);   // the Sun's rows carry their own titles
-    // The Sun's rows a second before the Sun's times; equal times never compare equal.
+    // The Sun's rows hold the Sun's times and order a second before them, so that an object
+    // at sunset follows the sunset row; equal order times never compare equal.
     const std::vector<std::string> names = Names();
     const uint32_t sunset = uint32_t(std::find(names.begin(), names.end(), "Sunset (Sun's centre)") - names.begin()) + 1;
-    EXPECT_NEAR(Row(sunset)->GetTime(), panel->mSunset - kOneSecond, 1e-9);
+    EXPECT_EQ(Row(sunset)->GetTime(), panel->mSunset);
+    EXPECT_NEAR(Row(sunset)->GetOrderTime(), panel->mSunset - kOneSecond, 1e-9);
     TPlannerItemComparator* order = dynamic_cast<TPlannerItemComparator*>(Browser()->GetComparator());
     ASSERT_NE(order, nullptr);
-    TPlannerItem same(scene, Row(sunset)->GetTime(), false, false);
+    TPlannerItem atSunset(scene, panel->mSunset, false, false);
+    EXPECT_EQ(order->CompareRows(Row(sunset), &atSunset), -1);
+    EXPECT_EQ(order->CompareRows(&atSunset, Row(sunset)), 1);
+    TPlannerItem same(scene, Row(sunset)->GetOrderTime(), false, false);
     EXPECT_EQ(order->CompareRows(&same, Row(sunset)), 1);
     EXPECT_EQ(order->CompareRows(Row(sunset), &same), 1);
     EXPECT_EQ(order->CompareRows(Row(sunset), Row(sunset)), 0);
@@ -203,6 +208,39 @@ TEST_F(PlannerListExport, TheChosenFormIsWrittenWhole) {
     gSeams.chosenPaths.push_back(path);
     ASSERT_TRUE(panel->ExportReport(7));
     EXPECT_EQ(caelix_test::ReadWholeFile(path).find('\t'), std::string::npos);
+}
+
+// The header's sunset and sunrise are the instants of the list's sunset and sunrise rows,
+// written alike: the rows that order a second early still show the event's own time. In a
+// day from noon to noon the Sun's first row is its setting, the second its rising.
+TEST_F(PlannerListExport, TheHeaderAndTheSunsRowsShowTheSameTimes) {
+    const std::string path = folder + "PlannerTabDelimited.txt";
+    gSeams.chosenPaths.push_back(path);
+    ASSERT_TRUE(panel->ExportReport(kPlannerExportTabs));
+    const std::string report = caelix_test::ReadWholeFile(path);
+    auto fields = [&](const std::string& start) {
+        std::vector<std::vector<std::string>> lines;
+        for (size_t at = report.find("\n" + start + "\t"); at != std::string::npos;
+             at = report.find("\n" + start + "\t", at + 1)) {
+            const size_t end = report.find('\r', at + 1);
+            std::vector<std::string> cells;
+            for (size_t from = at + 1, tab; (tab = report.find('\t', from)) < end; from = tab + 1)
+                cells.push_back(report.substr(from, tab - from));
+            lines.push_back(cells);
+        }
+        return lines;
+    };
+    const auto sunset = fields("Sunset (Sun's centre)"), sunrise = fields("Sunrise (Sun's centre)");
+    const auto sun = fields("Sun");
+    ASSERT_EQ(sunset.size(), 1u) << report.substr(0, 600);
+    ASSERT_EQ(sunrise.size(), 1u);
+    ASSERT_EQ(sun.size(), 2u);
+    ASSERT_GE(sunset[0].size(), 2u);
+    ASSERT_GE(sunrise[0].size(), 2u);
+    ASSERT_GE(sun[0].size(), 4u);
+    ASSERT_GE(sun[1].size(), 4u);
+    EXPECT_EQ(sun[0][3], sunset[0][1]);
+    EXPECT_EQ(sun[1][3], sunrise[0][1]);
 }
 
 // The report is in the system code page, as every text file the program writes: the place's

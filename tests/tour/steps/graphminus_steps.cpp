@@ -1,5 +1,6 @@
 // The graph of magnitudes labels its grid with negative values ("-20.00" at the top for the
 // Sun): the minus shows whole right of the band's edge, not as a dot before the digits.
+#include "tour/steps/graph_band.h"
 #include "tour/steps/shown_popup.h"
 #include "tour/tour_driver.h"
 
@@ -17,12 +18,7 @@ bool LabelInk(COLORREF c) { return GetBValue(c) > 0x80 && GetRValue(c) < 0x80 &&
 }  // namespace
 
 TOUR_STEP("PX3", "graph_magnitude_labels_show_their_minus") {
-    tour.RestartWithSwitch("/edition:zentor", "Caelix Zentor - ");
-    HWND sky = tour.SkyWindow();
-    tour.Activate(sky);
-    tour.Settle();
-    tour.Key('G', tour::kControl);
-    tour.Settle();
+    HWND sky = graph_band::OpenInZentor(tour);
     const tour::Picture shown = tour.Grab(sky);
     const int sash = tour::FindStripSash(shown, shown.height / 2);
     TOUR_CHECK(sash >= 0, "no sash of the side strip beside the graph band");

@@ -118,3 +118,25 @@ TOUR_STEP("PX2", "planner_export_moon_dims_with_its_phase") {
     TOUR_CHECK(timed >= 2, std::to_string(timed) + " Moon rows with a magnitude");
     tour.Restart();
 }
+
+// The header's sunset and sunrise and the list's rows for them name one instant each, written
+// alike: the rows order a second early among the objects but show the event's own time. In
+// the tour's night (noon to noon) the Sun's first row is its setting, the second its rising.
+TOUR_STEP("SQ1", "planner_export_sun_times_agree_with_their_rows") {
+    const std::vector<std::string> lines = ExportPlanner(tour, "planner-sunset");
+    std::vector<std::string> sunRows;
+    for (const auto& cells : ObjectRows(tour, lines))
+        if (cells[0] == "Sun") sunRows.push_back(cells[3]);
+    TOUR_CHECK(sunRows.size() == 2, std::to_string(sunRows.size()) + " rows of the Sun in the report");
+    const std::string titles[] = {"Sunset (Sun's centre)", "Sunrise (Sun's centre)"};
+    for (size_t i = 0; i < 2; ++i) {
+        std::string header;
+        for (const std::string& line : lines) {
+            if (line.rfind("---", 0) == 0) break;
+            if (line.rfind(titles[i], 0) == 0) header = Cell(line, {titles[i].size(), line.size()});
+        }
+        TOUR_CHECK(!header.empty(), "no \"" + titles[i] + "\" in the report's header");
+        TOUR_CHECK(header == sunRows[i], titles[i] + ": the header says " + header + ", the Sun's row " + sunRows[i]);
+    }
+    tour.Restart();
+}
