@@ -12,6 +12,8 @@ using document_windows::RevertOffered;
 // offered and File > Close asks before the change is lost; Cancel keeps the window, and
 // after Revert nothing is left to revert.
 TOUR_STEP("DX1", "docchanges_zoom_keys_change_the_document") {
+    // From the document as opened: steps before may leave theirs changed (a zoom undone is a change).
+    tour.Restart();
     HWND sky = tour.SkyWindow();
     tour.Activate(sky);
     tour.ParkPointer();
