@@ -202,3 +202,17 @@ target_include_directories(caelix_portable INTERFACE ${CMAKE_SOURCE_DIR} ${CMAKE
 
 include(cmake/PrecompiledHeaders.cmake)
 caelix_floor_precompiled_headers(${CAELIX_FLOOR_LIBRARIES})
+
+# The side panels, browsers and dialogs run when a person works them, not in the sky's frame:
+# at -O1 their batches compile in about a quarter less time on the win tree's cold path. The
+# sky frame, the ephemerides, the stars and the planner keep -O2, and the tools tree (whose
+# benchmarks count the hot paths) builds them as before.
+if(WIN32)
+  foreach(_library caelix_panels caelix_panels_finder caelix_location_dialog caelix_solarsystem_editors_win32)
+    foreach(_target ${_library} ${_library}_windows)
+      if(TARGET ${_target})
+        target_compile_options(${_target} PRIVATE -O1)
+      endif()
+    endforeach()
+  endforeach()
+endif()

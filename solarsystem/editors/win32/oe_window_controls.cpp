@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "ephemeris/bodies/static_planet.h"
+#include "ephemeris/dynamic/dynamic_planet.h"
 #include "foundation/core/lstring.h"
 #include "foundation/geometry/angle_functions.h"
 #include "framework/controls/colour_swatches.h"
@@ -21,7 +22,6 @@
 namespace {
 
 constexpr double kRateToRevolutionsPerDay = 4.357424862201104e-06;
-constexpr int32_t kBodyTypeEarthSatellite = 4;
 constexpr uint32_t kNameID = FourCC("Name"), kReadOnlyNameID = FourCC("ROna"), kKindID = FourCC("Kind");
 constexpr uint32_t kDiameterID = FourCC("Diam"), kMagnitudeID = FourCC("Magn"), kOrbitColourID = FourCC("OCol");
 constexpr uint32_t kBodyColourID = FourCC("SCol"), kSpinOffsetID = FourCC("SOff"), kSpinRateID = FourCC("SRat");
