@@ -26,7 +26,7 @@ constexpr int32_t kDocumentsOfSpareMemory = 5;
 
 // A document that could not be built: the reason, with the class or file it names.
 void TellDocumentNotMade(const LException& e) {
-    LStr255 message(kProgramMessagesListID, kDocumentUnreadableItem);
+    LStr255 message = DocumentAlertText(kDocumentUnreadableItem, nullptr);
     LStr255 second;
     const char* what = e.what();
     if (what != nullptr) second.AssignRaw(what, std::min<size_t>(std::strlen(what), 255));
@@ -40,7 +40,7 @@ TCaelixDoc* MakeDocument(Make make) {
     } catch (const LException& e) {
         TellDocumentNotMade(e);
     } catch (...) {
-        TellDocumentAlert(kProgramMessagesListID, kDocumentUnreadableItem);
+        TellDocumentNotOpened(nullptr, 0);
     }
     return nullptr;
 }
