@@ -57,11 +57,6 @@ bool SpaceStartKeysDown() { return IsShiftKeyDown() && IsControlKeyDown(); }
 
 bool ApplicationOnDuty() { return gApplication != nullptr && gApplication->IsRunning(); }
 
-// Why a file did not open, told once the program runs: a missing file by its name.
-void TellFileNotOpened(const FSSpec& spec, std::exception_ptr failure) {
-    if (ApplicationOnDuty()) TellDocumentNotOpened(&spec, FailureCode(failure));
-}
-
 // The space start: its document's name, and where the ship starts from a low place.
 constexpr int16_t kSpaceStartDocumentItem = 9;
 constexpr double kSmallBodyRadiusAU = 3.342293562027895e-07;   // 50 km
@@ -113,7 +108,7 @@ TCaelixDoc::TCaelixDoc(LCommander* super, const FSSpec& spec) : LSingleDoc(super
     try {
         CheckDocumentForm(ReadWholeFile(spec), spec);
     } catch (...) {
-        TellFileNotOpened(spec, std::current_exception());
+        mOpenRefusal = FailureCode(std::current_exception());
         return;
     }
     CreateSituationAndWindow(false);
@@ -121,7 +116,7 @@ TCaelixDoc::TCaelixDoc(LCommander* super, const FSSpec& spec) : LSingleDoc(super
     try {
         read = OpenFile(spec, true);
     } catch (...) {
-        TellFileNotOpened(spec, std::current_exception());
+        mOpenRefusal = FailureCode(std::current_exception());
     }
     // A refused file leaves the window hidden and the document without a file: its maker
     // deletes it, so that nothing can later be saved over the user's file.

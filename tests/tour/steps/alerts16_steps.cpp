@@ -78,14 +78,13 @@ int InkRows(tour::Driver& tour, HWND alert) {
 class ShownWindows {
 public:
     explicit ShownWindows(DWORD process) : mProcess(process) {
-        Look(&mBefore);
+        for (const auto& [window, what] : Look()) mBefore.insert(window);
         mThread = std::thread([this] {
             while (!mStop) {
-                std::set<HWND> now;
-                Look(&now);
+                const std::vector<std::pair<HWND, std::string>> now = Look();
                 std::lock_guard<std::mutex> lock(mMutex);
-                for (HWND window : now)
-                    if (!mBefore.count(window) && Title(window) != "Caelix") mShown.insert(Title(window) + " (" + Class(window) + ")");
+                for (const auto& [window, what] : now)
+                    if (!mBefore.count(window) && what.rfind("\"Caelix\" ", 0) != 0) mShown.insert(what);
                 Sleep(1);
             }
         });
@@ -94,38 +93,40 @@ public:
         mStop = true;
         mThread.join();
     }
-    std::string Shown() {
+    // What showed, but the windows whose description begins with `but` (the file dialog).
+    std::string Shown(const std::string& but) {
         std::lock_guard<std::mutex> lock(mMutex);
         std::string all;
-        for (const std::string& one : mShown) all += "\"" + one + "\" ";
+        for (const std::string& one : mShown)
+            if (but.empty() || one.rfind(but, 0) != 0) all += one + "; ";
         return all;
     }
 
 private:
-    static std::string Title(HWND window) {
-        char text[256] = {};
-        GetWindowTextA(window, text, sizeof text);
-        return text;
-    }
-    static std::string Class(HWND window) {
-        char text[256] = {};
-        GetClassNameA(window, text, sizeof text);
-        return text;
-    }
-    void Look(std::set<HWND>* into) {
+    // The visible top-level windows of the program, each with its title, class and place,
+    // read while it is there.
+    std::vector<std::pair<HWND, std::string>> Look() {
         struct Search {
             DWORD process;
-            std::set<HWND>* into;
-        } search{mProcess, into};
+            std::vector<std::pair<HWND, std::string>> found;
+        } search{mProcess, {}};
         EnumWindows(
             [](HWND window, LPARAM data) {
                 auto* s = reinterpret_cast<Search*>(data);
                 DWORD owner = 0;
                 GetWindowThreadProcessId(window, &owner);
-                if (owner == s->process && IsWindowVisible(window)) s->into->insert(window);
+                if (owner != s->process || !IsWindowVisible(window)) return TRUE;
+                char title[256] = {}, kind[256] = {};
+                GetWindowTextA(window, title, sizeof title);
+                GetClassNameA(window, kind, sizeof kind);
+                RECT r{};
+                GetWindowRect(window, &r);
+                s->found.emplace_back(window, "\"" + std::string(title) + "\" " + kind + " " +
+                                                  std::to_string(r.right - r.left) + "x" + std::to_string(r.bottom - r.top));
                 return TRUE;
             },
             reinterpret_cast<LPARAM>(&search));
+        return search.found;
     }
     DWORD mProcess;
     std::set<HWND> mBefore;
@@ -232,9 +233,9 @@ TOUR_STEP("AL3", "alerts16_refused_open_shows_only_the_alert") {
             tour.Screenshot(std::filesystem::path(path).stem().string() + (handed ? "_handed" : "_opened"));
             TOUR_CHECK(alert != nullptr, path + " was not refused; windows: " + WindowTitles(tour));
             Dismiss(tour, alert);
-            const std::string windows = shown.Shown();
+            const std::string windows = shown.Shown(handed ? "" : "\"Open\" #32770 ");
             tour.Note(path + (handed ? " handed over" : " opened") + ": shown " + windows);
-            TOUR_CHECK(windows.empty() || windows == "\"Open (#32770)\" ",
+            TOUR_CHECK(windows.empty(),
                        path + (handed ? " handed over" : " opened") + " showed " + windows);
         }
     }
