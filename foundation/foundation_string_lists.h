@@ -15,6 +15,8 @@ inline constexpr int16_t kGeneralTextsListID = 10000;
 inline constexpr int16_t kGuideTextsListID = 10014;
 // Words of dates, times and time steps.
 inline constexpr int16_t kDateTimeWordsListID = 10021;
+// Alerts of file dialogs, saves and printing, and why a file call failed (file_error_reasons.h).
+inline constexpr int16_t kFileAlertTexts = 10151;
 // Names and addresses the program uses whatever the edition.
 inline constexpr int16_t kProgramAddressesListID = 10031;
 // Endings of file names the program makes, and the filters of its file dialogs (a description and a

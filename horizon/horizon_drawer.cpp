@@ -156,7 +156,7 @@ bool T3DHorizonDrawer::AskSaveChanges() {
     const std::string name = GetFileName();
     switch (gSaveAsker != nullptr ? gSaveAsker(name) : AskToSaveHorizon(name)) {
         case THorizonSaveAnswer::kSave:
-            if (WriteFile() != noErr) TellHorizonSaveFailed();
+            if (const OSErr err = WriteFile(); err != noErr) TellHorizonSaveFailed(err);
             break;
         case THorizonSaveAnswer::kDiscard: ReadFile(); break;
         case THorizonSaveAnswer::kCancel: break;

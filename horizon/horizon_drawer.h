@@ -153,7 +153,7 @@ THorizonSaveAnswer AskToSaveHorizon(const std::string& fileName);
 // The platform's side of saving: the save dialog for a horizon file (false when cancelled)
 // and the alert that a save failed.
 bool ChooseHorizonFileToSave(const std::string& folder, const std::string& suggestedName, FSSpec& chosen);
-void TellHorizonSaveFailed();
+void TellHorizonSaveFailed(OSErr err);
 
 // The program's flat-ground drawer (made on first use).
 T3DHorizonDrawer& FlatHorizonDrawer();

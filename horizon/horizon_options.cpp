@@ -231,9 +231,8 @@ bool THorizonOptions::HandleCommand(TSituation* situation, int32_t command) {
         case cmd_HorizonEditing: SetHorizonEditing(situation, !IsHorizonEditing()); return true;
         case cmd_HorizonOptions: RunDialog(situation, GetDialogId()); return true;
         case cmd_SaveScenery:
-            if (T3DHorizonDrawer* drawer = SceneryDrawerOf(situation);
-                drawer != nullptr && drawer->IsModified() && drawer->WriteFile() != noErr)
-                TellHorizonSaveFailed();
+            if (T3DHorizonDrawer* drawer = SceneryDrawerOf(situation); drawer != nullptr && drawer->IsModified())
+                if (const OSErr err = drawer->WriteFile(); err != noErr) TellHorizonSaveFailed(err);
             return true;
         case cmd_SaveSceneryAs:
             if (T3DHorizonDrawer* drawer = SceneryDrawerOf(situation)) drawer->SaveAs();

@@ -16,6 +16,7 @@
 #include "app/server/image_server.h"
 #include "app/windows/sky_window.h"
 #include "foundation/foundation_string_lists.h"
+#include "framework/files/file_error_alerts.h"
 #include "framework/framework_string_lists.h"
 #include "plugins/bridge/plugin_ids.h"
 #include "foundation/core/exceptions.h"
@@ -55,28 +56,6 @@ constexpr uint16_t kWhiteSkyCheckMark = 0x12;
 bool SpaceStartKeysDown() { return IsShiftKeyDown() && IsControlKeyDown(); }
 
 bool ApplicationOnDuty() { return gApplication != nullptr && gApplication->IsRunning(); }
-
-// Why a file did not open, told once the program runs: a missing file by its name.
-void TellFileNotOpened(const FSSpec& spec, std::exception_ptr failure) {
-    if (!ApplicationOnDuty()) return;
-    int32_t code = 0;
-    try {
-        std::rethrow_exception(failure);
-    } catch (const LException& e) {
-        code = e.GetErrorCode();
-    } catch (...) {
-    }
-    if (code == fnfErr) {
-        LStr255 message(kProgramMessagesListID, kDocumentMissingItem);
-        const std::string path(reinterpret_cast<const char*>(spec.name + 1), spec.name[0]);
-        const std::string name = path.substr(path.find_last_of("\\/") + 1);
-        if (const uint8_t at = message.FindBytes("@1", 2, 1))
-            message.ReplaceRange(at, 2, name.data(), uint8_t(std::min<size_t>(name.size(), 200)));
-        ShowAlertDialog(0, kProgramMessagesListID, message, LStr255(), kAlertKeepTitle, kAlertHideButton, kAlertHideButton);
-        return;
-    }
-    TellDocumentAlert(kProgramMessagesListID, code == -49 ? kDocumentBusyItem : kDocumentUnreadableItem);
-}
 
 // The space start: its document's name, and where the ship starts from a low place.
 constexpr int16_t kSpaceStartDocumentItem = 9;
@@ -129,7 +108,7 @@ TCaelixDoc::TCaelixDoc(LCommander* super, const FSSpec& spec) : LSingleDoc(super
     try {
         CheckDocumentForm(ReadWholeFile(spec), spec);
     } catch (...) {
-        TellFileNotOpened(spec, std::current_exception());
+        mOpenRefusal = FailureCode(std::current_exception());
         return;
     }
     CreateSituationAndWindow(false);
@@ -137,7 +116,7 @@ TCaelixDoc::TCaelixDoc(LCommander* super, const FSSpec& spec) : LSingleDoc(super
     try {
         read = OpenFile(spec, true);
     } catch (...) {
-        TellFileNotOpened(spec, std::current_exception());
+        mOpenRefusal = FailureCode(std::current_exception());
     }
     // A refused file leaves the window hidden and the document without a file: its maker
     // deletes it, so that nothing can later be saved over the user's file.
@@ -326,7 +305,8 @@ bool TCaelixDoc::HandleCommand(CommandT command, void* parameter) {
         try {
             Revert();
         } catch (...) {
-            TellDocumentAlert(kProgramMessagesListID, kDocumentUnreadableItem);
+            TellDocumentNotOpened(GetFile() != nullptr ? &GetFile()->Spec() : nullptr,
+                                  FailureCode(std::current_exception()));
         }
         return true;
     case cmd_SaveACopy: {
@@ -429,7 +409,7 @@ void TCaelixDoc::OpenIntoThisDocument() {
     try {
         OpenFile(spec, false);
     } catch (...) {
-        TellDocumentAlert(kProgramMessagesListID, 6);
+        TellDocumentNotOpened(&spec, FailureCode(std::current_exception()));
     }
 }
 

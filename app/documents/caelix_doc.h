@@ -1,5 +1,6 @@
 #pragma once
 #include <limits>
+#include <utility>
 // TCaelixDoc: the program's document, one sky window showing one situation, with an
 // optional file behind it. It stands between the sky window and the application in the
 // commander chain, handles the file commands, asks before unsaved changes are lost and is
@@ -15,6 +16,7 @@
 #include "foundation/os/window_placement.h"
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -47,9 +49,13 @@ public:
     static PrintStyleHooks WhiteSkyPrintStyle();
     // A new untitled document: its situation, its window, the default document read.
     explicit TCaelixDoc(LCommander* super);
-    // A document for a file. A file it cannot read is told and refuses the document: it
-    // then has no file and its window was never shown, and its maker deletes it.
+    // A document for a file. A file it cannot read refuses the document: it then has no
+    // file and its window was never shown; its maker deletes it and then tells the refusal
+    // (TakeOpenRefusal), so that the alert shows with no window of it left.
     TCaelixDoc(LCommander* super, const FSSpec& spec);
+    // The code of the failure that refused the file (0 for one of no code); none when the
+    // file was read, or when the refusal was told already.
+    std::optional<int32_t> TakeOpenRefusal() { return std::exchange(mOpenRefusal, std::nullopt); }
     ~TCaelixDoc() override;
 
     // ---- the document list ----
@@ -147,6 +153,7 @@ private:
     // The values of the file that its readers could not take are told once, the same way.
     void TellRefusedValues();
     std::vector<std::string> mRefusedValues;   // as key "text", gathered while the file is read
+    std::optional<int32_t> mOpenRefusal;        // why the file was refused, until it is told
 
     TSituation* mSituation = nullptr;   // a sub-commander of the window, deleted with it
     double mDayAsRead = std::numeric_limits<double>::quiet_NaN();   // the file's own day, before any clamp

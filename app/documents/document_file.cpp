@@ -23,6 +23,7 @@
 #include "foundation/io/strict_read_stream.h"
 #include "foundation/values/value_list.h"
 #include "foundation/values/value_list_text.h"
+#include "framework/files/file_error_alerts.h"
 #include "framework/app/application.h"
 #include "framework/framework_string_lists.h"
 #include "framework/windows/alert.h"
@@ -84,10 +85,35 @@ TCaelixDoc* TCaelixDoc::GetDocumentBeingRead() { return gDocumentBeingRead; }
 
 // ---- shared helpers ----
 
-void TellDocumentAlert(int16_t listID, int16_t item) {
-    LStr255 message(listID, item);
+std::string FileNameShown(const FSSpec& spec) {
+    const std::string path(reinterpret_cast<const char*>(spec.name + 1), spec.name[0]);
+    return path.substr(path.find_last_of("\\/") + 1);
+}
+
+LStr255 DocumentAlertText(int16_t item, const FSSpec* spec) {
+    constexpr size_t kMostNameBytes = 120;   // the message keeps its end
+    LStr255 text(kProgramMessagesListID, item);
+    if (spec == nullptr) {
+        if (const uint8_t at = text.FindBytes("\"@1\" ", 5, 1)) text.ReplaceRange(at, 5, "", 0);
+        return text;
+    }
+    std::string name = FileNameShown(*spec);
+    if (name.size() > kMostNameBytes)
+        name = name.substr(0, kMostNameBytes / 2) + "..." + name.substr(name.size() - kMostNameBytes / 2);
+    if (const uint8_t at = text.FindBytes("@1", 2, 1)) text.ReplaceRange(at, 2, name.data(), uint8_t(name.size()));
+    return text;
+}
+
+void TellDocumentNotOpened(const FSSpec* spec, int32_t code) {
+    int16_t item = kDocumentUnreadableItem;
+    const LStr255 reason = FileErrorReason(code);
+    if (code == fnfErr && spec != nullptr) item = kDocumentMissingItem;
+    else if (code == opWrErr) item = kDocumentBusyItem;
+    else if (reason.Length() > 0) item = kDocumentRefusedItem;
+    LStr255 message = DocumentAlertText(item, spec);
     if (TProduct* edition = TProduct::Get(false)) edition->ExpandTextMacros(message);
-    ShowAlertDialog(0, listID, message, LStr255(), kAlertKeepTitle, kAlertHideButton, kAlertHideButton);
+    ShowAlertDialog(0, kProgramMessagesListID, message, item == kDocumentRefusedItem ? reason : LStr255(),
+                    kAlertKeepTitle, kAlertHideButton, kAlertHideButton);
 }
 
 void ReplaceFirstStar(LString& text, const LString& insert) {
@@ -131,8 +157,7 @@ bool TCaelixDoc::ReadFile(const std::vector<uint8_t>& bytes, const FSSpec& name,
     if (HasDocumentExtension(name)) {
         version = BigEndianLong(bytes);
         if (version < kOldestLegacyVersion) {
-            if (gApplication != nullptr && gApplication->IsRunning())
-                TellDocumentAlert(kProgramMessagesListID, kDocumentUnreadableItem);
+            if (gApplication != nullptr && gApplication->IsRunning()) TellDocumentNotOpened(&name, 0);
             return false;
         }
         legacy = version <= kNewestLegacyVersion;
@@ -184,9 +209,7 @@ double DocumentDayOf(const TValueList& list) {
 // While a document reads its own file, empty overlay notes take the file's name.
 class StNotesFileName {
 public:
-    explicit StNotesFileName(const FSSpec& spec) {
-        const std::string path(reinterpret_cast<const char*>(spec.name + 1), spec.name[0]);
-        mName = path.substr(path.find_last_of("\\/") + 1);
+    explicit StNotesFileName(const FSSpec& spec) : mName(FileNameShown(spec)) {
         SetInfoNotesDocumentName(&mName);
     }
     ~StNotesFileName() { SetInfoNotesDocumentName(nullptr); }

@@ -4,6 +4,7 @@
 #include "foundation/core/lstring.h"
 #include "toolbox/file_spec.h"
 #include <cstdint>
+#include <string>
 #include <vector>
 
 inline constexpr OSType kDocumentFileType = 0x78444F43;   // 'xDOC'
@@ -29,14 +30,21 @@ inline constexpr int16_t kSnapshotOutputsMoreItem = 38;
 inline constexpr int16_t kWriteSnapshotsButtonItem = 39;
 inline constexpr int16_t kDontWriteSnapshotsButtonItem = 40;
 
-// List 10030 items of documents: 5 already open, 6 cannot be read, 76 missing ('@1' is the
-// file's name).
+// List 10030 items of documents ('@1' is the file's name): 5 already open, 6 cannot be read,
+// 76 missing, 80 refused by the system (its reason follows).
 inline constexpr int16_t kDocumentBusyItem = 5;
 inline constexpr int16_t kDocumentUnreadableItem = 6;
 inline constexpr int16_t kDocumentMissingItem = 76;
+inline constexpr int16_t kDocumentRefusedItem = 80;
 
-// A one-button alert with the item of the list and no second text.
-void TellDocumentAlert(int16_t listID, int16_t item);
+// The file's name as the user sees it in a folder: the last part of its path.
+std::string FileNameShown(const FSSpec& spec);
+// The text of an item of list 10030 with its "@1" the file's name; with no file (null), the
+// quoted mark and the blank after it go.
+LStr255 DocumentAlertText(int16_t item, const FSSpec* spec);
+// The alert of a document file that could not be opened, naming it (null: no file is known),
+// by the code of the failure: missing, in use, refused by the system (and why), or damaged.
+void TellDocumentNotOpened(const FSSpec* spec, int32_t code);
 // Replaces the first '*' of text by insert.
 void ReplaceFirstStar(LString& text, const LString& insert);
 // The whole data of the file; a failure throws.

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cstring>
+#include <optional>
 #include <windows.h>
 
 #include "app/documents/caelix_doc.h"
@@ -13,6 +14,7 @@
 #include "foundation/os/file_types.h"
 #include "framework/files/file_dialog.h"
 #include "foundation/os/memory_margin.h"
+#include "framework/app/application.h"
 #include "framework/framework_string_lists.h"
 #include "framework/windows/alert.h"
 #include "framework/windows/window.h"
@@ -26,7 +28,7 @@ constexpr int32_t kDocumentsOfSpareMemory = 5;
 
 // A document that could not be built: the reason, with the class or file it names.
 void TellDocumentNotMade(const LException& e) {
-    LStr255 message(kProgramMessagesListID, kDocumentUnreadableItem);
+    LStr255 message = DocumentAlertText(kDocumentUnreadableItem, nullptr);
     LStr255 second;
     const char* what = e.what();
     if (what != nullptr) second.AssignRaw(what, std::min<size_t>(std::strlen(what), 255));
@@ -40,18 +42,21 @@ TCaelixDoc* MakeDocument(Make make) {
     } catch (const LException& e) {
         TellDocumentNotMade(e);
     } catch (...) {
-        TellDocumentAlert(kProgramMessagesListID, kDocumentUnreadableItem);
+        TellDocumentNotOpened(nullptr, 0);
     }
     return nullptr;
 }
 
-// A document made for a file; null when it could not be made or the file was refused (told
-// already). A refused document is never shown and goes at once.
+// A document made for a file; null when it could not be made or the file was refused. A
+// refused document is never shown and goes at once; why is told once it is gone (while the
+// program runs: the start tells its own), so that nothing of it shows behind the alert.
 template <typename Make>
-TCaelixDoc* MakeDocumentForFile(Make make) {
+TCaelixDoc* MakeDocumentForFile(const FSSpec& spec, Make make) {
     TCaelixDoc* doc = MakeDocument(make);
     if (doc != nullptr && !doc->HasFile()) {
+        const std::optional<int32_t> refusal = doc->TakeOpenRefusal();
         delete doc;
+        if (refusal && gApplication != nullptr && gApplication->IsRunning()) TellDocumentNotOpened(&spec, *refusal);
         return nullptr;
     }
     return doc;
@@ -91,7 +96,7 @@ TCaelixDoc* TXApplication::OpenDocumentFile(const FSSpec& spec, bool mayAskToRev
         }
         return doc;
     }
-    return MakeDocumentForFile([this, &spec] { return new TCaelixDoc(this, spec); });
+    return MakeDocumentForFile(spec, [this, &spec] { return new TCaelixDoc(this, spec); });
 }
 
 TCaelixDoc* TXApplication::OpenFileByType(const FSSpec& spec) {
@@ -119,7 +124,7 @@ TCaelixDoc* TXApplication::ChooseAndOpenDocument() {
 }
 
 TCaelixDoc* TXApplication::PrintDocumentFile(const FSSpec& spec) {
-    TCaelixDoc* doc = MakeDocumentForFile([this, &spec] { return new TCaelixDoc(this, spec); });
+    TCaelixDoc* doc = MakeDocumentForFile(spec, [this, &spec] { return new TCaelixDoc(this, spec); });
     if (doc != nullptr) doc->HandleCommand(cmd_PrintOne, nullptr);
     return doc;
 }

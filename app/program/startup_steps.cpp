@@ -168,5 +168,5 @@ void TXApplication::ActOnCommandLine(const std::string& line) {
     // document tells only once the program runs).
     if (!TCaelixDoc::GetDocuments().empty()) return;
     NewDocument();
-    TellDocumentAlert(kProgramMessagesListID, kDocumentUnreadableItem);
+    TellDocumentNotOpened(&spec, 0);
 }

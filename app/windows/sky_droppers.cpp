@@ -7,6 +7,7 @@
 #include "app/documents/caelix_doc.h"
 #include "app/documents/document_texts.h"
 #include "app/documents/snapshot_action.h"
+#include "framework/files/file_error_alerts.h"
 #include "framework/framework_string_lists.h"
 #include "scene/layers/handler_list.h"
 #include "foundation/io/memory_streams.h"
@@ -41,11 +42,13 @@ void OpenDroppedDocument(TCaelixDoc& document, const FSSpec& spec) {
     // The dropped file replaces the document: changes are offered for saving first.
     if (!document.MayReplaceContents()) return;
     bool read = false;
+    int32_t code = 0;
     try {
         read = document.OpenFile(spec, false);
     } catch (...) {
+        code = FailureCode(std::current_exception());
     }
-    if (!read) TellDocumentAlert(kProgramMessagesListID, kDocumentUnreadableItem);
+    if (!read) TellDocumentNotOpened(&spec, code);
 }
 
 void ApplyDroppedOptionFile(TCaelixDoc& document, const FSSpec& spec) {

@@ -2,6 +2,7 @@
 #include "foundation/core/exceptions.h"
 #include "framework/app/application.h"
 #include "framework/files/file_dialog.h"
+#include "framework/files/file_error_alerts.h"
 #include "framework/windows/alert.h"
 #include "framework/windows/window_layering.h"
 
@@ -30,7 +31,7 @@ void LDocument::SetModified(bool modified) {
     FlagCommandStatusRefresh(true);
 }
 
-void LDocument::TellSaveFailed() { ShowListNoteAlert(kFileAlertTexts, 3, 4); }
+void LDocument::TellSaveFailed(std::exception_ptr failure) { TellFileNotSaved(FailureCode(failure)); }
 
 bool LDocument::SaveReportingFailure(void (LDocument::*step)()) {
     try {

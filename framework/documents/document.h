@@ -7,6 +7,7 @@
 #include "framework/framework_commands.h"
 #include "toolbox/file_spec.h"
 #include <cstdint>
+#include <exception>
 
 // Answers of AskSaveChanges.
 enum : int16_t { kSaveChangesSave = 1, kSaveChangesCancel = 2, kSaveChangesDiscard = 3 };
@@ -52,8 +53,8 @@ protected:
     bool SaveOrAskSaveAs();
     // Runs a save step; an exception becomes an alert and false.
     bool SaveReportingFailure(void (LDocument::*step)());
-    // The alert of a failed save.
-    static void TellSaveFailed();
+    // The alert of a failed save, telling why from the failure (the exception being handled).
+    static void TellSaveFailed(std::exception_ptr failure = std::current_exception());
 
 private:
     uint8_t mModified = 0;

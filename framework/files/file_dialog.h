@@ -3,13 +3,11 @@
 // The folder of the last confirmed choice is remembered for the next dialog that names no
 // folder of its own.
 #include "foundation/core/lstring.h"
+#include "foundation/foundation_string_lists.h"
 #include "toolbox/file_spec.h"
 #include <string>
 #include <windows.h>
 #include <commdlg.h>
-
-// Alerts of file dialogs, saves and printing.
-inline constexpr int16_t kFileAlertTexts = 10151;
 
 // What a dialog is asked to show; a chooser answers it.
 struct FileDialogRequest {

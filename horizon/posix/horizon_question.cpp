@@ -10,4 +10,4 @@ THorizonSaveAnswer AskToSaveHorizon(const std::string&) { return THorizonSaveAns
 
 // No dialog to choose a file in: nothing is saved under another name.
 bool ChooseHorizonFileToSave(const std::string&, const std::string&, FSSpec&) { return false; }
-void TellHorizonSaveFailed() {}
+void TellHorizonSaveFailed(OSErr) {}

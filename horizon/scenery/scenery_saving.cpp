@@ -25,7 +25,8 @@ bool T3DHorizonDrawer::SaveAs() {
     if (!UserSceneryFolder(true, folder)) folder.clear();
     FSSpec chosen;
     if (!ChooseHorizonFileToSave(folder, GetFileName(), chosen)) return false;
-    if (WriteText(chosen) == noErr) return true;
-    TellHorizonSaveFailed();
+    const OSErr err = WriteText(chosen);
+    if (err == noErr) return true;
+    TellHorizonSaveFailed(err);
     return false;
 }

@@ -1,4 +1,5 @@
 #include "framework/files/file_dialog.h"
+#include "framework/files/file_error_alerts.h"
 #include "framework/windows/alert.h"
 #include "horizon/horizon_drawer.h"
 #include "horizon/horizon_options.h"
@@ -51,4 +52,4 @@ bool ChooseHorizonFileToSave(const std::string& folder, const std::string& sugge
 }
 
 // The same note as a document whose save failed.
-void TellHorizonSaveFailed() { ShowListNoteAlert(kFileAlertTexts, 3, 4); }
+void TellHorizonSaveFailed(OSErr err) { TellFileNotSaved(err); }

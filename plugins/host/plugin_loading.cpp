@@ -11,6 +11,7 @@
 #include "framework/windows/alert.h"
 #include "plugins/bridge/module_image.h"
 #include "plugins/host/plugin_guard.h"
+#include "plugins/host/plugin_load_failure.h"
 #include "plugins/host/plugin_off_list.h"
 #include <algorithm>
 #include <cwctype>
@@ -218,12 +219,14 @@ void UPlugins::LoadModule(const std::wstring& folder, const std::wstring& name) 
     HMODULE module = LoadLibraryExW(LoadablePath(path, name).c_str(), nullptr,
                                     LOAD_LIBRARY_SEARCH_DLL_LOAD_DIR | LOAD_LIBRARY_SEARCH_SYSTEM32);
     if (module == nullptr) {
-        const std::wstring missing = GetLastError() == ERROR_MOD_NOT_FOUND ? MissingImport(folder, path) : std::wstring();
+        const DWORD error = GetLastError();
+        const std::wstring missing = error == ERROR_MOD_NOT_FOUND ? MissingImport(folder, path) : std::wstring();
         if (!missing.empty())
             ShowAlertDialog(0, kProgramMessagesListID, Filled(kMissingModuleItem, {Narrow(name), Narrow(missing)}),
                             LStr255(), kAlertKeepTitle, kAlertHideButton, kAlertHideButton);
         else if (!warned)
-            AlertNaming(kNotLoadedItem, name);
+            ShowAlertDialog(0, kProgramMessagesListID, Filled(kNotLoadedItem, {Narrow(name)}),
+                            ModuleLoadFailureReason(error), kAlertKeepTitle, kAlertHideButton, kAlertHideButton);
         return;
     }
     auto plugin = std::make_unique<TExternalPlugin>(module, path);

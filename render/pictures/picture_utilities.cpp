@@ -2,6 +2,7 @@
 #include "render/pictures/picture_utilities.h"
 #include "foundation/core/lstring.h"
 #include "foundation/io/safe_save.h"
+#include "framework/files/file_error_alerts.h"
 #include "framework/windows/alert.h"
 #include "render/pictures/image_codecs.h"
 #include "toolbox/win32/bitmap_info.h"
@@ -20,7 +21,8 @@ struct StConsumed {
     Handle& picture;
 };
 
-void AlertForStage(int16_t stage) {
+// The alert of the stage an export failed at; a failed write says why from its error.
+void AlertForStage(int16_t stage, OSErr err = noErr) {
     int16_t item = 0;
     switch (stage) {
     case kExportStagePrepare: item = 5; break;
@@ -28,11 +30,7 @@ void AlertForStage(int16_t stage) {
     case kExportStageWrite: item = 9; break;
     default: return;
     }
-    if (gQuietExports) return;
-    LStr255 message, explanation;
-    message.AssignStringListItem(kFileWarningsListID, item);
-    explanation.AssignStringListItem(kFileWarningsListID, int16_t(item + 1));
-    ShowAlertDialog(0, 0, message, explanation, kAlertKeepTitle, kAlertHideButton, kAlertHideButton);
+    if (!gQuietExports) TellFileNotWritten(kFileWarningsListID, item, int16_t(item + 1), err);
 }
 
 bool ReadFileBytes(const FSSpec& spec, std::vector<uint8_t>& bytes) {
@@ -283,8 +281,8 @@ bool ExportPicture(const FSSpec& spec, Handle& picture, int32_t quality, OSType 
     }
     // Written beside the target and swapped in: a failure leaves the old file. The name
     // tells the format, so no type record goes beside it.
-    if (SaveFileSafely(spec, file.data(), int32_t(file.size()), 0, 0) != 0) {
-        AlertForStage(kExportStageWrite);
+    if (const OSErr err = SaveFileSafely(spec, file.data(), int32_t(file.size()), 0, 0); err != noErr) {
+        AlertForStage(kExportStageWrite, err);
         return false;
     }
     return true;

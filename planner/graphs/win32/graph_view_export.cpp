@@ -4,6 +4,7 @@
 #include "foundation/io/safe_save.h"
 #include "foundation/time/flowing_time.h"
 #include "framework/files/file_dialog.h"
+#include "framework/files/file_error_alerts.h"
 #include "framework/windows/alert.h"
 #include "planner/graphs/graph_texts.h"
 #include "planner/graphs/win32/graph_view.h"
@@ -32,8 +33,8 @@ bool TGraphView::ExportText(const FSSpec* file) {
     const std::string text = mEngine->MakeExportText(now, mAppearance.quantity);
     // Written beside the target and swapped in: a failed write leaves the old file whole. Its
     // name tells its type, so no side record of the type is left beside it.
-    if (SaveFileSafely(*file, text.data(), int32_t(text.size()), 0, 0) != noErr) {
-        ShowListNoteAlert(kGraphTextsListID, kGraphExportFailedMessage, kGraphExportFailedExplanation);
+    if (const OSErr err = SaveFileSafely(*file, text.data(), int32_t(text.size()), 0, 0); err != noErr) {
+        TellFileNotWritten(kGraphTextsListID, kGraphExportFailedMessage, kGraphExportFailedExplanation, err);
         return false;
     }
     return true;

@@ -46,6 +46,7 @@ struct Seams {
     std::vector<bool> splashShownAtProgress;
     int printDialogs = 0;                       // print dialogs asked, each cancelled
     std::function<void()> atProgress;           // called at each progress text
+    std::function<void()> atAlert;              // called as each alert shows
 };
 inline Seams gSeams;
 
@@ -54,6 +55,7 @@ using caelix_test::Text;
 inline uint32_t AnswerAlert(const AlertRequest& request) {
     gSeams.alerts.push_back(Text(request.message));
     gSeams.explanations.push_back(Text(request.explanation));
+    if (gSeams.atAlert) gSeams.atAlert();
     if (gSeams.answers.empty()) return kAlertAnswerOK;
     const uint32_t answer = gSeams.answers.front();
     gSeams.answers.pop_front();

@@ -230,8 +230,9 @@ TEST_F(Startup, ASecondStartHandsOverItsDocument) {
     EXPECT_NE(refused[0].find("handed.bat"), std::string::npos) << refused[0];
 }
 
-// A file that is missing, empty, of random bytes or cut short is told, by its name when it
-// is missing, and refused before any window is made for it.
+// A file that is missing, empty, of random bytes or cut short is told by its name, and
+// refused before any window is made for it; an old binary document cut short, refused once
+// its window was made, is told only when that window is gone.
 TEST_F(Startup, AHandedOverFileThatIsNoDocumentMakesNoWindow) {
     Start();
     Docs()[0]->SaveAs(Spec(DocPath("whole.cxf")), FourCC("****"));
@@ -241,8 +242,15 @@ TEST_F(Startup, AHandedOverFileThatIsNoDocumentMakesNoWindow) {
     std::ofstream(DocPath("empty.cxf"), std::ios::binary);
     std::ofstream(DocPath("noise.cxf"), std::ios::binary) << "\x01\x02\x03\x04 not a sky";
     std::ofstream(DocPath("cut.cxf"), std::ios::binary) << whole.substr(0, whole.size() / 2);
+    std::ofstream(DocPath("old.cxf"), std::ios::binary) << std::string("\0\0\0\x05", 4) << "cut short here";
     const int windows = CountThreadWindows();
-    for (const char* name : {"gone.cxf", "empty.cxf", "noise.cxf", "cut.cxf"}) {
+    int windowsAtAlert = 0;
+    size_t documentsAtAlert = 0;
+    gSeams.atAlert = [&] {
+        windowsAtAlert = CountThreadWindows();
+        documentsAtAlert = Docs().size();
+    };
+    for (const char* name : {"gone.cxf", "empty.cxf", "noise.cxf", "cut.cxf", "old.cxf"}) {
         gSeams.alerts.clear();
         const std::string line = "\"" + DocPath(name) + "\"";
         COPYDATASTRUCT data{kHandOverTag, DWORD(line.size()), const_cast<char*>(line.data())};
@@ -250,11 +258,14 @@ TEST_F(Startup, AHandedOverFileThatIsNoDocumentMakesNoWindow) {
         RunMainLoopWork();
         ASSERT_EQ(gSeams.alerts.size(), 1u) << name;
         const bool missing = std::string(name) == "gone.cxf";
-        EXPECT_EQ(gSeams.alerts[0].find(name) != std::string::npos, missing) << gSeams.alerts[0];
+        EXPECT_NE(gSeams.alerts[0].find(std::string("\"") + name + "\""), std::string::npos) << gSeams.alerts[0];
         EXPECT_EQ(gSeams.alerts[0].find("damaged") != std::string::npos, !missing) << gSeams.alerts[0];
         EXPECT_EQ(Docs().size(), 1u) << name;
         EXPECT_EQ(CountThreadWindows(), windows) << name;
+        EXPECT_EQ(documentsAtAlert, 1u) << name;
+        EXPECT_EQ(windowsAtAlert, windows) << name;
     }
+    gSeams.atAlert = nullptr;
 }
 
 TEST_F(Startup, WithoutSolarSystemDataTheStartEndsAndLeavesNothing) {

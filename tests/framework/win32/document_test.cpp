@@ -184,6 +184,49 @@ TEST_F(Documents, SaveWritesTheFileAndRevertReadsItBack) {
     delete doc;
 }
 
+// The save alert says what went wrong, from the error: a read-only file is no full disk.
+TEST_F(Documents, ASaveThatFailsSaysWhyFromTheError) {
+    const std::string readOnly = "Access was denied: the file or its folder is read-only, or you may not use it. "
+                                 "Choose another file or folder.";
+    const std::string general = "The file on disk is unchanged. Check that the disk has enough free space and that "
+                                "the file is not in use, then try again.";
+    enum class Kind { readOnly, held, noFolder, swapFails };
+    const struct {
+        Kind kind;
+        CommandT command;
+        std::string explanation;
+    } cases[] = {
+        {Kind::readOnly, cmd_Save, readOnly},
+        {Kind::readOnly, cmd_SaveAs, readOnly},
+        {Kind::held, cmd_Save, "Another program is using the file. Close it there, then try again."},
+        {Kind::noFolder, cmd_SaveAs, "Its folder or disk is not there."},
+        {Kind::swapFails, cmd_Save, general},
+    };
+    for (const auto& c : cases) {
+        gAlerts.clear();
+        TextDoc* doc = WithFile("kept.cxf", "old");
+        doc->Edit("new");
+        const std::string path = folder + "kept.cxf";
+        HANDLE held = INVALID_HANDLE_VALUE;
+        gChosenPath = path;
+        if (c.kind == Kind::readOnly) SetFileAttributesA(path.c_str(), FILE_ATTRIBUTE_READONLY);
+        if (c.kind == Kind::held)
+            held = CreateFileA(path.c_str(), GENERIC_READ | GENERIC_WRITE, 0, nullptr, OPEN_EXISTING, 0, nullptr);
+        if (c.kind == Kind::noFolder) gChosenPath = folder + "gone\\kept.cxf";
+        if (c.kind == Kind::swapFails) caelix_io::FailNthReplaceForTesting(1);
+        doc->HandleCommand(c.command, nullptr);
+        if (held != INVALID_HANDLE_VALUE) CloseHandle(held);
+        SetFileAttributesA(path.c_str(), FILE_ATTRIBUTE_NORMAL);
+        caelix_io::FailNthReplaceForTesting(0);
+        EXPECT_EQ(ReadFile(path), "old") << int(c.kind);
+        ASSERT_EQ(gAlerts.size(), 1u) << int(c.kind);
+        EXPECT_EQ(Text(gAlerts[0].message), "The document could not be saved.") << int(c.kind);
+        EXPECT_EQ(Text(gAlerts[0].explanation), c.explanation) << int(c.kind) << " " << c.command;
+        delete doc;
+        DeleteFileA(path.c_str());
+    }
+}
+
 TEST_F(Documents, ASaveThatFailsAtTheSwapKeepsTheOldFileAndTheModifiedDocument) {
     TextDoc* doc = WithFile("night.cxf", "old and whole");
     doc->Edit("new");

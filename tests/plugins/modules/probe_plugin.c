@@ -1,7 +1,8 @@
 /* A plug-in module for the host's tests. What it answers depends on the name it is copied
  * under: "refused" declines to load, "telescope" claims the telescope, "floating" asks for a
  * floating window, "crashopen", "crashdraw", "crashgo" and "crashhook" fault in that call,
- * "throwopen" raises an exception nothing catches, "version<n>" answers interface version n;
+ * "throwopen" raises an exception nothing catches, "version<n>" answers interface version n,
+ * "failstart" and "crashstart" fail and fault as the system loads them;
  * every copy logs the selectors it receives and calls back into the
  * program, keeping what the calls answered for the tests to read. */
 #include "plugins/sdk/caelix_plugin.h"
@@ -253,6 +254,8 @@ BOOL WINAPI DllMain(HINSTANCE instance, DWORD reason, LPVOID reserved) {
         for (i = 0; name[i] != 0 && i + 1 < MAX_PATH; ++i)
             gName[i] = (char)((name[i] >= 'A' && name[i] <= 'Z') ? name[i] + 32 : name[i]);
         gName[i] = 0;
+        if (Named("crashstart")) Crash();
+        if (Named("failstart")) return FALSE;
     }
     return TRUE;
 }

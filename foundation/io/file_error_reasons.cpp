@@ -1,0 +1,27 @@
+#include "foundation/io/file_error_reasons.h"
+#include "toolbox/result_codes.h"
+
+namespace {
+constexpr int16_t kAccessDeniedItem = 9, kDiskFullItem = 10, kInUseItem = 11, kNoFolderItem = 12;
+constexpr int16_t kBadNameItem = 13, kNoFileItem = 14;
+constexpr int32_t kFileLockedErr = -45, kVolumeLockedErr = -46, kWritePermissionErr = -61;
+}  // namespace
+
+int16_t FileErrorReasonItem(int32_t code) {
+    switch (code) {
+    case permErr:
+    case wPrErr:
+    case kFileLockedErr:
+    case kVolumeLockedErr:
+    case kWritePermissionErr: return kAccessDeniedItem;
+    case dskFulErr:
+    case dirFulErr: return kDiskFullItem;
+    case fBsyErr:
+    case opWrErr: return kInUseItem;
+    case dirNFErr:
+    case nsvErr: return kNoFolderItem;
+    case bdNamErr: return kBadNameItem;
+    case fnfErr: return kNoFileItem;
+    default: return 0;
+    }
+}
