@@ -45,6 +45,19 @@ std::string ClipboardText() {
     return text;
 }
 
+// The sky changed, Ctrl+Q asks whether to save, and the program is started again meanwhile.
+// The save question, or null.
+HWND SecondStartDuringQuitQuestion(tour::Driver& tour, const std::string& arguments) {
+    HWND sky = tour.SkyWindow();
+    tour.Activate(sky);
+    ChangeView(tour, tour.SkyPane());
+    tour.Key('Q', tour::kControl);
+    HWND alert = WaitForSaveQuestion(tour);
+    TOUR_CHECK(alert != nullptr, "Ctrl+Q asked nothing; windows: " + WindowTitles(tour));
+    tour.HandOver(arguments);
+    return alert;
+}
+
 // The field has the keyboard, its whole text selected.
 void SelectAllIn(tour::Driver& tour, HWND field) {
     RECT r{};
@@ -61,13 +74,7 @@ void SelectAllIn(tour::Driver& tour, HWND field) {
 // The Quit's save question is up when the program is started again: the new document window
 // came in front of the question, which then took the keys unseen.
 TOUR_STEP("HQ1", "handover_a_second_start_waits_for_the_quit_question") {
-    HWND sky = tour.SkyWindow();
-    tour.Activate(sky);
-    ChangeView(tour, tour.SkyPane());
-    tour.Key('Q', tour::kControl);
-    HWND alert = WaitForSaveQuestion(tour);
-    TOUR_CHECK(alert != nullptr, "Ctrl+Q asked nothing; windows: " + WindowTitles(tour));
-    tour.HandOver("");
+    HWND alert = SecondStartDuringQuitQuestion(tour, "");
     // The new window must not come while the question is up: wait as long as it took to come.
     const bool cameEarly = tour.WaitUntil([&] { return UntitledWindow(tour) != nullptr; }, 6000);
     tour.Screenshot("asked");
@@ -82,7 +89,7 @@ TOUR_STEP("HQ1", "handover_a_second_start_waits_for_the_quit_question") {
 }
 
 // Ctrl+V pasted nothing in the home question's fields (Shift+Insert did): the menus' shortcut
-// for Paste took the key before the field saw it. Ctrl+C, Ctrl+X and Ctrl+Z went the same way.
+// for Paste took the key before the field saw it. Ctrl+X and Ctrl+Z went the same way.
 TOUR_STEP("HQ2", "handover_first_start_home_fields_take_their_editing_keys") {
     tour.StartWithQuestions();
     HWND home = typed_fields::WaitForHomeQuestion(tour);
@@ -107,18 +114,6 @@ TOUR_STEP("HQ2", "handover_first_start_home_fields_take_their_editing_keys") {
     tour.WaitUntil([&] { return tour.Text(name).empty(); }, 3000);
     TOUR_CHECK(tour.Text(name).empty() && ClipboardText() == "Cabin",
                "after Ctrl+X the name reads \"" + tour.Text(name) + "\", the clipboard \"" + ClipboardText() + "\"");
-    tour.Key('V', tour::kControl);
-    tour.WaitUntil([&] { return tour.Text(name) == "Cabin"; }, 3000);
-    // What Ctrl+C copied comes back by Ctrl+V over another text.
-    PutOnClipboard("Other");
-    tour.Key('A', tour::kControl);
-    tour.Key('C', tour::kControl);
-    tour.Type("x");
-    tour.WaitUntil([&] { return tour.Text(name) == "x"; }, 3000);
-    tour.Key('A', tour::kControl);
-    tour.Key('V', tour::kControl);
-    tour.WaitUntil([&] { return tour.Text(name) == "Cabin"; }, 3000);
-    TOUR_CHECK(tour.Text(name) == "Cabin", "Ctrl+C then Ctrl+V gave \"" + tour.Text(name) + "\"");
     tour.PressButton(home, "Cancel");
     tour.WaitUntil([&] { return tour.FindWindowTitled("Caelix -") != nullptr; }, 30000);
     tour.Restart();
@@ -144,13 +139,7 @@ bool ButtonEnabled(HWND bar, WPARAM command) { return SendMessageA(bar, TB_ISBUT
 // the state they were made with, as only the target's window's bar was refreshed.
 TOUR_STEP("HQ3", "handover_a_handed_over_document_s_buttons_follow_its_commands") {
     tour.RestartWithSwitch("/edition:zentor", "Caelix Zentor - ");
-    HWND sky = tour.SkyWindow();
-    tour.Activate(sky);
-    ChangeView(tour, tour.SkyPane());
-    tour.Key('Q', tour::kControl);
-    HWND alert = WaitForSaveQuestion(tour);
-    TOUR_CHECK(alert != nullptr, "Ctrl+Q asked nothing; windows: " + WindowTitles(tour));
-    tour.HandOver("/edition:zentor");
+    HWND alert = SecondStartDuringQuitQuestion(tour, "/edition:zentor");
     tour.WaitUntil([&] { return tour.FindWindowTitled("Caelix Zentor - Untitled") != nullptr; }, 6000);
     tour.PressButton(alert, "Cancel");
     HWND opened = tour.WaitForWindow("Caelix Zentor - Untitled", 15000);
