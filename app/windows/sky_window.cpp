@@ -271,6 +271,8 @@ void TSkyWindow::OnCreationComplete() {
     if (TProduct* edition = TProduct::Get(false); edition != nullptr && edition->HasAdvancedFeatures()) {
         if (HWND bar = CreateSkyButtonBar(GetWindowHandle(), ApplicationWindowSettings().toolbarShown != 0)) {
             SetToolbarWindow(bar);
+            // Its buttons are made enabled: the next pass sets them from the commands.
+            FlagCommandStatusRefresh(true);
             RECT client{};
             GetClientRect(GetWindowHandle(), &client);
             OnNativeResize(int16_t(client.right), int16_t(client.bottom));

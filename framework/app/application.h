@@ -20,8 +20,8 @@ public:
     virtual void ShowAboutWindow() {}
     virtual void RequestQuit(OSType saveOption);
     virtual void RefreshMenus();
-    // The buttons of the target's window's toolbar take their enabled and marked states from
-    // the target's command status.
+    // The buttons of each window's toolbar take their enabled and marked states from the
+    // command status of the window's target (the latent one of a window behind).
     virtual void RefreshToolbar();
     virtual void InitializeProgram() {}
     virtual void PrepareToolbox() {}

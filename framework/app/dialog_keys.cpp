@@ -36,23 +36,6 @@ LWindow* FrameworkRootOf(HWND window) {
     return IsFrameworkWindow(root) ? LWindow::FindByNativeHandle(root) : nullptr;
 }
 
-// The keys a text field uses itself: select all, copy, cut, paste and undo.
-bool IsTextEditingKey(const MSG& message) {
-    char name[16] = {};
-    GetClassNameA(message.hwnd, name, sizeof name);
-    if (_stricmp(name, "edit") != 0) return false;
-    if (!Held(VK_CONTROL) || Held(VK_MENU)) return false;
-    switch (message.wParam) {
-    case 'A':
-    case 'C':
-    case 'V':
-    case 'X': return !Held(VK_SHIFT);
-    // A field with no typing of its own to undo leaves Ctrl+Z to the document's undo.
-    case 'Z': return !Held(VK_SHIFT) && SendMessageA(message.hwnd, EM_CANUNDO, 0, 0) != 0;
-    case VK_INSERT: return true;
-    default: return false;
-    }
-}
 
 // How a push button closes its window: 1 cancels, 2 closes, 3 is its OK; 0 neither.
 int ClosingRank(LPushButton& button) {
@@ -334,6 +317,23 @@ bool OfferToDialogKeys(MSG& message) {
     if (button == nullptr) return false;
     button->FakeClickOnPart(kControlPartForKeys);
     return true;
+}
+
+bool IsTextEditingKey(const MSG& message) {
+    char name[16] = {};
+    GetClassNameA(message.hwnd, name, sizeof name);
+    if (_stricmp(name, "edit") != 0) return false;
+    if (!Held(VK_CONTROL) || Held(VK_MENU)) return false;
+    switch (message.wParam) {
+    case 'A':
+    case 'C':
+    case 'V':
+    case 'X': return !Held(VK_SHIFT);
+    // A field with no typing of its own to undo leaves Ctrl+Z to the document's undo.
+    case 'Z': return !Held(VK_SHIFT) && SendMessageA(message.hwnd, EM_CANUNDO, 0, 0) != 0;
+    case VK_INSERT: return true;
+    default: return false;
+    }
 }
 
 bool OfferShortcutFromChild(MSG& message, HACCEL table) {

@@ -50,6 +50,10 @@ bool IsCancellingMessage(const MSG& message);
 // has the keys in another window, or as Escape by the active window's closing button.
 bool OfferToDialogKeys(MSG& message);
 
+// The keys a text field uses itself: select all, copy, cut, paste and undo (of its own
+// typing). No menu shortcut takes them, in a modal pass as in the main loop.
+bool IsTextEditingKey(const MSG& message);
+
 // A shortcut of the menus typed while a native child control of a framework window has the
 // keyboard goes to that window's menus; the editing keys of a text field stay with it.
 bool OfferShortcutFromChild(MSG& message, HACCEL table);

@@ -71,10 +71,25 @@ int HandOverToRunningInstance(std::string_view commandLine) {
     return sent != 0 && answer == TRUE ? 0 : 1;
 }
 
+namespace {
+
+// What a second start asks for waits for the main loop: a modal question up now (a save
+// question of the quit, a dialog) is answered first, so that no window comes in front of it;
+// a quit that the answer carries out ends the loop, and the work with it.
+void OpenHandedOverLater(ProgramArguments arguments) {
+    PostMainLoopWork([arguments = std::move(arguments)] {
+        if (!ApplicationRuns()) return;
+        if (arguments.path.empty()) gApplication->HandleCommand(cmd_New, nullptr);
+        else OpenHandedOverArguments(arguments);
+    });
+}
+
+}  // namespace
+
 void ReceiveWakeupArguments(HWND frame, WPARAM parameter) {
     if (!ApplicationRuns() || parameter != 0) return;
     SetFocus(frame);
-    gApplication->HandleCommand(cmd_New, nullptr);
+    OpenHandedOverLater({});
 }
 
 bool ReceiveHandedOverCommandLine(HWND frame, const COPYDATASTRUCT* data) {
@@ -84,13 +99,9 @@ bool ReceiveHandedOverCommandLine(HWND frame, const COPYDATASTRUCT* data) {
     // The data lives only during this call: copy it before anything else runs.
     const std::string line(static_cast<const char*>(data->lpData), data->cbData);
     SetFocus(frame);
-    // The second start waits for this answer: the file is opened from the main loop, where
-    // what it asks or tells does not keep the sender waiting.
-    PostMainLoopWork([arguments = ParseProgramCommandLine(line)] {
-        if (!ApplicationRuns()) return;
-        if (arguments.path.empty()) gApplication->HandleCommand(cmd_New, nullptr);
-        else OpenHandedOverArguments(arguments);
-    });
+    // The second start waits for this answer: what the file asks or tells must not keep
+    // the sender waiting.
+    OpenHandedOverLater(ParseProgramCommandLine(line));
     return true;
 }
 

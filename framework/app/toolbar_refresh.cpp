@@ -1,15 +1,26 @@
-// LApplication::RefreshToolbar: the toolbar of the target's window follows the command status.
+// LApplication::RefreshToolbar: every window's toolbar follows its own commands' status.
 #include "framework/app/application.h"
 #include "framework/windows/window.h"
 #include <commctrl.h>
 
-void LApplication::RefreshToolbar() {
-    LCommander* target = GetTarget();
-    LWindow* window = nullptr;
-    for (LCommander* c = target; c != nullptr && window == nullptr; c = c->GetSuperCommander())
-        window = dynamic_cast<LWindow*>(c);
-    HWND bar = window != nullptr ? window->GetToolbarWindow() : nullptr;
-    if (bar == nullptr) return;
+namespace {
+
+bool IsInChain(LCommander* commander, const LCommander* of) {
+    for (; commander != nullptr; commander = commander->GetSuperCommander())
+        if (commander == of) return true;
+    return false;
+}
+
+// The commander that answers for the window: the target when it is inside the window, else
+// the one that becomes the target when the window comes in front.
+LCommander* AskerFor(LWindow& window, LCommander* target) {
+    if (IsInChain(target, &window)) return target;
+    LCommander* asker = &window;
+    while (LCommander* sub = asker->GetLatentSubCommander()) asker = sub;
+    return asker;
+}
+
+void RefreshButtons(HWND bar, LCommander& asker) {
     const int count = int(SendMessageA(bar, TB_BUTTONCOUNT, 0, 0));
     for (int i = 0; i < count; ++i) {
         TBBUTTON button{};
@@ -18,8 +29,18 @@ void LApplication::RefreshToolbar() {
         bool enabled = false, usesMark = false;
         uint16_t mark = 0;
         unsigned char text[256] = {0};
-        target->QueryCommandStatus(button.idCommand, enabled, usesMark, mark, text);
+        asker.QueryCommandStatus(button.idCommand, enabled, usesMark, mark, text);
         SendMessageA(bar, TB_ENABLEBUTTON, WPARAM(button.idCommand), MAKELPARAM(enabled ? TRUE : FALSE, 0));
         SendMessageA(bar, TB_CHECKBUTTON, WPARAM(button.idCommand), MAKELPARAM(usesMark && mark != 0 ? TRUE : FALSE, 0));
     }
+}
+
+}  // namespace
+
+// A window made behind the target's (a second start's document) shows its own state too,
+// not the buttons' enabled defaults.
+void LApplication::RefreshToolbar() {
+    LCommander* target = GetTarget();
+    for (LWindow* window : LWindow::GetWindowList())
+        if (HWND bar = window->GetToolbarWindow()) RefreshButtons(bar, *AskerFor(*window, target));
 }

@@ -80,7 +80,7 @@ int32_t StDialogHandler::RunOnce() {
         // field, which settles its value before the default button reads it.
         const bool returnKey = gCurrentMessage.message == WM_KEYDOWN && gCurrentMessage.wParam == VK_RETURN;
         bool used = (!returnKey || FetchActiveModalWindow() != nullptr) && OfferToDialogKeys(gCurrentMessage);
-        if (!used && gAcceleratorTable != nullptr)
+        if (!used && gAcceleratorTable != nullptr && !IsTextEditingKey(gCurrentMessage))
             used = TranslateAcceleratorA(gCurrentMessage.hwnd, gAcceleratorTable, &gCurrentMessage) != 0;
         if (!used) {
             TranslateMessage(&gCurrentMessage);

@@ -123,8 +123,11 @@ TEST_F(FirstInstance, ASecondStartWithoutArgumentsAsksForANewDocument) {
     ChildProgram second("");
     ASSERT_TRUE(second.Started());
     EXPECT_EQ(second.WaitForExit(), 0);
-    RunMainLoopWork();   // the handed-over line is taken from the main loop
+    // A modal loop may be what dispatches the wake-up: no window comes in front of its
+    // question, the new document waits for the main loop.
     PumpPending();
+    EXPECT_TRUE(app->commands.empty());
+    RunMainLoopWork();
     EXPECT_EQ(app->commands, std::vector<CommandT>{cmd_New});
     EXPECT_TRUE(app->opened.empty());
 }
