@@ -149,6 +149,9 @@ PrintOutcome PrintSelf(TCaelixDoc& document, bool ask) {
 
     const PrintPage page{GetDeviceCaps(gRecord.hDC, HORZRES), GetDeviceCaps(gRecord.hDC, VERTRES),
                          GetDeviceCaps(gRecord.hDC, LOGPIXELSX)};
+    // The information block is measured in the letters it prints with: the printer's points.
+    const double perPoint = page.dotsPerInch / 72.0;
+    scene->SetPrintScales(perPoint, perPoint);
     int32_t infoHeight = 0;
     if (auto* info = dynamic_cast<TInfoLayer*>(situation->FindLayer(kInfoLayerKind)))
         infoHeight = info->BeginTextBlock(scene);

@@ -97,7 +97,10 @@ int16_t TPanorama::LocatePicture(const std::string& folder) {
 void TPanorama::SetUpGeometry(std::vector<TPanoramaChunk>& chunks) {
     SetUpChunkGeometry(chunks);
     mAxis = UnitAtDegrees(axisLongitude, axisLatitude);
-    mStep = chunks.empty() ? 0.0 : span * kDegree / double(chunks.size());
+}
+
+double TPanorama::StepOf(const std::vector<TPanoramaChunk>& chunks) const {
+    return chunks.empty() ? 0.0 : span * kDegree / double(chunks.size());
 }
 
 bool TPanorama::ReadFromValueList(const TValueList& d) {

@@ -90,7 +90,9 @@ public:
     const std::vector<TPanoramaChunk>& SoftwareChunks() const { return mSoftwareChunks; }
     bool IsLoaded() const { return mLoaded; }
     int16_t LookupResult() const { return mLookupResult; }
-    double Step() const { return mStep; }
+    // The angle about the axis that each chunk of the list covers. The two lists can have
+    // different counts (a print draws in software while the screen keeps its textures).
+    double StepOf(const std::vector<TPanoramaChunk>& chunks) const;
     const TCartesian& Axis() const { return mAxis; }
 
     // The picture's skyline: for columns evenly across it, the fraction of its height (from
@@ -137,7 +139,6 @@ private:
     bool mTried = false;
     bool mWholeAveraged = false;   // the software path's picture has its rows averaged
     TCartesian mAxis;
-    double mStep = 0.0;
     static constexpr int16_t kNotLookedUp = -1234;
 };
 

@@ -325,7 +325,7 @@ bool TPanorama::Draw(TScene& scene, const FRect& view, double opacityOffset, con
         for (TPanoramaVertex& corner : chunk.corners) Project(corner, pass);
     }
     // The chunks run clockwise about the axis: the half step turns the other way.
-    const double halfStep = -mStep / 2;
+    const double halfStep = -StepOf(chunks) / 2;
     for (TPanoramaChunk& chunk : chunks) {
         pass.texture = chunk.textureName;
         DrawQuad(chunk.corners[0], chunk.corners[1], chunk.corners[2], chunk.corners[3], halfStep, 1, pass);

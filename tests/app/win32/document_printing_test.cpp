@@ -17,6 +17,7 @@
 #include "framework/windows/alert.h"
 #include "foundation/time/flowing_time.h"
 #include "app/preferences/preferences.h"
+#include "layers/info/info_layer.h"
 #include "scene/layers/layer.h"
 #include "scene/options/options_manager.h"
 #include "scene/pane/scene.h"
@@ -41,6 +42,7 @@ struct StandInPrinter {
     uint32_t* bits = nullptr;
     int width = 0;
     int height = 0;
+    int dotsPerInch = 96;
     bool confirm = true;
     int startDocResult = 1;
     int dialogs = 0;
@@ -87,6 +89,7 @@ public:
         points.clear();
         QDRect frame;
         scene.GetFrameRectInWindow(frame);
+        frameBottom = frame.bottom;
         for (const TCartesian& d : directions) {
             FPoint p;
             if (!scene.GetProjector().ProjectFromFrame(4, d, p)) p = FPoint{-1000, -1000};
@@ -96,6 +99,7 @@ public:
     std::vector<TCartesian> directions;
     std::vector<POINT> points;
     int printedFrames = 0;
+    int frameBottom = 0;
 };
 
 class DocumentPrinting : public ProgramRun {
@@ -114,6 +118,7 @@ protected:
         HDC screen = GetDC(nullptr);
         gPrinter.width = GetDeviceCaps(screen, HORZRES);
         gPrinter.height = GetDeviceCaps(screen, VERTRES);
+        gPrinter.dotsPerInch = GetDeviceCaps(screen, LOGPIXELSX);
         ReleaseDC(nullptr, screen);
         const BITMAPINFO info = TopDownBitmapInfo(gPrinter.width, gPrinter.height);
         void* bits = nullptr;
@@ -225,6 +230,26 @@ TEST_F(DocumentPrinting, AJobOnOnePageGivesTheSceneBackAndLeavesNoGdiObject) {
     EXPECT_FALSE(scene->IsPrinting());
     // The printer's DC went with the job; the bitmap is the test's own.
     EXPECT_EQ(GdiObjects(), before);
+}
+
+// The information block under the sky is measured in the printed size of its letters (the
+// printer's points), so the sky leaves it room enough to end above the page's foot.
+TEST_F(DocumentPrinting, TheSkyLeavesTheInformationBlockItsPrintedHeight) {
+    auto* info = dynamic_cast<TInfoLayer*>(doc->GetSituation()->FindLayer(kInfoLayerKind));
+    ASSERT_NE(info, nullptr);
+    info->GetOptions()->SetEnabled(true);
+    PagePoints hooks;
+    const TScopedField pluginHooks(SceneServices, InstallSceneServices, &TSceneServices::pluginHooks, &hooks);
+    EXPECT_EQ(PrintSelf(*doc, true), PrintOutcome::kPrinted);
+    ASSERT_EQ(hooks.printedFrames, 1);
+    // The block as the printed page draws it, at the stand-in printer's points.
+    const double perPoint = gPrinter.dotsPerInch / 72.0;
+    scene->SetPrinting(true);
+    scene->SetPrintScales(perPoint, perPoint);
+    const int16_t block = info->BeginTextBlock(scene);
+    scene->SetPrinting(false);
+    ASSERT_GT(block, 0);
+    EXPECT_EQ(hooks.frameBottom, gPrinter.height - block);
 }
 
 TEST_F(DocumentPrinting, AFailingJobStillGivesTheSceneBack) {
