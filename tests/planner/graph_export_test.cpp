@@ -80,7 +80,7 @@ TEST_F(GraphSky, TheExportHas101LinesAcrossTheSpan) {
         // Field 4 is the highest altitude of the three, in degrees, and each object's own
         // value column holds its altitude.
         EXPECT_GE(std::stod(f[3]), std::stod(f[26]) - 1e-4);
-        EXPECT_NEAR(std::stod(f[20]), std::stod(f[26]), 1e-3) << i;
+        EXPECT_NEAR(std::stod(f[21]), std::stod(f[26]), 1e-3) << i;
         EXPECT_LE(std::stod(f[3]), 90.0);
     }
     EXPECT_EQ(Fields(lines[50])[0], "2460482.000000");

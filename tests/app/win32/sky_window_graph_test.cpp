@@ -210,7 +210,6 @@ TEST_F(SkyWindowGraph, ThePopupChoosesTheQuantityAndTheSpan) {
     TGraphPopupHelper(131, true, *graph).TrackPopup(graph, QDPoint{40, 100});
     EXPECT_EQ(graph->GetEngine().GetSpan(), 7.0);
     SetPopupMenuChooser(nullptr);
-    ASSERT_EQ(graph.GetAppearance().quantity, kGraphMagnitude);
 }
 
 TEST_F(SkyWindowGraph, CopyLeavesABitmapOfThePanesSizeOnTheClipboard) {
@@ -589,6 +588,7 @@ void ChooseMagnitude(TGraphView& graph) {
     gChosen = kGraphQuantityCommands[2];
     TGraphPopupHelper(131, true, graph).TrackPopup(&graph, QDPoint{40, 100});
     SetPopupMenuChooser(nullptr);
+    ASSERT_EQ(graph.GetAppearance().quantity, kGraphMagnitude);
 }
 
 // The magnitude labels are negative ("-20.00" is the top one for the Sun): the minus sign shows
@@ -620,7 +620,9 @@ TEST_F(SkyWindowGraph, MagnitudeLabelsShowTheirMinusSign) {
 // The Sun, the brightest of the two, sets the top of the magnitude scale: its curve lies a
 // few rows into the plot, not flush against the title strip where it reads as the edge.
 TEST_P(SkyWindowGraphPaths, TheHighestCurveShowsBelowThePlotsTop) {
-    if (GetParam()) ASSERT_TRUE(graph->AttachOpenGLDrawer()) << "OpenGL is needed (llvmpipe under Xvfb)";
+    if (GetParam()) {
+        ASSERT_TRUE(graph->AttachOpenGLDrawer()) << "OpenGL is needed (llvmpipe under Xvfb)";
+    }
     ChooseMagnitude(*graph);
     scene->DrawNow();
     const GraphFrame frame(*graph);
