@@ -1,5 +1,6 @@
 // The graph's text export: a line of column titles, then one tab-separated line per instant
-// across the span, each field followed by a tab, lines ending in CR LF.
+// across the span, each field followed by a tab, lines ending in CR LF. Each graphed object
+// has its own value column; the highest of them stands beside the reference.
 #include <algorithm>
 #include <limits>
 #include <string>
@@ -40,13 +41,15 @@ void Number(std::string& out, double value) {
 void Empty(std::string& out) { out.push_back('\t'); }
 
 // The titles of the columns, in the line's own form: six for the instant and the reference,
-// six more for each graphed object.
+// seven more for each graphed object.
 void TitleLine(std::string& out, int32_t objects) {
     for (int16_t item = kGraphFirstExportTitle; item < kGraphFirstExportTitle + 6; ++item)
         Field(out, LStr255(kGraphTextsListID, item));
     for (int32_t k = 0; k < objects; ++k)
-        for (int16_t item = kGraphFirstObjectTitle; item < kGraphFirstObjectTitle + 6; ++item)
+        for (int16_t item = kGraphFirstObjectTitle; item < kGraphFirstObjectTitle + 6; ++item) {
             Field(out, LStr255(kGraphTextsListID, item));
+            if (item == kGraphFirstObjectTitle) Field(out, LStr255(kGraphTextsListID, kGraphObjectValueTitle));
+        }
     out += "\r\n";
 }
 
@@ -59,27 +62,35 @@ void Direction(std::string& out, const TCartesian& v, bool horizon = false) {
     Number(out, s.latitude * kDegreesPerRadian);
 }
 
+// Object k's value in the quantity's own unit (degrees for angles, the magnitude, AU); not a
+// number where the object has none.
+float ExportValue(const GraphSample& sample, int32_t k) {
+    const float raw = sample.quantity == kGraphApparentSize ? sample.radii[k] : sample.values[k];
+    if (!IsKnownGraphValue(raw) || (sample.quantity == kGraphApparentSize && raw == kGraphNoRadius))
+        return std::numeric_limits<float>::quiet_NaN();
+    if (sample.quantity == kGraphMagnitude) return -raw;
+    if (sample.quantity == kGraphDistance) return raw;
+    return float(raw * kDegreesPerRadian);
+}
+
+void NumberOrEmpty(std::string& out, float value) {
+    // A value nobody has is left empty, as the plot leaves it out.
+    if (IsKnownGraphValue(value)) Number(out, value);
+    else Empty(out);
+}
+
 }  // namespace
 
-// The largest value of the objects in the quantity's own unit (degrees for angles, the
-// magnitude, AU), with no floor: the plot's floor (the horizon for altitudes) would write a
-// false 0 where every object stands below it. Not a number where no object has a value.
-float TGraphingEngine::ComputeGroupValue(double julianDay, int32_t quantity, TCartesian& reference) {
-    GraphSample sample;
-    sample.time = julianDay;
-    sample.quantity = quantity;
-    ComputeSample(sample, reference, false, false);
+// The largest value of the objects (the brightest for magnitudes), with no floor: the plot's
+// floor (the horizon for altitudes) would write a false 0 where every object stands below it.
+// Not a number where no object has a value.
+float TGraphingEngine::ComputeGroupValue(const GraphSample& sample) const {
     const int32_t n = std::min(mSituation->GetSelectionList().GetCount(), kGraphCurveCount);
-    float top = std::numeric_limits<float>::quiet_NaN();
-    for (int32_t k = 0; k < n; ++k) {
-        const float value = quantity == kGraphApparentSize ? sample.radii[k] : sample.values[k];
-        if (quantity == kGraphApparentSize && value == kGraphNoRadius) continue;
-        if (IsKnownGraphValue(value) && (!IsKnownGraphValue(top) || value > top)) top = value;
-    }
-    if (!IsKnownGraphValue(top)) return top;
-    if (quantity == kGraphMagnitude) return -top;
-    if (quantity == kGraphDistance) return top;
-    return float(top * kDegreesPerRadian);
+    auto raw = [&](int32_t k) { return sample.quantity == kGraphApparentSize ? sample.radii[k] : sample.values[k]; };
+    int32_t highest = -1;
+    for (int32_t k = 0; k < n; ++k)
+        if (IsKnownGraphValue(ExportValue(sample, k)) && (highest < 0 || raw(k) > raw(highest))) highest = k;
+    return highest < 0 ? std::numeric_limits<float>::quiet_NaN() : ExportValue(sample, highest);
 }
 
 void TGraphingEngine::WriteExportRow(double julianDay, int32_t quantity, std::string& out) {
@@ -95,11 +106,12 @@ void TGraphingEngine::WriteExportRow(double julianDay, int32_t quantity, std::st
     TSelectionList& list = mSituation->GetSelectionList();
     // The reference is always object 1's direction; with no object there is none.
     TCartesian reference;
+    GraphSample sample;
+    sample.time = t;
+    sample.quantity = quantity;
     if (list.GetCount() > 0) {
-        // A value nobody has is left empty, as the plot leaves it out.
-        const float value = ComputeGroupValue(t, quantity, reference);
-        if (IsKnownGraphValue(value)) Number(out, value);
-        else Empty(out);
+        ComputeSample(sample, reference, false, false);
+        NumberOrEmpty(out, ComputeGroupValue(sample));
         list.GetItem(0)->GetDirection(mSituation.get(), reference, 0.0);
         Direction(out, reference);
     } else {
@@ -115,6 +127,8 @@ void TGraphingEngine::WriteExportRow(double julianDay, int32_t quantity, std::st
         TCartesian direction, local;
         object->GetDirection(mSituation.get(), direction, 0.0);
         Field(out, name);
+        // Objects past the twelfth are not sampled and have no value.
+        NumberOrEmpty(out, k < kGraphCurveCount ? ExportValue(sample, k) : std::numeric_limits<float>::quiet_NaN());
         Number(out, AngleBetween(direction, reference, false) * kDegreesPerRadian);
         Direction(out, direction);
         localizer->Convert(kFrameJ2000, kFrameLocal, direction, local);

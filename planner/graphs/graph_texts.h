@@ -22,4 +22,5 @@ enum : int16_t {
     kGraphNothingSelectedExplanation = 35,
     kGraphFirstExportTitle = 40,    // 40 to 45: the instant's and the reference's columns
     kGraphFirstObjectTitle = 46,    // 46 to 51: each graphed object's columns
+    kGraphObjectValueTitle = 52,    // the object's own value, after its name
 };

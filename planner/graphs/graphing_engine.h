@@ -111,8 +111,8 @@ public:
     void ComputeSample(GraphSample& sample, TCartesian& reference, bool radiusCurves, bool skyBackground);
 
     // ---- the text export ----
-    // The top of one fresh sample of the quantity (degrees, magnitude or AU).
-    float ComputeGroupValue(double julianDay, int32_t quantity, TCartesian& reference);
+    // The highest value of a sample computed for the export (degrees, magnitude or AU).
+    float ComputeGroupValue(const GraphSample& sample) const;
     // One line of the export for the instant, appended to out.
     void WriteExportRow(double julianDay, int32_t quantity, std::string& out);
     // The 101 lines over the span around the centre.

@@ -89,7 +89,7 @@ TEST_F(GraphSky, EveryReaderGivesTheAzimuthTheSkyShows) {
              EXPECT_EQ(lines.size(), 102u);
              const std::vector<std::string> fields = Split(lines.at(51), '\t');   // the line at the instant
              EXPECT_NEAR(std::stod(fields.at(0)), kInstant, 1e-6);
-             return std::stod(fields.at(10));
+             return std::stod(fields.at(11));   // the object's azimuth
          }},
         {"information row",
          [&] {

@@ -58,7 +58,8 @@ TEST_F(GraphSky, TheExportBeginsWithATitleForEveryColumn) {
     ASSERT_EQ(titles.size(), Fields(lines[1]).size());
     EXPECT_EQ(titles[0], "Julian day");
     EXPECT_EQ(titles[6], "Object");
-    EXPECT_EQ(titles[23], "Altitude");
+    EXPECT_EQ(titles[7], "Value");
+    EXPECT_EQ(titles[26], "Altitude");
     for (const std::string& title : titles) EXPECT_FALSE(title.empty());
     // Without an object the titles end with the reference's.
     engine().RemoveAllSelections();
@@ -72,12 +73,14 @@ TEST_F(GraphSky, TheExportHas101LinesAcrossTheSpan) {
     ASSERT_EQ(lines.size(), 101u);
     for (size_t i = 0; i < lines.size(); ++i) {
         const std::vector<std::string> f = Fields(lines[i]);
-        ASSERT_EQ(f.size(), 24u) << i;   // 6 + 3 objects x 6
+        ASSERT_EQ(f.size(), 27u) << i;   // 6 + 3 objects x 7
         EXPECT_NEAR(std::stod(f[0]), kCentre - 1.0 + 0.02 * double(i), 1e-6) << i;
         // Object 1 is the reference: its separation is nothing.
-        EXPECT_EQ(f[7], "0.000000");
-        // Field 4 is the highest altitude of the three, in degrees.
-        EXPECT_GE(std::stod(f[3]), std::stod(f[23]) - 1e-4);
+        EXPECT_EQ(f[8], "0.000000");
+        // Field 4 is the highest altitude of the three, in degrees, and each object's own
+        // value column holds its altitude.
+        EXPECT_GE(std::stod(f[3]), std::stod(f[26]) - 1e-4);
+        EXPECT_NEAR(std::stod(f[21]), std::stod(f[26]), 1e-3) << i;
         EXPECT_LE(std::stod(f[3]), 90.0);
     }
     EXPECT_EQ(Fields(lines[50])[0], "2460482.000000");
@@ -102,9 +105,10 @@ TEST_F(GraphSky, ANameHoldingTabsOrLineEndsStaysInItsField) {
     const std::vector<std::string> lines = Rows(engine().MakeExportText(kCentre, kGraphMagnitude));
     ASSERT_EQ(lines.size(), 101u);
     const std::vector<std::string> f = Fields(lines[0]);
-    ASSERT_EQ(f.size(), 12u);
+    ASSERT_EQ(f.size(), 13u);
     EXPECT_EQ(f[6], "Tab here  end");
     EXPECT_EQ(f[3], "3.000000");   // the magnitude itself
+    EXPECT_EQ(f[7], "3.000000");
 }
 
 // The value column is the highest object's own value: an object that never rises gives its
@@ -114,9 +118,10 @@ TEST_F(GraphSky, TheValueColumnWritesWhatTheObjectsHaveNotTheFloorOfThePlot) {
     engine().AddSelection(TPlainObject(1, 1.0, -1.5));   // 86 degrees south: below Greenwich's horizon
     for (const std::string& line : Rows(engine().MakeExportText(kCentre, kGraphAltitude))) {
         const std::vector<std::string> f = Fields(line);
-        ASSERT_EQ(f.size(), 12u);
+        ASSERT_EQ(f.size(), 13u);
         EXPECT_LT(std::stod(f[3]), -30.0) << line;
-        EXPECT_NEAR(std::stod(f[3]), std::stod(f[11]), 1e-3) << line;
+        EXPECT_NEAR(std::stod(f[3]), std::stod(f[12]), 1e-3) << line;
+        EXPECT_EQ(f[7], f[3]) << line;
     }
     struct Case {
         int32_t quantity;
@@ -126,8 +131,30 @@ TEST_F(GraphSky, TheValueColumnWritesWhatTheObjectsHaveNotTheFloorOfThePlot) {
     for (const Case& c : {Case{kGraphMagnitude, ""}, Case{kGraphDistance, ""}, Case{kGraphApparentSize, ""},
                           Case{kGraphSeparation, "0.000000"}}) {
         const std::vector<std::string> f = Fields(Rows(engine().MakeExportText(kCentre, c.quantity))[0]);
-        ASSERT_EQ(f.size(), 12u);
+        ASSERT_EQ(f.size(), 13u);
         EXPECT_EQ(f[3], c.value) << "quantity " << c.quantity;
+        EXPECT_EQ(f[7], c.value) << "quantity " << c.quantity;
+    }
+}
+
+// With the Sun and the Moon graphed each has its own value column: the Sun's never stands in
+// for the Moon's. The highest value is the Sun's for magnitude and distance alike.
+TEST_F(GraphSky, EveryGraphedObjectHasItsOwnValueColumn) {
+    engine().RemoveAllSelections();
+    engine().AddSelection(TPlainObject(1, 1.0, 0.2, -26.7, 1.496e11));
+    engine().AddSelection(TPlainObject(2, 1.5, 0.3, -12.5, 3.84e8));
+    struct Case {
+        int32_t quantity;
+        double first, second;
+    };
+    for (const Case& c : {Case{kGraphMagnitude, -26.7, -12.5}, Case{kGraphDistance, 1.0000, 0.0025668}}) {
+        for (const std::string& line : Rows(engine().MakeExportText(kCentre, c.quantity))) {
+            const std::vector<std::string> f = Fields(line);
+            ASSERT_EQ(f.size(), 20u) << line;
+            EXPECT_NEAR(std::stod(f[7]), c.first, 1e-3) << line;
+            EXPECT_NEAR(std::stod(f[14]), c.second, 1e-3) << line;
+            EXPECT_EQ(f[3], f[7]) << line;
+        }
     }
 }
 

@@ -314,7 +314,8 @@ void TGraphView::DrawTimeAxis() {
             gdi.DrawLine(FPoint{mPlot.top, std::trunc(at) + 0.5f}, FPoint{mPlot.bottom, std::trunc(at) + 0.5f},
                          Float(kTickColour), 1.0f, 0x1C47);
         };
-        if (xm - mStrip.left > 40.0f) tick(xm, '-');
+        // A "-" label begins 12 pixels left of its tick: it keeps clear of the zoom buttons.
+        if (xm - 12.0f >= mStrip.left + float(kZoomControl.right) + 2.0f) tick(xm, '-');
         if (x < limit) tick(x, '+');
     }
 }

@@ -229,8 +229,23 @@ float TGraphView::TimeToX(double julianDay) const {
     return float(std::clamp(x, -30000.0, 30000.0));
 }
 
+// The engine's range with room above its top: the highest curve (the Sun's magnitude, size or
+// distance) would otherwise lie on the plot's edge against the title strip and not be seen.
+// Altitude keeps its fixed horizon-to-zenith scale; the longitude offset stays centred on 0.
+void TGraphView::GetDrawnRange(double& low, double& high) const {
+    low = mEngine->GetValueMinimum();
+    high = low + mEngine->GetValueRange();
+    const int32_t quantity = mAppearance.quantity;
+    if (quantity == kGraphAltitude) return;
+    const double room = (high - low) * kGraphHeadroom;
+    high += room;
+    if (quantity == kGraphLongitudeOffset) low -= room;
+}
+
 float TGraphView::ValueToY(double value) const {
-    double f = (value - mEngine->GetValueMinimum()) / mEngine->GetValueRange();
+    double low = 0.0, high = 0.0;
+    GetDrawnRange(low, high);
+    double f = (value - low) / (high - low);
     if (mAppearance.scale == kGraphScaleSquareRoot) {
         f = std::clamp(f, 0.0, 1.0);
         if (mAppearance.quantity == kGraphLongitudeOffset) {

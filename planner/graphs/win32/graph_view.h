@@ -32,6 +32,8 @@ class TGraphView : public LView,
 public:
     // The zoom control, left half zoom out, right half zoom in.
     static constexpr QDRect kZoomControl{0, 2, 16, 42};
+    // Part of the value range left free above the highest curve.
+    static constexpr double kGraphHeadroom = 0.08;
 
     explicit TGraphView(LStream* stream);
     ~TGraphView() override;
@@ -74,6 +76,8 @@ public:
     double DaysPerPixel() const;
     float TimeToX(double julianDay) const;
     float ValueToY(double value) const;
+    // The values the plot spans, from its bottom to its top row.
+    void GetDrawnRange(double& low, double& high) const;
     FPoint SampleToPoint(double value, double julianDay) const { return FPoint{ValueToY(value), TimeToX(julianDay)}; }
     const FRect& GetPlotRect() const { return mPlot; }
     bool IsZoomInPressed() const { return mZoomInPressed; }

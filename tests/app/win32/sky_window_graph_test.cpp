@@ -582,14 +582,19 @@ TEST_F(SkyWindowGraph, ThePopupOpensTheGraphWindow) {
 }  // namespace
 namespace {
 
+// The graph's popup chooses Magnitude, as a click in its menu does.
+void ChooseMagnitude(TGraphView& graph) {
+    SetPopupMenuChooser(ChooseCommand);
+    gChosen = kGraphQuantityCommands[2];
+    TGraphPopupHelper(131, true, graph).TrackPopup(&graph, QDPoint{40, 100});
+    SetPopupMenuChooser(nullptr);
+    ASSERT_EQ(graph.GetAppearance().quantity, kGraphMagnitude);
+}
+
 // The magnitude labels are negative ("-20.00" is the top one for the Sun): the minus sign shows
 // whole right of the pane's background edge, not as a dot left of the digits.
 TEST_F(SkyWindowGraph, MagnitudeLabelsShowTheirMinusSign) {
-    SetPopupMenuChooser(ChooseCommand);
-    gChosen = kGraphQuantityCommands[2];
-    TGraphPopupHelper(131, true, *graph).TrackPopup(graph, QDPoint{40, 100});
-    SetPopupMenuChooser(nullptr);
-    ASSERT_EQ(graph->GetAppearance().quantity, kGraphMagnitude);
+    ChooseMagnitude(*graph);
     scene->DrawNow();
     const GraphFrame frame(*graph);
     ASSERT_TRUE(frame.Read());
@@ -610,6 +615,30 @@ TEST_F(SkyWindowGraph, MagnitudeLabelsShowTheirMinusSign) {
     }
     ASSERT_GE(first, 0) << "no label at the plot's top left";
     EXPECT_GE(width, 2) << "the minus sign shows " << width << " column(s) from x " << first;
+}
+
+// The Sun, the brightest of the two, sets the top of the magnitude scale: its curve lies a
+// few rows into the plot, not flush against the title strip where it reads as the edge.
+TEST_P(SkyWindowGraphPaths, TheHighestCurveShowsBelowThePlotsTop) {
+    if (GetParam()) {
+        ASSERT_TRUE(graph->AttachOpenGLDrawer()) << "OpenGL is needed (llvmpipe under Xvfb)";
+    }
+    ChooseMagnitude(*graph);
+    scene->DrawNow();
+    const GraphFrame frame(*graph);
+    ASSERT_TRUE(frame.Read());
+    const FRect plot = graph->GetPlotRect();
+    const TGraphingEngine& engine = graph->GetEngine();
+    ASSERT_NEAR(engine.GetValueMaximum(), engine.GetSample(0)->values[0], 1e-3);   // the Sun's
+    const float y = graph->ValueToY(engine.GetValueMaximum());
+    EXPECT_GE(y, plot.top + 3.0f);
+    EXPECT_LT(y, plot.top + (plot.bottom - plot.top) * 0.25f);
+    for (const float part : {0.2f, 0.4f, 0.7f, 0.9f}) {
+        const float x = plot.left + (plot.right - plot.left) * part;
+        bool white = false;
+        for (int dv = -1; dv <= 1 && !white; ++dv) white = Near(frame.At(x, y + float(dv)), 255, 255, 255, 60);
+        EXPECT_TRUE(white) << "at " << x << "," << y << " " << std::hex << frame.At(x, y);
+    }
 }
 
 }  // namespace

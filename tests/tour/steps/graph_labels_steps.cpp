@@ -10,31 +10,8 @@
 
 namespace {
 
-// The time ticks' grey-green, in which their labels and the unit name are written.
-constexpr COLORREF kTickInk = RGB(0x75, 0x88, 0x59);
-constexpr int kToolbarBottom = 30;
-
-constexpr COLORREF kNowYellow = RGB(0xFF, 0xFF, 0x00);
-constexpr int kMarkerRun = 40;
-constexpr int kStripHeight = 16;
-
-// The current-time marker, a yellow line down the plot's middle: its left column and the top
-// of the plot, where it begins. The title strip with the time labels lies just above.
-bool FindMarker(const tour::Picture& p, int from, int& column, int& plotTop) {
-    const tour::InkTest yellow = tour::NearColour(kNowYellow, 24);
-    for (int x = from; x < p.width; ++x) {
-        int run = 0;
-        for (int y = kToolbarBottom; y < p.height / 2; ++y) {
-            run = yellow(p.At(x, y)) ? run + 1 : 0;
-            if (run == kMarkerRun) {
-                column = x;
-                plotTop = y - kMarkerRun + 1;
-                return true;
-            }
-        }
-    }
-    return false;
-}
+using graph_band::kStripHeight;
+using graph_band::kTickInk;
 
 // A decimal point of a label: a speck at most two pixels wide and high on the label's
 // baseline (a minus is as thin but stands higher).
@@ -55,7 +32,7 @@ TOUR_STEP("SQ2", "graph_time_labels_share_one_format") {
     const int from = sash + tour::kStripSashWidth;
     const tour::InkTest ink = tour::NearColour(kTickInk, 40);
     int marker = 0, plotTop = 0;
-    TOUR_CHECK(FindMarker(graph, from, marker, plotTop) && plotTop > kStripHeight, "no current-time marker in the graph");
+    TOUR_CHECK(graph_band::FindMarker(graph, from, marker, plotTop) && plotTop > kStripHeight, "no current-time marker in the graph");
     // The strip spans the plot, as far right of the marker as left of it; the rightmost ink in
     // it is the unit's name.
     const RECT strip{from, plotTop - kStripHeight, std::min(graph.width, 2 * marker - from + 2), plotTop};

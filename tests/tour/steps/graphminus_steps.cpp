@@ -1,7 +1,6 @@
 // The graph of magnitudes labels its grid with negative values ("-20.00" at the top for the
 // Sun): the minus shows whole right of the band's edge, not as a dot before the digits.
 #include "tour/steps/graph_band.h"
-#include "tour/steps/shown_popup.h"
 #include "tour/tour_driver.h"
 
 #include <string>
@@ -22,14 +21,8 @@ TOUR_STEP("PX3", "graph_magnitude_labels_show_their_minus") {
     const tour::Picture shown = tour.Grab(sky);
     const int sash = tour::FindStripSash(shown, shown.height / 2);
     TOUR_CHECK(sash >= 0, "no sash of the side strip beside the graph band");
-    // The band lies below the toolbars, above the sky.
-    int band = kToolbarBottom;
-    while (band < shown.height / 2 && GetBValue(shown.At(shown.width / 2 + 40, band)) < 0x40) ++band;
-    tour.Click(sky, POINT{shown.width / 2 + 40, band + 30}, tour::Button::kRight);
     std::string all;
-    const bool chosen = shown_popup::Choose(
-        tour, sky, [](const std::string& item) { return shown_popup::Unindented(item) == "Magnitude"; }, all);
-    TOUR_CHECK(chosen, "no \"Magnitude\" in the graph's menu:" + all);
+    TOUR_CHECK(graph_band::ChooseQuantity(tour, sky, "Magnitude", all), "no \"Magnitude\" in the graph's menu:" + all);
     tour.ParkPointer();
     tour.Settle();
     tour.Screenshot("magnitude");
