@@ -1,6 +1,7 @@
 // The frame window procedure: the wake-up hand-over, closing and ending the session,
 // downloader completions and server requests from other processes.
 #include "framework/app/application.h"
+#include "framework/app/main_loop_work.h"
 #include "toolbox/file_spec.h"
 #include "framework/app/single_instance.h"
 #include "framework/winproc/window_procs.h"
@@ -69,6 +70,9 @@ TEST_F(FrameWindow, StaysHidden) { EXPECT_FALSE(IsWindowVisible(frame)); }
 TEST_F(FrameWindow, AWakeUpWithoutArgumentMakesANewDocument) {
     PostMessageA(frame, gWakeupMessage, 0, 0);
     PumpPending();
+    // Made from the main loop, not inside whatever loop dispatched the wake-up.
+    EXPECT_TRUE(app->commands.empty());
+    RunMainLoopWork();
     EXPECT_EQ(app->commands, std::vector<CommandT>{cmd_New});
 }
 
