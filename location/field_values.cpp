@@ -72,6 +72,8 @@ bool IsAngleText(const LString& text, const int16_t (&hemispheres)[4]) {
             break;
         }
     }
+    // Minutes or seconds of 60 or more are a slip: "45 75" would have been 46° 15'.
+    if (!AngleTextMinutesInRange(rest)) return false;
     for (const AngleMark& mark : kAngleMarks) RemoveAll(rest, LStr255(mark.list, mark.item));
     int digits = 0;
     for (int i = 1; i <= rest.Length(); ++i) {
@@ -138,6 +140,10 @@ std::optional<double> ReadDirectionAngleField(const LString& text) {
 
 std::optional<double> ReadLatitudeAngleField(const LString& text) {
     return ReadAngleField(text, kNoHemisphereWords, ParseAngleText, 90.0);
+}
+
+std::optional<double> ReadAnyAngleField(const LString& text) {
+    return ReadAngleField(text, kNoHemisphereWords, ParseAngleText, std::numeric_limits<double>::infinity());
 }
 
 std::optional<double> ReadElevationField(const LString& text, TLocation& location) {

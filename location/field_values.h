@@ -19,12 +19,14 @@ std::optional<int32_t> ReadTimeZoneHours(const LString& text);
 std::optional<double> ReadLatitudeField(const LString& text);
 std::optional<double> ReadLongitudeField(const LString& text);
 
-// A direction's angle typed whole (degrees, or with the marks of an angle), radians, within
-// 360° on either side; none for anything else.
+// A direction's angle typed whole (degrees, or with the marks of an angle, minutes and seconds
+// below 60), radians, within 360° on either side; none for anything else.
 std::optional<double> ReadDirectionAngleField(const LString& text);
 // The same for an angle from a pole's direction to the other's (a latitude, an altitude, a
 // declination): within 90° on either side, for past a pole it would fold over it.
 std::optional<double> ReadLatitudeAngleField(const LString& text);
+// The same of any size, for a field that names its own range when it refuses one.
+std::optional<double> ReadAnyAngleField(const LString& text);
 
 // An elevation typed whole (a distance, metres when no unit is typed) that the location
 // takes as it stands; none for a text that does not read whole or a value it would change.

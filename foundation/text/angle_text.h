@@ -36,6 +36,9 @@ int16_t DecimalsForSignificantDigits(double value, int16_t significantDigits);
 
 // Parsers: never throw; ok is cleared only when no number at all is found (result 0).
 double ParseAngleText(const LString& text, bool& ok);
+// Whether the minutes and seconds of the angle the text reads as (by ParseAngleText) each lie
+// from 0 to below 60: "45 75" is no angle a person means, though it sums to 46° 15'.
+bool AngleTextMinutesInRange(const LString& text);
 double ParseLatitudeText(const LString& text, bool& ok);
 // A plain number without a hemisphere is a western (negative) longitude.
 double ParseLongitudeText(const LString& text, bool& ok);

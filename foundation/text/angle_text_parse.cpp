@@ -79,11 +79,22 @@ int ReadFloats(const LString& text, float (&values)[3]) {
     return read;
 }
 
-double ReadSpaced(const LString& upper) {
+// The degrees (or hours), minutes and seconds of an angle as typed, before they are summed.
+struct AngleParts {
+    double first = 0.0, minutes = 0.0, seconds = 0.0;
+    bool hours = false;
+};
+
+double SumOf(const AngleParts& parts) {
+    double degrees = std::fabs(parts.first) + parts.minutes / 60.0 + parts.seconds / 3600.0;
+    if (parts.hours) degrees *= 15.0;
+    return std::signbit(parts.first) ? -degrees : degrees;
+}
+
+AngleParts ReadSpaced(const LString& upper) {
     float v[3] = {0.0f, 0.0f, 0.0f};
     ReadFloats(upper, v);
-    const double degrees = std::fabs(double(v[0])) + double(v[1]) / 60.0 + double(v[2]) / 3600.0;
-    return std::signbit(v[0]) ? -degrees : degrees;
+    return AngleParts{double(v[0]), double(v[1]), double(v[2]), false};
 }
 
 bool IsHourMarkerAt(const LString& text, int p) {
@@ -102,7 +113,7 @@ bool ReadPart(const LString& text, int start, int end, double& value) {
     return ok;
 }
 
-double ReadMarked(const LString& upper, bool& ok) {
+AngleParts ReadMarked(const LString& upper, bool& ok) {
     bool hours = true;
     int firstEnd = Find(upper, kHourAnywhere);
     if (firstEnd == 0) {
@@ -127,9 +138,14 @@ double ReadMarked(const LString& upper, bool& ok) {
         first = ParseLooseNumber(upper, ok);
         hours = false;
     }
-    double degrees = std::fabs(first) + minutes / 60.0 + seconds / 3600.0;
-    if (hours) degrees *= 15.0;
-    return std::signbit(first) ? -degrees : degrees;
+    return AngleParts{first, minutes, seconds, hours};
+}
+
+AngleParts ReadParts(const LString& text, bool& ok) {
+    ok = true;
+    LStr255 upper(text);
+    upper.ToUpperCLocale();
+    return HasLetter(upper) || HasMarker(upper) ? ReadMarked(upper, ok) : ReadSpaced(upper);
 }
 
 // Strips the first of the suffixes that the text ends with; its sign, or the default.
@@ -159,16 +175,21 @@ double ParseHemisphere(const LString& text, bool& ok,
 }  // namespace
 
 double ParseAngleText(const LString& text, bool& ok) {
-    ok = true;
-    LStr255 upper(text);
-    upper.ToUpperCLocale();
-    const double degrees = HasLetter(upper) || HasMarker(upper) ? ReadMarked(upper, ok) : ReadSpaced(upper);
+    const double degrees = SumOf(ReadParts(text, ok));
     // Digits beyond the float range read as infinity: no angle, like text without a number.
     if (!std::isfinite(degrees)) {
         ok = false;
         return 0.0;
     }
     return degrees * kRadiansPerDegree;
+}
+
+bool AngleTextMinutesInRange(const LString& text) {
+    bool ok = false;
+    const AngleParts parts = ReadParts(text, ok);
+    for (double part : {parts.minutes, parts.seconds})
+        if (!(part >= 0.0 && part < 60.0)) return false;
+    return true;
 }
 
 double ParseLatitudeText(const LString& text, bool& ok) {

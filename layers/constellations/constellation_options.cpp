@@ -297,8 +297,9 @@ void TConstellationOptions::GetCommandStatus(TSituation* situation, int32_t comm
         case cmd_ConstellationOptions:
         case cmd_ExportArtwork: enabled = true; return;
         case cmd_AutoIdentify: marked(mAutoIdentify); return;
-        case cmd_ConstellationFigures:
-        case cmd_FiguresWithLabels: marked(mFiguresShown); return;
+        case cmd_ConstellationFigures: marked(mFiguresShown); return;
+        // Checked for what it names: figures without names are not "figures and names".
+        case cmd_FiguresWithLabels: marked(mFiguresShown && AreLabelsShown()); return;
         case cmd_ConstellationBoundaries: marked(mBoundariesShown); return;
         case cmd_ConstellationLabels: marked(AreLabelsShown()); return;
         case cmd_ConstellationIllustrations: {
@@ -387,11 +388,15 @@ bool TConstellationOptions::HandleCommand(TSituation* situation, int32_t command
         case cmd_ExportArtwork:
             if (const TConstellationDI* di = GetConstellationDI()) di->ExportArtworkFile();
             return true;
-        case cmd_FiguresWithLabels:
-            // The labels follow the figures, each switch its own undo step.
-            if (AreLabelsShown() != !mFiguresShown) TLabelOptions::HandleCommand(situation, cmd_ToggleLabels);
+        case cmd_FiguresWithLabels: {
+            // Both go on unless both show (as the item's check says), each switch its own undo
+            // step; with only the figures showing, the figures went off and the names stayed off.
+            const bool show = !(mFiguresShown && AreLabelsShown());
+            if (AreLabelsShown() != show) TLabelOptions::HandleCommand(situation, cmd_ToggleLabels);
+            if (mFiguresShown == show) return true;
             return ChangeUndoably(situation, [](TConstellationOptions& o, int32_t) { o.mFiguresShown = !o.mFiguresShown; },
                                   command);
+        }
         default: return TLabelOptions::HandleCommand(situation, command);
     }
 }

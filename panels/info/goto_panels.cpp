@@ -7,6 +7,7 @@
 #include "framework/controls/control.h"
 #include "framework/windows/alert.h"
 #include "framework/windows/window.h"
+#include "location/field_values.h"
 #include "panels/panel_string_lists.h"
 #include "panels/widgets/validated_fields.h"
 #include "scene/pane/scene.h"
@@ -85,9 +86,12 @@ bool TGotoPanelBase::GetDirection(TCartesian& direction) {
     if (longitudeText.Length() == 0 || latitudeText.Length() == 0) {
         mLastRead = GotoFieldsRead::kEmpty;
     } else {
-        bool longitudeRead = false, latitudeRead = false;
-        angles.longitude = ParseAngleText(longitudeText, longitudeRead);
-        angles.latitude = ParseAngleText(latitudeText, latitudeRead);
+        // Read whole: "1e309" was read loosely as 1309°, "45 75" as 46° 15' and -400 as 320°.
+        const std::optional<double> longitude = ReadDirectionAngleField(longitudeText);
+        const std::optional<double> latitude = ReadAnyAngleField(latitudeText);
+        const bool longitudeRead = longitude.has_value(), latitudeRead = latitude.has_value();
+        angles.longitude = longitude.value_or(0.0);
+        angles.latitude = latitude.value_or(0.0);
         const bool pastAPole = latitudeRead && IsPastAPole(angles.latitude);
         mLastRead = longitudeRead && latitudeRead && !pastAPole ? GotoFieldsRead::kValid : GotoFieldsRead::kUnreadable;
         if (!longitudeRead)

@@ -27,6 +27,18 @@ int32_t DigitsAsNumber(const LString& text) {
     return int32_t(value);
 }
 
+// The Hipparcos number typed after the catalogue's word: digits alone, blanks aside; 0 for
+// anything else ("HIP -1" was read as HIP 1, "HIP 12a" as HIP 12).
+int32_t HipparcosNumberAfter(const LString& text, uint8_t prefix) {
+    for (uint8_t i = prefix; i < text.Length(); ++i) {
+        const unsigned char c = text.TextPtr()[i];
+        if (!std::isdigit(c) && c != ' ') return 0;
+    }
+    LStr255 rest;
+    rest.AssignSubstring(text, uint8_t(prefix + 1), uint8_t(text.Length() - prefix));
+    return DigitsAsNumber(rest);
+}
+
 void Upper(LString& text) {
     for (uint8_t i = 0; i < text.Length(); ++i) text.TextPtr()[i] = uint8_t(std::toupper(text.TextPtr()[i]));
 }
@@ -118,7 +130,7 @@ void THTStarsDI::FindStarsByIdentifier(const TSearchQuery& query, TSelectionList
     uint8_t prefix = 0;
     bool identified = false;
     if (StartsWithListItem(text, kStarCatalogueWordsListID, 3, prefix)) {
-        FindByHipparcosNumber(DigitsAsNumber(text));
+        FindByHipparcosNumber(HipparcosNumberAfter(text, prefix));
         identified = true;
     } else if (StartsWithListItem(text, kStarCatalogueWordsListID, 4, prefix) ||
                StartsWithListItem(text, kTychoDesignationWordsListID, 1, prefix)) {

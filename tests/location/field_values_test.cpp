@@ -38,6 +38,10 @@ TEST(DirectionFieldTest, OnlyAWholeAngleWithinATurnIsTaken) {
     } cases[] = {
         {"45", 45.0}, {"-12.5", -12.5}, {"12\xB0 30'", 12.5}, {"360", 360.0},
         {"12abc", std::nullopt}, {"abc", std::nullopt}, {"", std::nullopt}, {"400", std::nullopt},
+        {"-360", -360.0}, {"-400", std::nullopt}, {"45 59 59.5", 45.0 + 59.0 / 60 + 59.5 / 3600},
+        // Read loosely these were 1309°, 46° 15', 12° 31' 15" and 1e3°.
+        {"1e309", std::nullopt}, {"45 75", std::nullopt}, {"12 30 75", std::nullopt}, {"12\xB0 60'", std::nullopt},
+        {"45 -5", std::nullopt}, {"1e3", std::nullopt},
     };
     for (const Case& c : cases) {
         const std::optional<double> read = ReadDirectionAngleField(LStr255(c.text));

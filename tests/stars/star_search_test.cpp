@@ -147,7 +147,9 @@ TEST_F(StarSearch, HipparcosNumberFindsOneStarAndALimitOfOneEndsTheSearch) {
 }
 
 TEST_F(StarSearch, HipparcosTextsThatNameNoStarFindNothing) {
-    for (const char* text : {"HIP", "HIP 0", "HIP 120500", "HIP 4294967297", "HIP 99999999999999"})
+    // A sign or other marks about the digits make no Hipparcos number: "HIP -32349" found Sirius.
+    for (const char* text : {"HIP", "HIP 0", "HIP 120500", "HIP 4294967297", "HIP 99999999999999", "HIP -32349",
+                             "HIP 3-2349", "HIP 32349X", "HIP +32349", "HIP 32.349"})
         EXPECT_EQ(Find(text, false)->GetCount(), 0) << text;
 }
 

@@ -246,6 +246,27 @@ TEST_F(ConstellationCommands, FiguresWithLabelsLeaveTwoStepsThatUndoInTurn) {
     EXPECT_FALSE(set->AreFiguresShown() || set->AreLabelsShown());
 }
 
+// The item is checked only while both show, and chosen unchecked it shows both: with the
+// figures alone it was checked, and took the figures away.
+TEST_F(ConstellationCommands, FiguresAndNamesIsCheckedAndActsForBothTogether) {
+    struct Case {
+        bool figures, labels, checked, after;
+    } cases[] = {{false, false, false, true}, {true, false, false, true}, {false, true, false, true},
+                 {true, true, true, false}};
+    for (const Case& c : cases) {
+        set->SetFiguresShown(c.figures);
+        set->SetLabelsShown(c.labels);
+        bool enabled = false, usesMark = false;
+        uint16_t mark = 0;
+        LStr255 name;
+        set->GetCommandStatus(situation.get(), cmd_FiguresWithLabels, enabled, usesMark, mark, name);
+        EXPECT_EQ(mark != 0, c.checked) << c.figures << c.labels;
+        EXPECT_TRUE(set->HandleCommand(situation.get(), cmd_FiguresWithLabels));
+        EXPECT_EQ(set->AreFiguresShown(), c.after) << c.figures << c.labels;
+        EXPECT_EQ(set->AreLabelsShown(), c.after) << c.figures << c.labels;
+    }
+}
+
 TEST_F(ConstellationCommands, AFigureSetCommandTogglesItsSetOrChoosesIt) {
     const int32_t stick = int32_t(DI().GetDefaultFigureSet());
     const int32_t rey = int32_t(DI().GetAlternateFigureSet());
