@@ -189,6 +189,8 @@ void LEditText::OnResignTarget() {
 
 bool LEditText::IsLeftByCancel() { return !sLeftWithoutCancel && IsCancellingMessage(gCurrentMessage); }
 
+bool LEditText::IsLeftByQuietClose() { return sLeftWithoutCancel && IsCancellingMessage(gCurrentMessage); }
+
 void LEditText::FocusNativeWindow() {
     if (mNativeWindow != nullptr) SetFocus(mNativeWindow);
 }

@@ -53,6 +53,9 @@ public:
     // The message being handled cancels its window (Escape, or a click on its Cancel
     // button): a field left by it reads nothing the user typed there.
     static bool IsLeftByCancel();
+    // The cancelling message closes a window that has no Cancel (StLeftWithoutCancel): a field
+    // left by it keeps what it takes and quietly drops what it would refuse.
+    static bool IsLeftByQuietClose();
     // While one lives, no field is left by a cancel: a window without one (Preferences, whose
     // fields keep their values as they change) closes on Escape as by its close box.
     class StLeftWithoutCancel {

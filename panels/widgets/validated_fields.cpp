@@ -58,6 +58,11 @@ public:
         AddMainLoopWorkDiscarder([] { RefusalNoticeWaiting().clear(); });
     }
     void Tell(const LString& message, const LString& explanation) {
+        // A field settling quietly only learns that it would be refused.
+        if (sQuiet > 0) {
+            ++sTold;
+            return;
+        }
         // Keys typed on past a field's length are refused one by one: they are told once.
         auto& waiting = RefusalNoticeWaiting();
         for (const auto& [waitingMessage, waitingExplanation] : waiting)
@@ -95,8 +100,14 @@ public:
     static bool IsTelling() { return sTelling; }
     // Counts the refusals handed in, so that a caller can see whether a step refused anything.
     static uint32_t ToldCount() { return sTold; }
+    // While one lives, refusals are counted and not told.
+    struct StQuiet {
+        StQuiet() { ++sQuiet; }
+        ~StQuiet() { --sQuiet; }
+    };
 
 private:
+    static inline int sQuiet = 0;
     static inline bool sTelling = false;
     static inline uint32_t sTold = 0;
     static std::deque<std::pair<LStr255, LStr255>>& RefusalNoticeWaiting() {
@@ -301,10 +312,21 @@ void TValidationField::OnResignTarget() {
     if (TRefusalNotice::IsTelling()) return;
     // A cancel reads nothing typed: the field takes back the text it was entered with,
     // without a word.
-    if (IsLeftByCancel() && mTextEntered)
+    if (IsLeftByCancel() && mTextEntered) {
         SetText(mTextEntered->data(), int32_t(mTextEntered->size()));
-    else
+    } else if (IsLeftByQuietClose()) {
+        // Escape in a window without a Cancel: what the field takes is kept, what it would
+        // refuse goes back to the text it was entered with, and nothing is told after the close.
+        TRefusalNotice::StQuiet quiet;
+        const uint32_t told = TRefusalNotice::ToldCount();
         Validate();
+        if (TRefusalNotice::ToldCount() != told && mTextEntered) {
+            SetText(mTextEntered->data(), int32_t(mTextEntered->size()));
+            Validate();
+        }
+    } else {
+        Validate();
+    }
     mTextEntered.reset();
     mKeyRefusalTold = false;
     mPastLengthRefused = false;

@@ -187,10 +187,12 @@ TEST_P(PreferenceWindowEditions, EveryNumberFieldTypedAndLeftIsKeptAcrossARestar
 // range too once it was pulled in (the field went back to the text it was entered with and
 // stored that, though it showed the other).
 TEST_F(PreferenceWindowRun, EscapeInANumberFieldKeepsWhatTheFieldShows) {
+    // A number typed and not yet settled that the field would refuse goes back without a word.
     const struct {
         const char* typed;
         bool pastRange;
-    } cases[] = {{"7", false}, {"40099", true}};
+        bool refused;
+    } cases[] = {{"7", false, false}, {"40099", true, false}, {"-1", false, true}};
     for (const auto& c : cases) {
         SCOPED_TRACE(c.typed);
         TPreferenceDialog* window = Open(cmd_Preferences);
@@ -206,10 +208,11 @@ TEST_F(PreferenceWindowRun, EscapeInANumberFieldKeepsWhatTheFieldShows) {
         ASSERT_NE(field, nullptr);
         LCommander::ChangeTarget(field);
         field->FocusNativeWindow();
+        const std::string former = field->GetTextString();
         field->SetText(c.typed, int32_t(std::strlen(c.typed)));
         field->AnnounceTextChange();
         if (c.pastRange) field->Validate();   // pulled in, as a key past the field's length does
-        const std::string shown = field->GetTextString();
+        const std::string shown = c.refused ? former : field->GetTextString();
         if (c.pastRange) ASSERT_NE(shown, c.typed) << "the field's range takes " << c.typed;
 
         const MSG before = gCurrentMessage;
@@ -224,6 +227,7 @@ TEST_F(PreferenceWindowRun, EscapeInANumberFieldKeepsWhatTheFieldShows) {
         gCurrentMessage = before;
         LPeriodical::RunIdlers(nullptr);
         EXPECT_EQ(GetPreferenceDialog(), nullptr) << "Escape left Preferences open";
+        if (!c.pastRange) EXPECT_TRUE(gSeams.alerts.empty()) << "a message came as Escape closed Preferences: " << (gSeams.alerts.empty() ? std::string() : gSeams.alerts[0]);
         gSeams.alerts.clear();
 
         window = Open(cmd_Preferences);
