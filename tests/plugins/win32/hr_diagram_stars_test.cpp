@@ -48,7 +48,6 @@ protected:
         ASSERT_NE(row, nullptr);
         diagram = dynamic_cast<THRDiagramPane*>(row->FindPaneWithId(kHRDiagramPaneClassID));
         ASSERT_NE(diagram, nullptr);
-        doc->GetSituation()->GetTime()->SetRunning(kStopped);
     }
     // A full frame of the sky at that instant, 40 degrees wide around the direction.
     void Look(double julianDay, double raDegrees, double decDegrees) {

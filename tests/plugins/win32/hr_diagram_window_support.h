@@ -22,6 +22,7 @@
 #include "scene/selection/selection_geometry.h"
 #include "scene/pane/scene.h"
 #include "scene/situation/situation.h"
+#include "foundation/time/flowing_time.h"
 #include "toolbox/clock.h"
 #include "tests/app/win32/sky_window_run.h"
 #include "tests/support/win32/window_pixels.h"
@@ -60,11 +61,19 @@ protected:
         StartSkyWindow();
         if (HasFatalFailure()) return;
         hwnd = window->GetWindowHandle();
+        // A flowing clock draws new frames, and each frame gathers the diagram afresh from the
+        // sky: stopped, what a test gathers stays on the diagram.
+        doc->GetSituation()->GetTime()->SetRunning(kStopped);
         panel = OpenSidePanel<TInfoPanel>(*window, "Info");
         ASSERT_NE(panel, nullptr);
         browser = panel->GetBrowser();
         ResetHRDiagramSettings();
         dynamic_cast<LControl*>(panel->FindPaneWithId(kInfoViewPaneID))->SetNumericValue(1);
+    }
+    // Lets the window draw and show its pending frame, which regathers the diagram.
+    void SettleFrames() {
+        scene->DrawNow();
+        caelix_test::PumpPending();
     }
     // More data in the edition's folder before the start.
     virtual void PrepareData(const std::string&) {}

@@ -30,6 +30,7 @@ TEST_F(HRDiagramWindow, AHotStarIsDrawnTopLeftAndARedGiantTopRight) {
     ASSERT_NE(row, nullptr);
     auto* diagram = dynamic_cast<THRDiagramPane*>(row->FindPaneWithId(kHRDiagramPaneClassID));
     ASSERT_NE(diagram, nullptr);
+    SettleFrames();   // a frame shown after the gathering would replace the test's stars
     THRDataSet& set = diagram->GetDataSet();
     set.BeginGathering();
     const struct {
@@ -38,7 +39,6 @@ TEST_F(HRDiagramWindow, AHotStarIsDrawnTopLeftAndARedGiantTopRight) {
     for (const auto& s : stars) set.AddDataPoint(StarAt(s.colourIndex, s.magnitude), true);
     set.SetGathering(false);
     diagram->DrawPane(nullptr, true, true);
-    caelix_test::PumpPending();
 
     const THRPlotLayout& layout = diagram->GetLayout();
     int16_t width = 0, height = 0;
