@@ -323,6 +323,15 @@ caelix_data_set(COPIES caelix_sound_set_copies "Putting the sound set into the d
   COPY_AS ${CAELIX_SOUND_SET_FILE} TESTS "Sound Sets/Borealis.sss" PROGRAM "Data/Sound Sets/Borealis.sss"
   COPY_DEPENDS ${CAELIX_SOUND_SET_FILE} caelix_sound_set_file)
 
+# ---- The user's guide beside the program (Help > User's Guide) ----
+# The feature list by task, with the keys and menus that do it, as rich text for the system's
+# word processor.
+caelix_data_set(COPIES caelix_users_guide "Writing the user's guide beside the program"
+  PROGRAM . MARKS "User's Guide.rtf"
+  EACH_PLACE COMMAND ${Python3_EXECUTABLE} ${CMAKE_SOURCE_DIR}/tools/users_guide_rtf.py
+    ${CMAKE_SOURCE_DIR}/docs/features.md "<place>/User's Guide.rtf"
+  COPY_DEPENDS ${CMAKE_SOURCE_DIR}/docs/features.md ${CMAKE_SOURCE_DIR}/tools/users_guide_rtf.py)
+
 # ---- Pictures of the project's own, copied as they are ----
 # The stamp logo of captured pictures and movies.
 caelix_data_set(COPIES caelix_stamp_logo "Putting the stamp logo into the data folder"

@@ -1,5 +1,6 @@
 #include "framework/menus/menu.h"
 #include "foundation/core/exceptions.h"
+#include "framework/menus/menu_text.h"
 #include <cstring>
 #include <string>
 
@@ -85,7 +86,7 @@ void LMenu::InsertItem(UINT flags, UINT_PTR item, const LString& text, int16_t a
     int16_t position = int16_t(after + 1);
     if (position < 1) position = 1;
     if (position > count) position = int16_t(count + 1);
-    const std::string cText(reinterpret_cast<const char*>(text.TextPtr()), text.Length());
+    const std::string cText = ShownMenuText(std::string_view(reinterpret_cast<const char*>(text.TextPtr()), text.Length()));
     const char* shown = (flags & MF_SEPARATOR) ? nullptr : cText.c_str();
     if (position <= count)
         InsertMenuA(mMenu, UINT(position - 1), flags, item, shown);
@@ -122,11 +123,12 @@ void LMenu::GetItemText(int16_t position, LString& text) const {
         text.AssignRaw("", 0);
         return;
     }
-    text.AssignRaw(buffer, std::strlen(buffer));
+    const std::string plain = MenuTextOfShown(buffer);
+    text.AssignRaw(plain.data(), plain.size());
 }
 
 void LMenu::SetItemTextAt(int16_t position, const LString& text) {
-    std::string cText(reinterpret_cast<const char*>(text.TextPtr()), text.Length());
+    std::string cText = ShownMenuText(std::string_view(reinterpret_cast<const char*>(text.TextPtr()), text.Length()));
     MENUITEMINFOA info = ItemInfo(MIIM_TYPE);
     info.fType = MFT_STRING;
     info.dwTypeData = cText.data();

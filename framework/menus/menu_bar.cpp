@@ -1,4 +1,5 @@
 #include "framework/menus/menu_bar.h"
+#include "framework/menus/menu_text.h"
 #include "framework/app/application.h"
 #include "framework/windows/window.h"
 #include <cstring>
@@ -25,6 +26,7 @@ LMenuBar::LMenuBar(int16_t resourceID) {
     mBar = LoadMenuA(instance, MAKEINTRESOURCEA(resourceID));
     gMenuBarHandle = mBar;
     if (mBar == nullptr) return;
+    ShowMenuTexts(mBar);
     const int count = GetMenuItemCount(mBar);
     for (int i = 0; i < count; ++i) {
         HMENU submenu = GetSubMenu(mBar, i);

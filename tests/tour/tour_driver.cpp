@@ -86,12 +86,17 @@ DWORD UpFlag(Button button) {
 
 }  // namespace
 
-// A menu text as a person reads it: without '&' and without the shortcut after the tab.
+// A menu text as a person reads it: without '&' and without the shortcut after the tab; the
+// shortcut without the blanks that keep it apart from the label.
 void SplitMenuText(const std::string& rawText, std::string& text, std::string& shortcut) {
     const std::string raw = Dotted(rawText);
     const size_t tab = raw.find('\t');
     const std::string shown = raw.substr(0, tab);
-    shortcut = tab == std::string::npos ? "" : raw.substr(tab + 1);
+    shortcut.clear();
+    if (tab != std::string::npos) {
+        const size_t key = raw.find_first_not_of(' ', tab + 1);
+        if (key != std::string::npos) shortcut = raw.substr(key);
+    }
     text.clear();
     for (size_t i = 0; i < shown.size(); ++i) {
         if (shown[i] == '&') {

@@ -9,8 +9,10 @@
 #include <iterator>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "foundation/time/localizer.h"
+#include "plugins/online/netscape.h"
 #include "render/movie/compression.h"
 #include "scene/pane/scene.h"
 #include "scene/situation/situation.h"
@@ -176,16 +178,15 @@ TEST_F(ApplicationCommands, RedoWithoutADocumentIsGreyedUnderItsOwnName) {
     EXPECT_EQ(redo.text, "Redo");
 }
 
-// The page and file commands find nothing set up in this copy (no update service, no help
-// pages, no guide files): each tells so once, checking for updates as the update check tells
-// a list it cannot read; none is silent.
+// The page and file commands with nothing set up in this copy (no update service, no credits
+// page, no guide files beside the tests): each tells so once, checking for updates as the
+// update check tells a list it cannot read; none is silent.
 TEST_F(ApplicationCommands, APageOrFileCommandWithNothingToOpenSaysSo) {
     struct Case {
         CommandT command;
         const char* told;
     };
     for (const Case& c : {Case{8003, "The list of updates could not be read."},
-                          Case{8051, "There is nothing set up for Caelix to open for this command."},
                           Case{8055, "There is nothing set up for Caelix to open for this command."},
                           Case{8050, "There is nothing set up for Caelix to open for this command."},
                           Case{8056, "There is nothing set up for Caelix to open for this command."}}) {
@@ -195,6 +196,25 @@ TEST_F(ApplicationCommands, APageOrFileCommandWithNothingToOpenSaysSo) {
         EXPECT_EQ(gSeams.alerts[0], c.told) << c.command;
     }
     EXPECT_NE(gSeams.explanations.back().find("Caelix"), std::string::npos) << "the edition's name was not put in";
+}
+
+// Help > Online Help hands the help's front page to the browser and tells nothing: it told
+// that nothing was set up.
+TEST_F(ApplicationCommands, OnlineHelpHandsTheHelpPageToTheBrowser) {
+    struct RecordingConnector : TInternetConnector {
+        RecordingConnector() { mReady = true; }
+        bool OpenURL(const char* url) override {
+            opened.emplace_back(url);
+            return true;
+        }
+        std::vector<std::string> opened;
+    } connector;
+    UNetscape::SetConnector(&connector);
+    gSeams.alerts.clear();
+    EXPECT_TRUE(Take(8051));
+    UNetscape::SetConnector(nullptr);
+    EXPECT_TRUE(gSeams.alerts.empty()) << gSeams.alerts.front();
+    EXPECT_EQ(connector.opened, std::vector<std::string>{"https://www.caelix.example/help/"});
 }
 
 // Before the start has made the options and plug-in managers, nothing is taken.

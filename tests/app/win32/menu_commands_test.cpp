@@ -14,6 +14,7 @@
 #include "framework/controls/edit_text.h"
 #include "framework/menus/menu_bar.h"
 #include "framework/menus/menu_refresh.h"
+#include "framework/menus/menu_text.h"
 #include "horizon/horizon_options.h"
 #include "location/home_location.h"
 #include "foundation/os/event_record.h"
@@ -79,7 +80,7 @@ protected:
         item.checked = (state & MF_CHECKED) != 0;
         char text[256] = {0};
         GetMenuStringA(bar->GetBarHandle(), UINT(command), text, sizeof text, MF_BYCOMMAND);
-        item.text = text;
+        item.text = MenuTextOfShown(text);   // without the gap the menu shows before the key
         return item;
     }
     // As a click on the item sends it.

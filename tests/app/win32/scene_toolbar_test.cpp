@@ -19,6 +19,7 @@
 #include "framework/commander/commander.h"
 #include "framework/menus/menu_bar.h"
 #include "framework/menus/menu_refresh.h"
+#include "framework/menus/menu_text.h"
 #include "framework/app/dialog_keys.h"
 #include "framework/controls/edit_text.h"
 #include "framework/windows/dialog_box.h"
@@ -337,11 +338,11 @@ TEST_F(SceneToolbarRun, TheViewMenuItemHidesTheToolbarAndThenOffersToShowIt) {
     };
     ASSERT_TRUE(RefreshMenuBarFromTarget(LCommander::GetTarget()));
     // The item keeps the shortcut its menu shows.
-    EXPECT_EQ(itemText(), Text(LStr255(10175, 5)) + "\tCtrl+B");
+    EXPECT_EQ(itemText(), ShownMenuText(Text(LStr255(10175, 5)) + "\tCtrl+B"));
     SendMessageA(window->GetWindowHandle(), WM_COMMAND, MAKEWPARAM(cmd_HideShowToolbar, 0), 0);
     EXPECT_FALSE(toolbar->IsVisible());
     ASSERT_TRUE(RefreshMenuBarFromTarget(LCommander::GetTarget()));
-    EXPECT_EQ(itemText(), Text(LStr255(10175, 6)) + "\tCtrl+B");
+    EXPECT_EQ(itemText(), ShownMenuText(Text(LStr255(10175, 6)) + "\tCtrl+B"));
     SendMessageA(window->GetWindowHandle(), WM_COMMAND, MAKEWPARAM(cmd_HideShowToolbar, 0), 0);
     EXPECT_TRUE(toolbar->IsVisible());
 }

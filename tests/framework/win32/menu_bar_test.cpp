@@ -24,6 +24,19 @@ std::string ItemText(LMenu& menu, int16_t position) {
     return std::string(reinterpret_cast<const char*>(text.TextPtr()), text.Length());
 }
 
+// The item's text as the window system holds and draws it.
+std::string NativeText(const LMenuBar& bar, CommandT command) {
+    char text[256] = {0};
+    GetMenuStringA(bar.GetBarHandle(), UINT(command), text, sizeof text - 1, MF_BYCOMMAND);
+    return text;
+}
+
+// "Label\tKey" with the two blanks in front of the key that the menu shows.
+std::string ShownWithGap(const std::string& text) {
+    const size_t tab = text.find('\t');
+    return text.substr(0, tab + 1) + "  " + text.substr(tab + 1);
+}
+
 LStr255 Text(const char* s) {
     LStr255 text;
     text.AssignRaw(s, std::strlen(s));
@@ -70,6 +83,9 @@ TEST_P(MenuBarResources, LoadsMenusSubmenusAndAcceleratorsOfTheResource) {
     LMenu* menu = MenuOfCommand(bar, c.command, position);
     ASSERT_NE(menu, nullptr);
     EXPECT_EQ(ItemText(*menu, position), c.text);
+    // The menu shows the shortcut apart from the label (the window system's own layout puts
+    // it right where the widest label ends), while the item's text stays as it was.
+    EXPECT_EQ(NativeText(bar, c.command), ShownWithGap(c.text));
     // Every submenu of the resource is wrapped: an 8050 item (the Window menu's or the Help
     // menu's) is reachable, and the plug-in submenu of Help too when present.
     int wrapped = 0;
@@ -84,6 +100,34 @@ INSTANTIATE_TEST_SUITE_P(
                     BarCase{130, 7, 29, 102, "&New File\tCtrl+N", true},
                     BarCase{131, 7, 26, 4015, "C&entre...\tCtrl+U", true},
                     BarCase{133, 3, 18, 4040, "&Open...\tCtrl+O", false}));
+
+// The items of a native menu and its submenus whose text shows a shortcut, with that text.
+void ShortcutTexts(HMENU menu, std::vector<std::string>& texts) {
+    for (int i = 0; i < GetMenuItemCount(menu); ++i) {
+        if (HMENU submenu = GetSubMenu(menu, i)) ShortcutTexts(submenu, texts);
+        char text[256] = {0};
+        GetMenuStringA(menu, UINT(i), text, sizeof text - 1, MF_BYPOSITION);
+        if (std::strchr(text, '\t') != nullptr) texts.emplace_back(text);
+    }
+}
+
+// Every shortcut of every edition's bar stands apart from its label, whichever label is the
+// widest of its menu.
+TEST(MenuBar, EveryShortcutOfEveryEditionShowsApartFromItsLabel) {
+    for (const int16_t id : {128, 129, 130, 131, 133}) {
+        LMenuBar bar(id);
+        ASSERT_NE(bar.GetBarHandle(), nullptr) << id;
+        std::vector<std::string> texts;
+        ShortcutTexts(bar.GetBarHandle(), texts);
+        EXPECT_GT(texts.size(), 10u) << id;
+        for (const std::string& text : texts) {
+            const size_t tab = text.find('\t');
+            EXPECT_EQ(text.compare(tab, 3, "\t  "), 0) << id << ": \"" << text << "\"";
+            EXPECT_NE(text[tab + 3], ' ') << id << ": \"" << text << "\"";
+            EXPECT_EQ(text.find('\t', tab + 1), std::string::npos) << id << ": \"" << text << "\"";
+        }
+    }
+}
 
 TEST(MenuBar, MenuNumbersFollowConstructionOrderAndSubmenusComeFirstInTheList) {
     LMenuBar bar(130);
@@ -212,6 +256,7 @@ TEST(MenuRefresh, EnablesGreysChecksAndRetitlesFromTheTargetsStatus) {
     LMenu* buttonbarMenu = MenuOfCommand(bar, 7011, pButtonbar);
     EXPECT_EQ(ItemText(*buttonbarMenu, pButtonbar), "Hide Buttonbar") << "an item without one shows none";
     EXPECT_EQ(ItemText(*view, pLocation), "Somewhere Else\tCtrl+L") << "a second refresh keeps it";
+    EXPECT_EQ(NativeText(bar, 4002), ShownWithGap("Somewhere Else\tCtrl+L")) << "one gap after refreshes";
     EXPECT_EQ(ItemText(*view, pHorizon), "&Horizon\tCtrl+H");   // empty text keeps it
     // The item without a command was asked under its synthetic number.
     const CommandT synthetic = file->SyntheticCommand(pRevert);

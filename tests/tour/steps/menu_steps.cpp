@@ -11,6 +11,7 @@
 // adds while it runs (the Go views, the listed windows, the figure sets) are chosen by a
 // click on them. Another process's menus cannot be read through the window system under
 // wine, which is why the screen is read.
+#include "tour/steps/viewer_windows.h"
 #include "tour/tour_driver.h"
 
 #include <algorithm>
@@ -583,6 +584,8 @@ void MenuWalk::HandsToTheSystem(const Entry& entry) {
     for (HWND w : tour.TopWindows())
         if (std::find(before.begin(), before.end(), w) == before.end() && tour.ClassName(w) != "#32768")
             Problem(entry.path, "a window \"" + tour.Text(w) + "\" appeared");
+    // A file shown in the system's viewer goes again, so that the walk keeps the front.
+    viewer_windows::CloseViewerTitled(tour, entry.path.back(), 3000);
 }
 
 void MenuWalk::NewAndClose(const Entry& entry) {
@@ -776,13 +779,13 @@ MenuWalk::Check MenuWalk::SpecialCheck(const Entry& entry) {
         return [this](const Entry& e) { HidesAll(e, "Ecliptic 3-D Guides"); };
     if (entry.path[0] == "Window") return bind(&MenuWalk::MarksTheWindow);
     static const std::set<std::string> handedOn = {"Orbicast > Astronomy News...",
-                                                   "Orbicast > Online Telescope Imaging..."};
+                                                   "Orbicast > Online Telescope Imaging...",
+                                                   "Help > Online Help...", "Help > User's Guide"};
     if (handedOn.count(name) != 0) return bind(&MenuWalk::HandsToTheSystem);
-    // The update check, the help pages, the guide and the book have nothing set up here:
-    // each says so.
+    // The update check and the book have nothing set up here: each says so.
     static const std::set<std::string> asks = {"View > Save View Options As Default",
                                                "Orbicast > Update Comets/Asteroids/Satellites",
-                                               "Help > User's Guide", "Help > Companion Book"};
+                                               "Help > Companion Book"};
     if (text.size() > 3 && text.compare(text.size() - 3, 3, "...") == 0) return bind(&MenuWalk::OpensWindow);
     if (asks.count(name) != 0) return bind(&MenuWalk::OpensWindow);
     return {};

@@ -1,5 +1,5 @@
 // What a newcomer met: the question on quitting with its buttons apart and its heading whole,
-// menu commands that open nothing saying so, and an emptied elevation on Return.
+// a menu command that opens nothing saying so, and an emptied elevation on Return.
 #include "tour/steps/document_windows.h"
 #include "tour/steps/screen_rects.h"
 #include "tour/steps/typed_fields.h"
@@ -72,12 +72,11 @@ TOUR_STEP("NB1", "newcomer8_quit_question_buttons_apart_heading_whole") {
     tour.Restart();
 }
 
-// Menu commands with nothing set up to open (no update service, no online help, no guide
-// file) say so in an alert; they did nothing at all.
+// A menu command with nothing set up to open (no update service) says so in an alert; it did
+// nothing at all.
 TOUR_STEP("NB2", "newcomer8_commands_that_open_nothing_say_so") {
     HWND sky = tour.SkyWindow();
-    const std::vector<std::vector<std::string>> items = {{"Orbicast", "Check For Program Updates..."},
-                                                         {"Help", "Online Help..."}};
+    const std::vector<std::vector<std::string>> items = {{"Orbicast", "Check For Program Updates..."}};
     for (const std::vector<std::string>& item : items) {
         const std::string name = item[0] + " > " + item[1];
         if (!tour.MenuItem(sky, item).found) {
