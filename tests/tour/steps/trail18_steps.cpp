@@ -90,3 +90,67 @@ TOUR_STEP("TL1", "trail18_trail_dates_keep_off_the_selected_name") {
     TOUR_CHECK(withTrail <= alone + alone / 10, "the trail's date is drawn over the name: " + std::to_string(withTrail) +
                                                     " red pixels against " + std::to_string(alone));
 }
+
+namespace {
+
+// Trail dates are drawn in pure red (the orange trail line has some green).
+bool IsDateRed(COLORREF c) { return GetRValue(c) > 160 && GetGValue(c) < 30 && GetBValue(c) < 30; }
+
+// The widest run of date-red ink along any row of the view, gaps under 6 pixels (between
+// letters and words) bridged: the width of the widest label.
+int WidestRedRun(const tour::Picture& view) {
+    int widest = 0;
+    for (int y = 0; y < view.height; ++y) {
+        int from = -1, last = -100;
+        for (int x = 0; x < view.width; ++x) {
+            if (!IsDateRed(view.At(x, y))) continue;
+            if (x - last >= 6) from = x;
+            last = x;
+            widest = std::max(widest, last - from + 1);
+        }
+    }
+    return widest;
+}
+
+}  // namespace
+
+// The Moon found and its sky trail shown in a narrow view, then the time set on an hour at a
+// time: the trail runs out of the view. Its dates say their unit once, after the first date
+// placed ("20:11PM (day:hour)"); that first date stood at a point out of sight, or ran past
+// the view's edge with its unit cut off, so no date the user saw told the unit.
+TOUR_STEP("TL2", "trail18_the_trail_dates_unit_shows_in_the_view") {
+    tour.RestartWithSwitch("/edition:zentor", "Caelix Zentor - ");
+    HWND sky = tour.SkyWindow();
+    tour.Activate(sky);
+    tour.ChooseMenu(sky, {"Edit", "Find..."});
+    tour.Settle();
+    tour.Type("Moon");
+    tour.Settle();
+    tour.Key(VK_RETURN);
+    // At the tour's moment the Moon is below the horizon: the question offers to hide it.
+    HWND question = nullptr;
+    tour.WaitUntil([&] {
+        for (HWND top : tour.TopWindows())
+            if (tour.FindChild(top, "Hide Horizon") != nullptr) question = top;
+        return question != nullptr;
+    }, 5000);
+    if (question != nullptr) tour.PressButton(question, "Hide Horizon");
+    tour.ParkPointer();
+    HWND pane = tour.SkyPane();
+    POINT body{-1, -1};
+    TOUR_CHECK(tour.WaitUntil([&] { return (body = BodyLeftOfName(tour.Grab(pane))).x >= 0; }, 10000),
+               "no selected name at the view's middle after finding the Moon");
+    tour.Settle();
+    body = BodyLeftOfName(tour.Grab(pane));
+    ChooseOnBody(tour, pane, body, "Show Sky Trail");
+    for (int i = 0; i < 8; ++i) tour.Type("+");
+    tour.Settle();
+    for (int i = 0; i < 100; ++i) tour.Type("h");
+    tour.Settle();
+    const tour::Picture trail = tour.Grab(pane);
+    tour.SavePicture(trail, "trail");
+    const int widest = WidestRedRun(trail);
+    tour.Note("the widest date label: " + std::to_string(widest) + " pixels");
+    tour.Restart();
+    TOUR_CHECK(widest >= 60, "no date in the view tells its unit; the widest is " + std::to_string(widest) + " pixels");
+}
