@@ -48,27 +48,43 @@ void ChooseOnBody(tour::Driver& tour, HWND pane, POINT body, const std::string& 
     tour.Settle();
 }
 
+// Zentor started afresh, the body found by name (Edit > Find..., Return) and its name
+// waited for at the view's middle; a body below the horizon gets the horizon hidden, as
+// the question that comes up offers. The body's point in the sky pane.
+POINT SelectInZentor(tour::Driver& tour, const std::string& name) {
+    tour.RestartWithSwitch("/edition:zentor", "Caelix Zentor - ");
+    HWND sky = tour.SkyWindow();
+    tour.Activate(sky);
+    tour.ChooseMenu(sky, {"Edit", "Find..."});
+    tour.Settle();
+    tour.Type(name);
+    tour.Settle();
+    tour.Key(VK_RETURN);
+    HWND pane = tour.SkyPane();
+    POINT body{-1, -1};
+    HWND question = nullptr;
+    tour.WaitUntil([&] {
+        for (HWND top : tour.TopWindows())
+            if (tour.FindChild(top, "Hide Horizon") != nullptr) question = top;
+        return question != nullptr || (body = BodyLeftOfName(tour.Grab(pane))).x >= 0;
+    }, 10000);
+    if (question != nullptr) tour.PressButton(question, "Hide Horizon");
+    tour.ParkPointer();
+    TOUR_CHECK(tour.WaitUntil([&] { return (body = BodyLeftOfName(tour.Grab(pane))).x >= 0; }, 10000),
+               "no selected name at the view's middle after finding " + name);
+    tour.Settle();
+    return BodyLeftOfName(tour.Grab(pane));
+}
+
 }  // namespace
 
 // Jupiter found and selected, its sky trail shown and the clock run a few seconds: the trail's
 // first point, at the planet, is dated. Its date does not go over the planet's name: the band
 // of the name holds the same red with the trail as after the trail is hidden again.
 TOUR_STEP("TL1", "trail18_trail_dates_keep_off_the_selected_name") {
-    tour.RestartWithSwitch("/edition:zentor", "Caelix Zentor - ");
+    const POINT body = SelectInZentor(tour, "Jupiter");
     HWND sky = tour.SkyWindow();
-    tour.Activate(sky);
-    tour.ChooseMenu(sky, {"Edit", "Find..."});
-    tour.Settle();
-    tour.Type("Jupiter");
-    tour.Settle();
-    tour.Key(VK_RETURN);
-    tour.ParkPointer();
     HWND pane = tour.SkyPane();
-    POINT body{-1, -1};
-    TOUR_CHECK(tour.WaitUntil([&] { return (body = BodyLeftOfName(tour.Grab(pane))).x >= 0; }, 10000),
-               "no selected name at the view's middle after finding Jupiter");
-    tour.Settle();
-    body = BodyLeftOfName(tour.Grab(pane));
     ChooseOnBody(tour, pane, body, "Show Sky Trail");
     // Zentor's time bar stands under its toolbar's row.
     tour.Click(sky, POINT{time_bar::kRunForwards.x, time_bar::kRunForwards.y + kToolbarRow});
@@ -119,29 +135,8 @@ int WidestRedRun(const tour::Picture& view) {
 // placed ("20:11PM (day:hour)"); that first date stood at a point out of sight, or ran past
 // the view's edge with its unit cut off, so no date the user saw told the unit.
 TOUR_STEP("TL2", "trail18_the_trail_dates_unit_shows_in_the_view") {
-    tour.RestartWithSwitch("/edition:zentor", "Caelix Zentor - ");
-    HWND sky = tour.SkyWindow();
-    tour.Activate(sky);
-    tour.ChooseMenu(sky, {"Edit", "Find..."});
-    tour.Settle();
-    tour.Type("Moon");
-    tour.Settle();
-    tour.Key(VK_RETURN);
-    // At the tour's moment the Moon is below the horizon: the question offers to hide it.
-    HWND question = nullptr;
-    tour.WaitUntil([&] {
-        for (HWND top : tour.TopWindows())
-            if (tour.FindChild(top, "Hide Horizon") != nullptr) question = top;
-        return question != nullptr;
-    }, 5000);
-    if (question != nullptr) tour.PressButton(question, "Hide Horizon");
-    tour.ParkPointer();
+    const POINT body = SelectInZentor(tour, "Moon");
     HWND pane = tour.SkyPane();
-    POINT body{-1, -1};
-    TOUR_CHECK(tour.WaitUntil([&] { return (body = BodyLeftOfName(tour.Grab(pane))).x >= 0; }, 10000),
-               "no selected name at the view's middle after finding the Moon");
-    tour.Settle();
-    body = BodyLeftOfName(tour.Grab(pane));
     ChooseOnBody(tour, pane, body, "Show Sky Trail");
     for (int i = 0; i < 8; ++i) tour.Type("+");
     tour.Settle();
