@@ -28,6 +28,22 @@ public:
 
 extern TLinePen gLinePen;
 
+// The line pen clipped to a layer's view while the layer draws; the caller's pen comes back.
+class TLinePenClip {
+public:
+    explicit TLinePenClip(const FRect& view) : mSaved(gLinePen) {
+        VRect frame;
+        frame.SetFromFRect(view);
+        gLinePen.SetClipRect(frame);
+    }
+    ~TLinePenClip() { gLinePen = mSaved; }
+    TLinePenClip(const TLinePenClip&) = delete;
+    TLinePenClip& operator=(const TLinePenClip&) = delete;
+
+private:
+    TLinePen mSaved;
+};
+
 void DrawClippedLine(FPoint a, FPoint b, const TFloatColour& colour, float width, uint16_t stipple);
 void DrawColoredLine(FPoint point);
 void DrawClippedPolyline(FPoint point);

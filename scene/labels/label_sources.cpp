@@ -57,6 +57,13 @@ void TLabelSources::Place(TLabelView& view) {
     }
     SortNamesByRank(names);
     PlaceNames(*mRegistry, names, view.scale, view.port);
+    // A source that does not place (a selected object's own name) is drawn whatever lies
+    // under it; the labels claimed after this, such as trail dates, must keep off it.
+    for (const auto& source : mSources) {
+        if (source->PlacesWithoutOverlap()) continue;
+        for (TNameDrawer* name = source->GetFirst(); name != nullptr; name = name->next.get())
+            if (name->visible && name->rect.top != kNameNotLaidOut) mRegistry->Reserve(name->rect);
+    }
 }
 
 void TLabelSources::Reset(TLabelView& view, bool redrawnOnly) {

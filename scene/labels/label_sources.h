@@ -36,7 +36,8 @@ public:
     // The first source of that owner and label class gets the value.
     void Update(int32_t ownerKind, int32_t labelClass, int32_t value);
     // Lays out every source's names, then claims the rectangles of the placing sources'
-    // names across all of them in rank order. Only while collecting.
+    // names across all of them in rank order; then the names of the other sources, drawn
+    // in any case, hold their rectangles against later claims. Only while collecting.
     void Place(TLabelView& view);
     // Draws the sources not yet marked drawn: those that do not place first, then those
     // that do; with redrawnOnly, only the sources of the redrawn label class.

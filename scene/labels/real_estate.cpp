@@ -67,6 +67,8 @@ bool TRealEstateRegistry::TryClaim(std::unique_ptr<TRealEstatePatch>& patch, FRe
     return true;
 }
 
+void TRealEstateRegistry::Reserve(const FRect& rect) { mPatches.push_back(std::make_unique<TRealEstatePatch>(rect)); }
+
 void TRealEstateRegistry::DrawPendingLabels(TLabelView& view) {
     for (const auto& patch : mPatches)
         if (!patch->drawn) patch->Draw(view);

@@ -77,6 +77,9 @@ public:
     // caller keeps it and blocking is the claimed rectangle in the way. The port, when
     // given, outlines the claim (red) or the refusal (yellow) while the switch is on.
     bool TryClaim(std::unique_ptr<TRealEstatePatch>& patch, FRect& blocking, TLabelPort* port = nullptr);
+    // Takes the rectangle whatever it overlaps, for a label drawn in any case, so that
+    // later claims keep clear of it. Draws nothing.
+    void Reserve(const FRect& rect);
     // Every patch not yet drawn, in claim order.
     void DrawPendingLabels(TLabelView& view);
     void ClearDrawnMarks();

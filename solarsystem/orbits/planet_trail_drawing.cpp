@@ -46,6 +46,7 @@ double LabelSpan(const TPlanetPath& trail, bool dates, int32_t step) {
 
 struct TLabelPlacer {
     const TTrailView& view;
+    const TOrbitCanvas& canvas;
     TTimeLabelFormat format;
     int16_t ascent = 0;
     int16_t descent = 0;
@@ -58,6 +59,8 @@ struct TLabelPlacer {
         format.FormatLabel(day, text, firstLabel, view.settings.trailTimesInUT ? 1 : 0);
         const float width = float(view.labelPort->MeasureText(text));
         const FRect rect(p.v - ascent, p.h, p.v + descent, p.h + width);
+        // A date cut by the view's edge reads wrong, and its legend may be the part cut off.
+        if (!canvas.Contains(FPoint{rect.top, rect.left}) || !canvas.Contains(FPoint{rect.bottom, rect.right})) return;
         const TRGBColor colour = view.printing || view.inverted ? kBlackRGB : view.settings.trailLabelColour;
         std::unique_ptr<TRealEstatePatch> patch = std::make_unique<TStringPatch>(rect, text, p, colour, view.labelFont);
         FRect blocking;
@@ -78,7 +81,7 @@ void DrawPlanetTrail(const TPlanetPath& trail, const TTrailView& view, int32_t k
     const bool dates = s.trailDates && count >= 4;
     const int32_t step = s.trailLabelStep > 0 ? s.trailLabelStep : 1;
 
-    TLabelPlacer labels{view, TTimeLabelFormat(LabelSpan(trail, dates, step))};
+    TLabelPlacer labels{view, canvas, TTimeLabelFormat(LabelSpan(trail, dates, step))};
     if (dates && view.labelPort != nullptr) {
         view.labelPort->ApplyFont(view.labelFont, view.drawingScale);
         view.labelPort->GetFontMetrics(labels.ascent, labels.descent);

@@ -4,6 +4,7 @@
 #include "ephemeris/drawing/win32/scene_body_view.h"
 #include "foundation/geometry/sky_frames.h"
 #include "plugins/bridge/plugin_ids.h"
+#include "render/port/line_pen.h"
 #include "scene/labels/label_sources.h"
 #include "scene/labels/name_list.h"
 #include "scene/pane/scene.h"
@@ -78,6 +79,8 @@ void TPlanetLayer::Draw(TScene* scene, intptr_t, bool) {
     SetScene(scene);
     ApplyLabelFont(scene->GetPrintScaleV());
     if (!mPainter) mPainter = std::make_unique<TPlanetFramePainter>();
+    // Trail lines, and the points whose dates are tried, keep to the view.
+    TLinePenClip clip(scene->GetViewRectF());
     mPainter->BeginFrame(*scene, *this);
     DrawBodies(*mPainter);
     mPainter->EndFrame();

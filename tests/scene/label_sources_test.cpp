@@ -34,6 +34,10 @@ private:
     uint32_t mKey;
 };
 
+bool SameRect(const FRect& a, const FRect& b) {
+    return a.top == b.top && a.left == b.left && a.bottom == b.bottom && a.right == b.right;
+}
+
 class LabelSources : public testing::Test {
 protected:
     void SetUp() override {
@@ -114,11 +118,37 @@ TEST_F(LabelSources, PlacementTakesTheNamesOfThePlacingSourcesOnly) {
     Add(List(1, {4, 9}));
     Add(List(2, {}));
     Add(List(3, {1, 2, 3, 5, 8}));
-    Add(List(4, {6, 7}, false));   // lays out and draws, never claims
+    Add(List(4, {6, 7}, false));   // lays out and draws, never competes
     sources.Place(view);
-    EXPECT_EQ(sources.GetRegistry().GetCount(), 7);
-    // Its names were laid out all the same.
-    EXPECT_NE(sources.GetSource(3).GetFirst()->rect.top, kNameNotLaidOut);
+    // The seven placing names, then the two others' rectangles held after them.
+    const TRealEstateRegistry& registry = sources.GetRegistry();
+    ASSERT_EQ(registry.GetCount(), 9);
+    const TNameDrawer* held = sources.GetSource(3).GetFirst();
+    EXPECT_NE(held->rect.top, kNameNotLaidOut);
+    EXPECT_TRUE(SameRect(registry.GetPatch(7).rect, held->rect));
+    EXPECT_TRUE(SameRect(registry.GetPatch(8).rect, held->next->rect));
+}
+
+// A selected object's name is drawn whatever lies under it: the names placed with it keep
+// their places, and a label claimed later (a trail's date at the object) finds no room on it.
+TEST_F(LabelSources, ANameThatDoesNotPlaceKeepsLaterLabelsOffIt) {
+    sources.Refresh(0, true);
+    Add(List(1, {5}, true, 0, 50.0f));
+    Add(List(2, {INT32_MIN}, false, 0, 50.0f));
+    Add(List(3, {6}, false, 0, 150.0f));
+    sources.GetSource(2).GetFirst()->visible = false;   // hidden: holds nothing
+    sources.Place(view);
+    EXPECT_TRUE(sources.GetSource(0).GetFirst()->visible);
+    const FRect name = sources.GetSource(1).GetFirst()->rect;
+    EXPECT_EQ(sources.GetRegistry().GetCount(), 2);
+
+    FRect blocking;
+    auto onName = std::make_unique<TRealEstatePatch>(FRect(name.top + 2, name.left + 4, name.bottom - 2, name.left + 30));
+    EXPECT_FALSE(sources.GetRegistry().TryClaim(onName, blocking));
+    auto onHidden = std::make_unique<TRealEstatePatch>(FRect(150, 100, 160, 130));
+    EXPECT_TRUE(sources.GetRegistry().TryClaim(onHidden, blocking));
+    sources.Reset(view, false);
+    EXPECT_EQ(DrawnTexts(), (std::vector<std::string>{"2:-2147483648", "1:5"}));
 }
 
 TEST_F(LabelSources, OverlappingNamesGoToTheBestRankWhicheverSourceHoldsIt) {

@@ -177,3 +177,36 @@ TEST(PlanetTrail, FirstLabelThatFindsRoomCarriesTheLegend) {
     EXPECT_EQ(texts[1].find('('), std::string::npos);
     EXPECT_EQ(texts[2].find('('), std::string::npos);
 }
+
+// Points near the view's right edge: a date that would run past the edge is not placed, and
+// the legend goes to the first date the view holds whole.
+TEST(PlanetTrail, DatesCutByTheViewsEdgeAreNotPlaced) {
+    TrailScene t;
+    t.view.settings.trailLabelStep = 1;
+    t.view.labelFont.size = 12;   // 8 pixels a character
+    TPlanetPath trail(nullptr, 10);
+    std::vector<float> lefts;
+    for (int32_t n = 0; n < 6; ++n) {
+        const double longitude = (-22.0 + 8.0 * n) * kDegree;
+        trail.AddPoint(TCartesian(std::cos(longitude), std::sin(longitude), 0.4), 2451545.0 + n * 3.0);
+        FPoint p;
+        ASSERT_TRUE(t.scene.projector->ProjectFromFrame(kFrameEquatorOfDate, trail.GetPoint(n).direction, p));
+        lefts.push_back(p.h);
+    }
+    // The canvas is 800 pixels wide: the points within about 100 pixels of its edge leave no
+    // room for a date with its legend ("1:12AM (day:hour)", 17 characters).
+    int nearEdge = 0;
+    for (float left : lefts) nearEdge += left > 680.0f && left < 790.0f ? 1 : 0;
+    std::string all;
+    for (float left : lefts) all += " " + std::to_string(int(left));
+    ASSERT_GT(nearEdge, 0) << "no point near the edge:" << all;
+    DrawPlanetTrail(trail, t.view, kSkyTrail);
+    for (int32_t i = 0; i < t.labels.GetCount(); ++i) {
+        const FRect& r = t.labels.GetPatch(i).rect;
+        EXPECT_TRUE(r.left >= 0 && r.right <= 800 && r.top >= 0 && r.bottom <= 600)
+            << "a date from " << r.left << " to " << r.right;
+    }
+    const std::vector<std::string> texts = t.PlacedTexts();
+    ASSERT_FALSE(texts.empty());
+    EXPECT_NE(texts[0].find('('), std::string::npos) << texts[0];
+}

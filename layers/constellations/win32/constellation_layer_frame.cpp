@@ -79,23 +79,17 @@ void FillView(TScene& scene, const TConstellationLayer& layer, TApparentProjecti
     layer.ApplyLabelFont(labels.scale);
 }
 
-// The line pen clipped to the view for the drawing's life; the caller's clip comes back.
+// The line pen clipped to the view for the drawing's life; the caller's clip, and a pen of
+// one pixel, come back.
 class TViewClip {
 public:
-    explicit TViewClip(const FRect& view) {
-        VRect frame;
-        frame.SetFromFRect(view);
-        gLinePen.SetClipRect(frame);
-    }
-    ~TViewClip() {
-        gLinePen = mSaved;
-        TTavrinGDI::Get().SetPenSize(FPoint{1, 1});
-    }
+    explicit TViewClip(const FRect& view) : mClip(view) {}
+    ~TViewClip() { TTavrinGDI::Get().SetPenSize(FPoint{1, 1}); }
     TViewClip(const TViewClip&) = delete;
     TViewClip& operator=(const TViewClip&) = delete;
 
 private:
-    TLinePen mSaved = gLinePen;
+    TLinePenClip mClip;
 };
 
 }  // namespace

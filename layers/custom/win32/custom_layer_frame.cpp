@@ -120,11 +120,6 @@ private:
     bool mSoftware;
 };
 
-struct TClipSaver {
-    TLinePen saved = gLinePen;
-    ~TClipSaver() { gLinePen = saved; }
-};
-
 }  // namespace
 
 void TCustomLayer::Draw(TScene* scene, intptr_t, bool) {
@@ -150,10 +145,7 @@ void TCustomLayer::Draw(TScene* scene, intptr_t, bool) {
     view.softwareFrame = !scene->IsOpenGLActive() && !view.printing;
     view.collectLabels = target.collectLabels;
     view.sceneId = reinterpret_cast<uintptr_t>(scene);
-    TClipSaver clip;
-    VRect frame;
-    frame.SetFromFRect(view.viewRect);
-    gLinePen.SetClipRect(frame);
+    TLinePenClip clip(view.viewRect);
     DrawFrame(view);
     if (target.canvas != nullptr) target.canvas->Flush();
     if (std::unique_ptr<TNameList> labels = TakeLabels()) HandStarLabelsToScene(scene, labels);

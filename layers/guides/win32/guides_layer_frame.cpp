@@ -48,12 +48,6 @@ public:
     }
 };
 
-// Keeps the line pen's clipping rectangle of the caller.
-struct TClipSaver {
-    TLinePen saved = gLinePen;
-    ~TClipSaver() { gLinePen = saved; }
-};
-
 // Labels turned along their lines go through the layer's painter, on whichever path the
 // scene draws; upright ones as the base draws them.
 class TSceneGuideLabelDrawer : public TGuideLabelDrawer {
@@ -122,10 +116,7 @@ void TGuidesLayerBase::Draw(TScene* scene, intptr_t argument, bool) {
         view.textDrawer = &drawer;
     }
     if (o.HasMarkers()) ApplyLabelFont(view.outputScale);
-    TClipSaver clip;
-    VRect frame;
-    frame.SetFromFRect(view.viewRect);
-    gLinePen.SetClipRect(frame);
+    TLinePenClip clip(view.viewRect);
     DrawGuides(view);
     if (o.Is3dShown()) Draw3dFrame(scene, font, view.busy);
     TTavrinGDI::Get().SetPenSize(FPoint{1, 1});

@@ -8,6 +8,7 @@
 #include <cmath>
 
 #include "scene/find/search_query.h"
+#include "scene/labels/label_sources.h"
 #include "scene/pane/scene.h"
 #include "scene/selection/selection_list.h"
 #include "ephemeris/dynamic/planet_path.h"
@@ -116,6 +117,44 @@ TEST_F(PlanetLayerFrame, ATrailKeepsWhereThePlanetWas) {
             trailColour |= GetRValue(c) > 150 && GetGValue(c) < 110 && GetBValue(c) < 60;
         }
     EXPECT_TRUE(trailColour);
+}
+
+// A month of Mars's trail runs out of a small view. Its dates are tried only at the points
+// within the view: a date at a point beyond it took the legend ("(day:hour)") out of sight
+// and held room no one sees.
+TEST_F(PlanetLayerFrame, TrailDatesStandOnlyAtPointsWithinTheView) {
+    RiseHigh(kMars, kJanuary2024);
+    if (HasFatalFailure()) return;
+    TDynamicPlanet* mars = situation->GetFamilyChild(kMars);
+    mars->SetShowPath(true, false, kAllBodyGroups);
+    SolarSystemHandlers::LayerOf(*situation)->GetPlanetOptionSet()->trailLabelStep = 1;
+    DrawLookingAt(kMars, 1500.0);
+    const double day = situation->GetTime()->GetJulianDay();
+    for (int step = 1; step <= 30; ++step) {
+        situation->GetTime()->SetJulianDay(day + step * 0.9972695663, false);
+        scene->DrawNow();
+    }
+    const TPlanetPath* trail = mars->GetPath();
+    ASSERT_NE(trail, nullptr);
+    int inView = 0, beyond = 0;
+    for (int32_t n = 0; n < trail->GetCount(); ++n) {
+        FPoint p{};
+        const bool front = scene->GetProjector().ProjectFromFrame(5, trail->GetPoint(n).direction, p);
+        const bool within = front && p.v >= 0 && p.v <= kSide && p.h >= 0 && p.h <= kSide;
+        ++(within ? inView : beyond);
+    }
+    ASSERT_GE(inView, 4);
+    ASSERT_GE(beyond, 4);
+    const TRealEstateRegistry& labels = scene->GetLabelSources().GetRegistry();
+    int dates = 0;
+    for (int32_t i = 0; i < labels.GetCount(); ++i) {
+        if (dynamic_cast<const TStringPatch*>(&labels.GetPatch(i)) == nullptr) continue;
+        ++dates;
+        const FRect& r = labels.GetPatch(i).rect;   // left and baseline at the point
+        EXPECT_TRUE(r.left >= 0 && r.left <= kSide && r.top < kSide && r.bottom > 0)
+            << "a date at (" << r.left << ", " << r.top << ")";
+    }
+    EXPECT_GT(dates, 0);
 }
 
 // Mars's orbit switched on: the Sun's record draws the ellipse, which passes where Mars will
