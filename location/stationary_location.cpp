@@ -274,7 +274,7 @@ void TStationaryLocation::GetDescription(LStr255& out, bool) {
     ReplaceFirstToken(text, "<distance>", value);
     FormatDecimalDegrees(s.latitude, value, 0);
     ReplaceFirstToken(text, "<theta>", value);
-    FormatDecimalDegrees(s.longitude, value, 0);
+    FormatDecimalDegrees(WrapTurnForText(s.longitude, 360.0, 0), value, 0);
     ReplaceFirstToken(text, "<phi>", value);
     out = text;
 }

@@ -9,6 +9,8 @@
 #include "app/program/run_program.h"
 #include "app/windows/sky_window.h"
 #include "foundation/time/timers.h"
+#include "foundation/io/file_utilities.h"
+#include "framework/files/file_dialog.h"
 #include "framework/printing/print_dialog.h"
 #include "framework/printing/printout.h"
 #include "framework/views/place_holder.h"
@@ -37,6 +39,34 @@ void ForgetPrinterDC() {
     gRecord.hDC = nullptr;
 }
 
+// Whether the job goes into a file: the dialog's print-to-file box, or a printer whose port
+// is the FILE: port. The system would then write a file named "FILE:" in the working folder.
+bool JobGoesToFile(const PRINTDLGA& record) {
+    if ((record.Flags & PD_PRINTTOFILE) != 0) return true;
+    if (record.hDevNames == nullptr) return false;
+    const auto* names = static_cast<const DEVNAMES*>(GlobalLock(record.hDevNames));
+    if (names == nullptr) return false;
+    const bool toFile = _stricmp(reinterpret_cast<const char*>(names) + names->wOutputOffset, "FILE:") == 0;
+    GlobalUnlock(record.hDevNames);
+    return toFile;
+}
+
+// The file the job is to go into, asked in a save dialog; false when the user cancels.
+bool AskOutputFile(TCaelixDoc& document, std::string& path) {
+    LStr255 name;
+    document.GetName(name);
+    std::string suggested(reinterpret_cast<const char*>(name.TextPtr()), name.Length());
+    if (const size_t dot = suggested.rfind('.'); dot != std::string::npos && dot > 0) suggested.resize(dot);
+    suggested += ".prn";
+    FileDialogRecord dialog;
+    dialog.SetFilterForType(kPrintFileType);
+    FSSpec spec{};
+    LStr255 chosen;
+    if (!dialog.AskSave(spec, chosen, LStr255(suggested.c_str()), nullptr)) return false;
+    path = NativePathOfSpec(spec);
+    return !path.empty();
+}
+
 // Puts the scene back in its window, whatever the job did.
 struct SceneOnPage {
     TScene& scene;
@@ -54,13 +84,14 @@ struct SceneOnPage {
 };
 
 bool RunJob(TCaelixDoc& document, TScene& scene, const PrintGeometry& geometry, int32_t pageWidth,
-            int32_t pageHeight, bool keepProportions) {
+            int32_t pageHeight, bool keepProportions, const std::string& outputFile) {
     LStr255 name;
     document.GetName(name);
     const std::string docName(reinterpret_cast<const char*>(name.TextPtr()), name.Length());
     DOCINFOA info{};
     info.cbSize = sizeof(info);
     info.lpszDocName = docName.c_str();
+    info.lpszOutput = outputFile.empty() ? nullptr : outputFile.c_str();
 
     int16_t width = 0;
     int16_t height = 0;
@@ -139,6 +170,11 @@ PrintOutcome PrintSelf(TCaelixDoc& document, bool ask) {
     const bool keepProportions = savedProportions && !IsShiftKeyDownAtMessage();
     if (ask && !RunPrintDialog(document)) return PrintOutcome::kCancelled;
     if (gRecord.hDC == nullptr) return PrintOutcome::kFailed;
+    std::string outputFile;
+    if (JobGoesToFile(gRecord) && !AskOutputFile(document, outputFile)) {
+        ForgetPrinterDC();
+        return PrintOutcome::kCancelled;
+    }
 
     const PrintStyleHooks style = AppServices().printStyle;
     const bool styleWasOn = style.isOn != nullptr && style.isOn(document);
@@ -161,7 +197,7 @@ PrintOutcome PrintSelf(TCaelixDoc& document, bool ask) {
     const PrintGeometry geometry = ComputePrintGeometry(page, infoHeight, width, height, keepProportions, false);
     const int32_t pageHeight = infoHeight > 0 && infoHeight < page.height ? page.height - infoHeight : page.height;
     scene->SetPrintScales(geometry.printScale, geometry.resolutionFactor);
-    const bool printed = RunJob(document, *scene, geometry, page.width, pageHeight, keepProportions);
+    const bool printed = RunJob(document, *scene, geometry, page.width, pageHeight, keepProportions, outputFile);
 
     if (!styleWasOn && style.leave != nullptr) {
         scene->SetPrinting(true);

@@ -74,6 +74,28 @@ double TurnHalf(double angle) {
     return a;
 }
 
+// A direction around the whole circle (an azimuth, a right ascension) reads 0 where its text
+// would otherwise round up to the full turn: north is 0°, never 360°.
+void FormatTurnDecimalMinutes(double angle, LString& out, bool trim, bool hours) {
+    const double x = NormalizeAngle2Pi(angle) * kDegreesPerRadian / (hours ? 15.0 : 1.0) + (hours ? 1e-7 : 0.0);
+    int64_t whole = TruncateToInt32(x);
+    double minutes = (x - whole) * 60.0;
+    CarryRoundedMinutes(whole, minutes, trim, 3);
+    if (whole >= (hours ? 24 : 360)) whole = 0;
+    out.AssignRaw(nullptr, 0);
+    AppendWhole(out, whole);
+    if (hours) AppendItem(out, kAngleUnitsID, 26);
+    else AppendDegreeUnit(out);
+    out.AppendChar(' ');
+    AppendMinutes(out, minutes, trim, 3, hours ? 30 : 31);
+}
+
+void FormatTurnDecimalDegrees(double angle, LString& out, int16_t precision) {
+    FormatDecimalDegrees(WrapTurnForText(angle, 360.0, precision), out, precision);
+}
+
+void FormatTurnDecimalHours(double angle, LString& out) { FormatDecimalHours(WrapTurnForText(angle, 24.0, 4), out); }
+
 }  // namespace
 
 void FormatDecimalDegrees(double angle, LString& out, int16_t precision) {
@@ -89,6 +111,7 @@ void FormatDecimalHours(double angle, LString& out) {
 void FormatHMS(double angle, LString& out, bool compact) {
     int32_t h = 0, m = 0, s = 0, t = 0;
     SplitRadiansToHours(angle, h, m, s, t);
+    if (h >= 24) h -= 24;   // just below a whole turn the split gives 24h: that is 0h
     out.AssignRaw(nullptr, 0);
     AppendWhole(out, h);
     AppendItem(out, kAngleUnitsID, 26);
@@ -116,16 +139,13 @@ int16_t CountDecimalsNeeded(double value) {
     return 0;
 }
 
-void FormatHoursDecimalMinutes(double angle, LString& out, bool trim) {
-    const double x = NormalizeAngle2Pi(angle) * kDegreesPerRadian / 15.0 + 1e-7;
-    int64_t hours = TruncateToInt32(x);
-    double minutes = (x - hours) * 60.0;
-    CarryRoundedMinutes(hours, minutes, trim, 3);
-    out.AssignRaw(nullptr, 0);
-    AppendWhole(out, hours);
-    AppendItem(out, kAngleUnitsID, 26);
-    out.AppendChar(' ');
-    AppendMinutes(out, minutes, trim, 3, 30);
+void FormatHoursDecimalMinutes(double angle, LString& out, bool trim) { FormatTurnDecimalMinutes(angle, out, trim, true); }
+
+double WrapTurnForText(double angle, double unitsPerTurn, int16_t decimals) {
+    const double a = NormalizeAngle2Pi(angle);
+    LStr255 text;
+    text.AssignDouble(a * unitsPerTurn / kAngleTwoPi, 'f', decimals);
+    return text.ToDouble() >= unitsPerTurn ? 0.0 : a;
 }
 
 void FormatSignedDMS(double angle, LString& out, bool compact) {
@@ -184,7 +204,7 @@ void FormatAngleForStyle(double angle, LString& out, bool flag) {
     switch (ApplicationSettings().GetRightAscensionFormat()) {
         case 1: FormatHMS(angle, out, flag); break;
         case 2: FormatHoursDecimalMinutes(angle, out, flag); break;
-        case 3: FormatDecimalHours(angle, out); break;
+        case 3: FormatTurnDecimalHours(angle, out); break;
         default: break;
     }
 }
@@ -211,11 +231,11 @@ void FormatAngleBySwitch(double angle, LString& out, bool flag) {
     switch (ApplicationSettings().GetAzimuthFormat()) {
         case 1: FormatHMS(angle, out, flag); break;
         case 2: FormatHoursDecimalMinutes(angle, out, flag); break;
-        case 3: FormatDecimalHours(angle, out); break;
-        case 5: FormatDegreesDecimalMinutes(angle, out, flag, 3); break;
-        case 6: FormatDecimalDegrees(angle, out, 4); break;
-        case 8: FormatDegreesDecimalMinutes(TurnHalf(angle), out, flag, 3); break;
-        case 9: FormatDecimalDegrees(TurnHalf(angle), out, 4); break;
+        case 3: FormatTurnDecimalHours(angle, out); break;
+        case 5: FormatTurnDecimalMinutes(angle, out, flag, false); break;
+        case 6: FormatTurnDecimalDegrees(angle, out, 4); break;
+        case 8: FormatTurnDecimalMinutes(TurnHalf(NormalizeAngle2Pi(angle)), out, flag, false); break;
+        case 9: FormatTurnDecimalDegrees(TurnHalf(NormalizeAngle2Pi(angle)), out, 4); break;
         default: break;   // 4 and 7 are separators in the popup
     }
 }

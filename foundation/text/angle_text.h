@@ -17,6 +17,9 @@ void FormatSignedDMS(double angle, LString& out, bool compact);
 void FormatDegreesDecimalMinutes(double angle, LString& out, bool trim, int16_t maxDecimals);
 void FormatLongitude(double angle, LString& out, bool trim, int16_t maxDecimals);
 void FormatLatitude(double angle, LString& out, bool trim, int16_t maxDecimals);
+// The angle in [0, 2π), or 0 where its text in units of a turn (360 degrees, 24 hours) with
+// the decimals would read as the full turn: for directions around the circle.
+double WrapTurnForText(double angle, double unitsPerTurn, int16_t decimals);
 
 // Right ascension, declination, altitude and azimuth in the user's chosen format; a
 // format outside the popup's items leaves out unchanged.

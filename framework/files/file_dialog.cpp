@@ -98,6 +98,7 @@ void FileDialogRecord::SetFilterForType(OSType fileType) {
     else if (fileType == FourCC("xDAT")) item = 7;
     else if (fileType == FourCC("TEXT")) item = 9;
     else if (fileType == FourCC("PICT")) item = 11;
+    else if (fileType == kPrintFileType) item = 12;
     LStr255 filter;
     filter.AssignStringListItem(kFileSuffixesListID, item);
     std::memset(mFilter, 0, sizeof mFilter);

@@ -5,6 +5,7 @@
 #include "foundation/core/lstring.h"
 #include "foundation/foundation_string_lists.h"
 #include "toolbox/file_spec.h"
+#include "toolbox/result_codes.h"
 #include <string>
 #include <windows.h>
 #include <commdlg.h>
@@ -26,6 +27,9 @@ void SetFileChooser(FileChooser chooser);
 // The remembered folder (ends with a separator; empty when none).
 const std::string& GetRememberedFolder();
 void SetRememberedFolder(const std::string& folder);
+
+// The type of a printer's output written to a file (the print dialog's print-to-file box).
+inline constexpr OSType kPrintFileType = FourCC("PRNT");
 
 class FileDialogRecord {
 public:

@@ -7,6 +7,7 @@
 
 #include "foundation/core/lstring.h"
 #include "foundation/geometry/angle_functions.h"
+#include "foundation/text/angle_text.h"
 #include "foundation/time/calendar.h"
 #include "foundation/time/date_text.h"
 #include "foundation/time/flowing_time.h"
@@ -32,9 +33,11 @@ void Field(std::string& out, const LString& text) {
     out.push_back('\t');
 }
 
+constexpr int16_t kExportDecimals = 6;
+
 void Number(std::string& out, double value) {
     LStr255 text;
-    text.AssignDouble(value, 'f', 6);
+    text.AssignDouble(value, 'f', kExportDecimals);
     Field(out, text);
 }
 
@@ -58,7 +61,9 @@ void TitleLine(std::string& out, int32_t objects) {
 void Direction(std::string& out, const TCartesian& v, bool horizon = false) {
     TSpherical s;
     s.SetFromCartesian(v);
-    Number(out, (horizon ? AzimuthOfHorizonLongitude(s.longitude) : s.longitude) * kDegreesPerRadian);
+    // Round the circle: north is 0, never 360.
+    const double around = horizon ? AzimuthOfHorizonLongitude(s.longitude) : s.longitude;
+    Number(out, WrapTurnForText(around, 360.0, kExportDecimals) * kDegreesPerRadian);
     Number(out, s.latitude * kDegreesPerRadian);
 }
 

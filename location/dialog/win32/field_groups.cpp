@@ -506,7 +506,7 @@ void TLDStationaryFields::ShowSpherical() {
     SetFieldText(kRadiusID, text);
     FormatDecimalDegrees(s.latitude, text, 4);
     SetFieldText(kThetaID, text);
-    FormatDecimalDegrees(s.longitude, text, 4);
+    FormatDecimalDegrees(WrapTurnForText(s.longitude, 360.0, 4), text, 4);
     SetFieldText(kPhiID, text);
 }
 

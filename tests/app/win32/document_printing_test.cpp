@@ -5,11 +5,14 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstring>
 #include <filesystem>
+#include <string>
 #include <numbers>
 #include <vector>
 
 #include "app/printing/document_printing.h"
+#include "framework/files/file_dialog.h"
 #include "framework/printing/print_dialog.h"
 #include "framework/printing/printout.h"
 #include "framework/winproc/plugin_seam.h"
@@ -46,6 +49,10 @@ struct StandInPrinter {
     bool confirm = true;
     int startDocResult = 1;
     int dialogs = 0;
+    DWORD flags = 0;        // the dialog's answer, beside what it was asked with
+    std::string port;       // the chosen printer's port; empty: none named
+    int startedDocs = 0;
+    std::string output;     // the file the last job was sent into; empty: the printer
 };
 StandInPrinter gPrinter;
 
@@ -57,10 +64,25 @@ bool RunStandInDialog(PRINTDLGA& record) {
     HDC dc = CreateCompatibleDC(nullptr);
     SelectObject(dc, gPrinter.bitmap);
     record.hDC = dc;
+    record.Flags = (record.Flags & ~DWORD(PD_PRINTTOFILE)) | gPrinter.flags;
+    if (record.hDevNames != nullptr) GlobalFree(record.hDevNames);
+    record.hDevNames = nullptr;
+    if (!gPrinter.port.empty()) {
+        const std::string names = std::string("winspool") + '\0' + "Stand-in" + '\0' + gPrinter.port + '\0';
+        record.hDevNames = GlobalAlloc(GMEM_MOVEABLE | GMEM_ZEROINIT, sizeof(DEVNAMES) + names.size());
+        auto* block = static_cast<DEVNAMES*>(GlobalLock(record.hDevNames));
+        std::memcpy(reinterpret_cast<char*>(block) + sizeof(DEVNAMES), names.data(), names.size());
+        block->wDriverOffset = sizeof(DEVNAMES);
+        block->wDeviceOffset = WORD(sizeof(DEVNAMES) + 9);
+        block->wOutputOffset = WORD(sizeof(DEVNAMES) + 18);
+        GlobalUnlock(record.hDevNames);
+    }
     return true;
 }
 int StartDoc(HDC, const DOCINFOA* info) {
     EXPECT_EQ(info->cbSize, int(sizeof(DOCINFOA)));
+    ++gPrinter.startedDocs;
+    gPrinter.output = info->lpszOutput != nullptr ? info->lpszOutput : "";
     return gPrinter.startDocResult;
 }
 int gPagesStarted = 0;
@@ -275,6 +297,65 @@ TEST_F(DocumentPrinting, ACancelledDialogPrintsNothing) {
     EXPECT_EQ(gPrinter.dialogs, 1);
     EXPECT_EQ(PrintedAt(2, 2), kUnprinted);
     EXPECT_FALSE(scene->IsPrinting());
+}
+
+std::string Slashed(std::string path) {
+    std::replace(path.begin(), path.end(), '\\', '/');
+    return path;
+}
+
+std::string gChosenFile;   // empty: the save dialog is cancelled
+int gFileDialogs = 0;
+bool ChooseOutputFile(const FileDialogRequest& request, std::string& path) {
+    ++gFileDialogs;
+    EXPECT_TRUE(request.save);
+    EXPECT_NE(request.suggestedName.find(".prn"), std::string::npos) << request.suggestedName;
+    path = gChosenFile;
+    return !gChosenFile.empty();
+}
+
+// A job into a file (the dialog's print-to-file box, or a printer on the FILE: port) goes
+// where the user names in a save dialog, never into a file named "FILE:" in the working
+// folder; cancelling that dialog prints nothing. A job to a printer asks no name.
+TEST_F(DocumentPrinting, PrintToFileAsksWhereTheFileGoes) {
+    SetFileChooser(ChooseOutputFile);
+    const std::string target = DataFolder() + "sky.prn";
+    const struct {
+        DWORD flags;
+        const char* port;
+        bool named;   // the save dialog confirmed, else cancelled
+        PrintOutcome outcome;
+        int fileDialogs;
+        int startedDocs;
+        bool intoTheFile;
+    } cases[] = {
+        {PD_PRINTTOFILE, "", true, PrintOutcome::kPrinted, 1, 1, true},
+        {0, "FILE:", true, PrintOutcome::kPrinted, 1, 1, true},
+        {0, "file:", true, PrintOutcome::kPrinted, 1, 1, true},
+        {PD_PRINTTOFILE, "LPT1:", false, PrintOutcome::kCancelled, 1, 0, false},
+        {0, "LPT1:", true, PrintOutcome::kPrinted, 0, 1, false},
+        {0, "", true, PrintOutcome::kPrinted, 0, 1, false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::string(c.port) + (c.flags != 0 ? " with the box" : ""));
+        gPrinter.flags = c.flags;
+        gPrinter.port = c.port;
+        gPrinter.startedDocs = 0;
+        gPrinter.output.clear();
+        gPagesStarted = 0;
+        gFileDialogs = 0;
+        gChosenFile = c.named ? target : "";
+        const DWORD before = GdiObjects();
+        EXPECT_EQ(PrintSelf(*doc, true), c.outcome);
+        EXPECT_EQ(gFileDialogs, c.fileDialogs);
+        EXPECT_EQ(gPrinter.startedDocs, c.startedDocs);
+        EXPECT_EQ(gPagesStarted, c.startedDocs);
+        EXPECT_EQ(Slashed(gPrinter.output), c.intoTheFile ? Slashed(target) : "");
+        EXPECT_FALSE(scene->IsPrinting());
+        EXPECT_EQ(GdiObjects(), before);   // a cancelled name lets the printer's DC go too
+    }
+    SetFileChooser(nullptr);
+    ReleasePrintRecord();
 }
 
 PrinterChoice NoPrinters() { return {}; }

@@ -223,3 +223,52 @@ TEST(AngleText, NonFiniteAnglesFormatWithoutFault) {
         EXPECT_GT(out.Length(), 0);
     }
 }
+
+// A direction around the circle never reads as the full turn: north is 0°, and an azimuth or a
+// right ascension that rounds up to the turn reads 0 in every style.
+TEST_F(AngleStyles, FullTurnReadsAsZero) {
+    constexpr double kPi = 3.141592653589793;
+    const double justBelow = 2.0 * kPi - 1e-9;
+    EXPECT_EQ(Shown([&](LString& o) { FormatHMS(justBelow, o, false); }), "0h 00m 00.0s");
+    EXPECT_EQ(Shown([&](LString& o) { FormatHoursDecimalMinutes(justBelow, o, false); }), "0h 0.000m");
+    const struct {
+        int32_t item;
+        const char* text;
+    } az[] = {{1, "0h 00m 00.0s"}, {2, "0h 0.000m"}, {3, "0.0000h"}, {5, "0\xB0 0.000'"},
+              {6, "0.0000\xB0"}, {8, "180\xB0 0.000'"}, {9, "180.0000\xB0"}};
+    for (double angle : {2.0 * kPi, justBelow, -1e-12, 4.0 * kPi}) {
+        for (const auto& c : az) {
+            SetAzimuthFormat(c.item);
+            EXPECT_EQ(Shown([&](LString& o) { FormatAngleBySwitch(angle, o, false); }), c.text) << c.item << " " << angle;
+        }
+        SetAzimuthFormat(5);
+        EXPECT_EQ(Shown([&](LString& o) { FormatAngleBySwitch(angle, o, true); }), "0\xB0 ") << angle;
+        for (int32_t item : {1, 2, 3}) {
+            SetRightAscensionFormat(item);
+            EXPECT_EQ(Shown([&](LString& o) { FormatAngleForStyle(angle, o, false); }), az[item - 1].text) << item;
+        }
+    }
+    // Half a turn on from just below south is just below north again.
+    SetAzimuthFormat(8);
+    EXPECT_EQ(Shown([](LString& o) { FormatAngleBySwitch(kPi - 1e-9, o, false); }), "0\xB0 0.000'");
+    SetAzimuthFormat(5);
+    EXPECT_EQ(Shown([](LString& o) { FormatAngleBySwitch(Rad(-22.5), o, false); }), "337\xB0 30.000'");
+    EXPECT_EQ(Shown([](LString& o) { FormatAngleBySwitch(Rad(359.99), o, false); }), "359\xB0 59.400'");
+}
+
+// The number readers of a direction get: in [0, 2π), and 0 where the text would read the turn.
+TEST(AngleText, WrapTurnForText) {
+    const struct {
+        double degrees;
+        double turn;
+        int16_t decimals;
+        double wrapped;   // degrees
+    } cases[] = {
+        {360, 360, 6, 0},          {360 - 1e-7, 360, 6, 0},    {360 - 1e-5, 360, 6, 360 - 1e-5},
+        {359.6, 360, 0, 0},        {359.4, 360, 0, 359.4},     {-90, 360, 4, 270},
+        {720 + 45, 360, 4, 45},    {360 - 1e-4, 24, 4, 0},     {360 - 1e-2, 24, 4, 360 - 1e-2},
+    };
+    for (const auto& c : cases)
+        EXPECT_NEAR(WrapTurnForText(Rad(c.degrees), c.turn, c.decimals), Rad(c.wrapped), 1e-12)
+            << c.degrees << " in " << c.decimals << " decimals of " << c.turn;
+}

@@ -157,6 +157,7 @@ TEST_F(FileDialogs, FiltersForTypesComeFromTheResourceFile) {
                           {FourCC("MooV"), "Movies (*.avi)", "*.avi"},
                           {FourCC("xDAT"), "Data Files (*.txt)", "*.txt"},
                           {FourCC("TEXT"), "Text Files (*.txt)", "*.txt"},
+                          {kPrintFileType, "Printer Files (*.prn)", "*.prn"},
                           {FourCC("xDOC"), "Caelix Files (*.CXF)", "*.cxf"},
                           {FourCC("JPEG"), "Caelix Files (*.CXF)", "*.cxf"}};
     for (const Case& c : cases) {
