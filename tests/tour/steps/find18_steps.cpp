@@ -1,5 +1,6 @@
 // A Greek letter pasted into the find field finds the star its spelled name finds ("α Cen"
-// found nothing while "alpha Cen" listed Alpha Centauri).
+// found nothing while "alpha Cen" listed Alpha Centauri); Ctrl+Tab and Ctrl+Shift+Tab go
+// round the document windows (only the Window menu did).
 #include <windows.h>
 
 #include <cstring>
@@ -40,6 +41,17 @@ tour::Picture ListedNames(tour::Driver& tour, HWND sky, const FindList& list, in
                                 corner.y + list.names.bottom - list.names.top});
 }
 
+// Presses the key and waits (3 s at most) for the window to come to the front.
+bool KeyBringsForward(tour::Driver& tour, WORD key, unsigned modifiers, HWND window) {
+    tour.Key(key, modifiers);
+    return tour.WaitUntil([&] { return GetForegroundWindow() == window; }, 3000);
+}
+
+std::string Front(tour::Driver& tour) {
+    HWND front = GetForegroundWindow();
+    return front != nullptr ? "\"" + tour.Text(front) + "\"" : "nothing";
+}
+
 }  // namespace
 
 TOUR_STEP("FN1", "find18_pasted_greek_letter_finds_the_star") {
@@ -63,3 +75,26 @@ TOUR_STEP("FN1", "find18_pasted_greek_letter_finds_the_star") {
     tour.Restart();
 }
 
+// With two documents open, Ctrl+Tab brings the other one forward, again and again, and so
+// does Ctrl+Shift+Tab while the keyboard is in the find field.
+TOUR_STEP("FN2", "find18_ctrl_tab_goes_round_the_document_windows") {
+    HWND sky = tour.SkyWindow();
+    tour.Activate(sky);
+    tour.Key('N', tour::kControl);
+    HWND untitled = tour.WaitForWindow("Untitled");
+    tour.Settle();
+    TOUR_CHECK(tour.WaitUntil([&] { return GetForegroundWindow() == untitled; }, 3000),
+               "the new document is not in front but " + Front(tour));
+    TOUR_CHECK(KeyBringsForward(tour, VK_TAB, tour::kControl, sky), "Ctrl+Tab left " + Front(tour) + " in front");
+    TOUR_CHECK(KeyBringsForward(tour, VK_TAB, tour::kControl, untitled),
+               "a second Ctrl+Tab left " + Front(tour) + " in front");
+    tour.Key('F', tour::kControl);
+    TOUR_CHECK(tour.WaitUntil([&] {
+        HWND keys = KeyboardOf(untitled);
+        return keys != nullptr && _stricmp(tour.ClassName(keys).c_str(), "edit") == 0;
+    }), "Ctrl+F left the keyboard outside the find field");
+    TOUR_CHECK(KeyBringsForward(tour, VK_TAB, tour::kControl | tour::kShift, sky),
+               "Ctrl+Shift+Tab from the find field left " + Front(tour) + " in front");
+    tour.Screenshot("back");
+    tour.Restart();
+}
