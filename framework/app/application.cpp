@@ -6,6 +6,7 @@
 #include "foundation/messaging/periodical.h"
 #include "foundation/os/frame_window.h"
 #include "framework/menus/menu_refresh.h"
+#include "framework/menus/window_menu.h"
 #include "framework/winproc/window_registry.h"
 #include "toolbox/resource_files.h"
 #include "toolbox/toolbox_start.h"
@@ -56,7 +57,7 @@ void LApplication::ProcessNextMessage() {
     GetMessageA(&gCurrentMessage, nullptr, 0, 0);
     MakeEventRecordFromMessage(gCurrentMessage, gToolboxEventRecord);
     bool handled = false;
-    if (OfferToDialogKeys(gCurrentMessage)) {
+    if (WindowMenu::OfferWindowCycleKey(gCurrentMessage) || OfferToDialogKeys(gCurrentMessage)) {
         handled = true;
     } else if (OfferShortcutFromChild(gCurrentMessage, gAcceleratorTable)) {
         handled = true;

@@ -1,11 +1,13 @@
 #include "framework/controls/edit_text.h"
 #include "foundation/io/stream.h"
+#include "foundation/text/greek_letters.h"
 #include "framework/app/application.h"
 #include "framework/app/dialog_keys.h"
 #include "framework/app/exception_report.h"
 #include "framework/app/os_layer.h"
 #include "framework/commander/tab_group.h"
 #include "framework/controls/win32_control.h"
+#include "framework/drawing/text_drawing.h"
 #include "framework/drawing/text_traits.h"
 #include "framework/views/view.h"
 #include "framework/windows/window.h"
@@ -26,6 +28,30 @@ constexpr int16_t kNativeHeightLoss = 5;    // and this much shorter than the la
 LRESULT CallStandardProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
     if (gStandardEditProc == nullptr) return DefWindowProcA(window, message, wParam, lParam);
     return CallWindowProcA(gStandardEditProc, window, message, wParam, lParam);
+}
+
+// The edit class's own procedure for Unicode messages. Asked directly, the control gives the
+// text it holds (what was pasted stays Unicode in it); a message through the field's own
+// procedure, an ANSI one, comes back through the code page.
+WNDPROC UnicodeEditProc() {
+    static const WNDPROC proc = [] {
+        WNDCLASSEXW edit{};
+        edit.cbSize = sizeof edit;
+        return GetClassInfoExW(nullptr, L"EDIT", &edit) ? edit.lpfnWndProc : nullptr;
+    }();
+    return proc;
+}
+
+std::wstring HeldText(HWND window) {
+    const WNDPROC proc = UnicodeEditProc();
+    const auto ask = [&](UINT message, WPARAM wParam, LPARAM lParam) {
+        return proc != nullptr ? CallWindowProcW(proc, window, message, wParam, lParam)
+                               : SendMessageW(window, message, wParam, lParam);
+    };
+    std::wstring text(size_t(std::max<LRESULT>(ask(WM_GETTEXTLENGTH, 0, 0), 0)) + 1, L'\0');
+    const LRESULT got = ask(WM_GETTEXT, WPARAM(text.size()), reinterpret_cast<LPARAM>(text.data()));
+    text.resize(size_t(std::clamp<LRESULT>(got, 0, LRESULT(text.size() - 1))));
+    return text;
 }
 
 // Ctrl+A, and the character it types.
@@ -163,11 +189,24 @@ void LEditText::SetText(const void* bytes, int32_t length) {
 void LEditText::GetText(char* buffer, int32_t capacity, int32_t& length) {
     length = 0;
     if (buffer == nullptr || capacity <= 0) return;
-    buffer[0] = '\0';
-    if (mNativeWindow != nullptr)
-        SendMessageA(mNativeWindow, WM_GETTEXT, WPARAM(capacity), reinterpret_cast<LPARAM>(buffer));
-    buffer[capacity - 1] = '\0';
-    length = int32_t(std::strlen(buffer));
+    const std::string text = GetCodePageText();
+    // Up to the first zero byte, as a C string of the buffer's size holds it.
+    length = int32_t(std::min(text.find('\0'), std::min(text.size(), size_t(capacity - 1))));
+    std::copy_n(text.data(), length, buffer);
+    buffer[length] = '\0';
+}
+
+std::string LEditText::GetCodePageText() const {
+    if (mNativeWindow == nullptr) return {};
+    const std::wstring spelled = SpellGreekLetters(HeldText(mNativeWindow));
+    int32_t count = 0;
+    const std::unique_ptr<char[]> bytes = WideToAnsiAlloc(spelled.data(), int32_t(spelled.size()), count);
+    return std::string(bytes.get(), size_t(std::max(count, 0)));
+}
+
+LString& LEditText::GetCaption(LString& text) {
+    const std::string held = GetCodePageText();
+    return text.AssignRaw(held.data(), std::min<size_t>(held.size(), 254));
 }
 
 void LEditText::DrawContent() {

@@ -10,6 +10,7 @@
 #include "framework/controls/key_filters.h"
 #include "framework/framework_commands.h"
 #include <functional>
+#include <string>
 #include <windows.h>
 
 // Layout attribute bits of an edit field.
@@ -34,6 +35,7 @@ public:
     // The native window lies 2 pixels below the frame's top.
     bool GetNativeFrameRect(QDRect& rect) override;
     int32_t GetNumericValue() const override;
+    LString& GetCaption(LString& text) override;
     void SetNumericValue(int32_t value) override;
     void OnClick(SMouseDownEvent&) override {}   // the native control tracks its own mouse
     void DrawContent() override;
@@ -74,6 +76,9 @@ public:
 
     void SetText(const void* bytes, int32_t length);
     void GetText(char* buffer, int32_t capacity, int32_t& length);
+    // The text in the system code page. The control holds what was pasted as Unicode; it is
+    // read so, with Greek letters spelled out, where a read in the code page gives '?'.
+    std::string GetCodePageText() const;
 
     KeyFilterFunc GetKeyFilter() const { return mKeyFilter; }
     int16_t GetMaxChars() const { return mMaxChars; }

@@ -83,13 +83,12 @@ int16_t FindWindowItem(LWindow* window) {
     return 0;
 }
 
-LWindow* SelectItem(CommandT command) {
-    LMenu* menu = Find();
-    if (menu == nullptr) return nullptr;
-    const int16_t position = menu->PositionOfCommand(command);
-    if (position == 0) return nullptr;
+namespace {
+
+// The window an item of the menu lists, when it is still open.
+LWindow* WindowOfItem(LMenu& menu, int16_t position) {
     LStr255 text;
-    menu->GetItemText(position, text);
+    menu.GetItemText(position, text);
     LWindow* window = FindFrameworkWindowTitled(ToStdString(text));
     const auto expand = FrameworkServices().expandWindowTitle;
     if (window == nullptr && expand != nullptr) {
@@ -99,14 +98,46 @@ LWindow* SelectItem(CommandT command) {
     return window;
 }
 
-void ShowWindow(CommandT command) {
-    LWindow* window = SelectItem(command);
-    if (window == nullptr) return;
+void Present(LWindow* window) {
     // A window closed by hiding it (a sky window's controls) comes back from its item.
     if (!window->IsVisible()) window->ShowPane();
     window->BringToFront();
     if (HWND native = window->GetWindowHandle(); native != nullptr && IsIconic(native))
         ::ShowWindow(native, SW_RESTORE);
+}
+
+}  // namespace
+
+LWindow* SelectItem(CommandT command) {
+    LMenu* menu = Find();
+    const int16_t position = menu != nullptr ? menu->PositionOfCommand(command) : int16_t(0);
+    return position != 0 ? WindowOfItem(*menu, position) : nullptr;
+}
+
+void ShowWindow(CommandT command) {
+    if (LWindow* window = SelectItem(command)) Present(window);
+}
+
+bool OfferWindowCycleKey(const MSG& message) {
+    if (message.message != WM_KEYDOWN || message.wParam != VK_TAB) return false;
+    if ((GetKeyState(VK_CONTROL) & 0x8000) == 0 || (GetKeyState(VK_MENU) & 0x8000) != 0) return false;
+    LMenu* menu = Find();
+    // The window of the control that has the keys.
+    LWindow* from = nullptr;
+    for (HWND native = message.hwnd; native != nullptr && from == nullptr; native = GetParent(native))
+        from = LWindow::FindByNativeHandle(native);
+    const int16_t at = FindWindowItem(from);
+    if (menu == nullptr || at == 0) return false;
+    const int listed = menu->ItemCount() - gFixedItems;
+    const int step = (GetKeyState(VK_SHIFT) & 0x8000) != 0 ? listed - 1 : 1;
+    for (int tried = 1, index = at - gFixedItems - 1; tried < listed; ++tried) {
+        index = (index + step) % listed;
+        LWindow* window = WindowOfItem(*menu, int16_t(gFixedItems + 1 + index));
+        if (window == nullptr || window == from || !window->IsVisible()) continue;
+        Present(window);
+        return true;
+    }
+    return false;
 }
 
 }  // namespace WindowMenu

@@ -6,6 +6,7 @@
 // numbers that items still hold.
 #include "framework/commander/commander.h"
 #include <cstdint>
+#include <windows.h>
 
 class LMenu;
 class LString;
@@ -34,5 +35,9 @@ void RemoveWindow(LWindow* window);
 int16_t FindWindowItem(LWindow* window);
 LWindow* SelectItem(CommandT command);
 void ShowWindow(CommandT command);
+// Ctrl+Tab (Ctrl+Shift+Tab backwards) pressed in a listed window: the next listed window
+// that shows, in the menu's order and round from the end, comes to the front. False, the key
+// left to others, for any other key or when no other listed window shows.
+bool OfferWindowCycleKey(const MSG& message);
 
 }  // namespace WindowMenu

@@ -9,7 +9,9 @@
 #include "pane_test_support.h"
 #include "toolbox/win32/system_events.h"
 #include "window_test_fixture.h"
+#include <algorithm>
 #include <cstring>
+#include <cwchar>
 #include <string>
 
 namespace {
@@ -299,6 +301,40 @@ TEST_F(ControlEditTest, SetTextSelectsItAllAndGetTextReadsItBack) {
     EXPECT_EQ(std::string(buffer), "Sir");
     EXPECT_EQ(length, 3);
     EXPECT_TRUE(name->HandleCommand(cmd_SelectAll, nullptr));
+}
+
+// Pasted text stays Unicode in the control: a Greek letter is read spelled out, as the star
+// searches know it, and a letter of the code page keeps its byte, through both reads.
+TEST_F(ControlEditTest, PastedGreekLettersAreReadSpelledOut) {
+    LEditText* name = Field("name");
+    const struct {
+        const wchar_t* pasted;
+        const char* read;
+    } cases[] = {
+        {L"\x03B1 Cen", "Alpha Cen"},
+        {L"\x03B1" L"2 CMa", "Alpha2 CMa"},
+        {L"\x03A9\x03C2 Z\x00FCrich", "OmegaSigma Z\xFCrich"},
+        {L"\x03D1 \x20AC", "Theta \x80"},
+    };
+    for (const auto& c : cases) {
+        ASSERT_TRUE(OpenClipboard(nullptr));
+        EmptyClipboard();
+        const size_t bytes = (std::wcslen(c.pasted) + 1) * sizeof(wchar_t);
+        HGLOBAL block = GlobalAlloc(GMEM_MOVEABLE, bytes);
+        std::memcpy(GlobalLock(block), c.pasted, bytes);
+        GlobalUnlock(block);
+        SetClipboardData(CF_UNICODETEXT, block);
+        CloseClipboard();
+        name->SetText("", 0);
+        SendMessageA(name->GetOwnNativeWindow(), WM_PASTE, 0, 0);
+        char buffer[64] = {};
+        int32_t length = -1;
+        name->GetText(buffer, sizeof(buffer), length);
+        EXPECT_EQ(std::string(buffer, size_t(std::max(length, 0))), c.read);
+        LStr255 caption;
+        name->GetCaption(caption);
+        EXPECT_EQ(std::string(reinterpret_cast<const char*>(caption.TextPtr()), caption.Length()), c.read);
+    }
 }
 
 TEST_F(ControlEditTest, HidingOrDisablingTheTargetFieldHandsTheTargetUp) {

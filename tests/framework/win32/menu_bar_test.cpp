@@ -409,6 +409,65 @@ TEST_F(MenuWindows, ShowWindowRestoresAMinimisedWindow) {
     EXPECT_FALSE(IsIconic(mars->GetWindowHandle()));
 }
 
+// Ctrl+Tab in a listed window brings the next listed window that shows to the front, round
+// from the end, and Ctrl+Shift+Tab the one before; other keys and unlisted windows are left.
+TEST_F(MenuWindows, CtrlTabGoesRoundTheListedWindowsThatShow) {
+    LMenuBar bar(130);
+    UseWindowMenu(bar);
+    LWindow* venus = Titled("Venus");
+    LWindow* jupiter = Titled("Jupiter");   // listed, closed by hiding it
+    LWindow* mars = Titled("Mars");
+    LWindow* moon = Titled("Moon");         // not listed
+    for (LWindow* w : {venus, jupiter, mars, moon}) w->ShowPane();
+    jupiter->HidePane();
+    for (LWindow* w : {venus, jupiter, mars}) WindowMenu::AddWindow(w);
+    const auto front = [&] {
+        for (HWND w = GetTopWindow(nullptr); w != nullptr; w = GetWindow(w, GW_HWNDNEXT))
+            for (LWindow* ours : {venus, jupiter, mars, moon})
+                if (ours->GetWindowHandle() == w) return ours;
+        return static_cast<LWindow*>(nullptr);
+    };
+    BYTE keys[256] = {0};
+    GetKeyboardState(keys);
+    const BYTE savedControl = keys[VK_CONTROL], savedShift = keys[VK_SHIFT];
+    const auto press = [&](LWindow* in, WPARAM key, bool control, bool shift) {
+        keys[VK_CONTROL] = control ? 0x80 : 0;
+        keys[VK_SHIFT] = shift ? 0x80 : 0;
+        SetKeyboardState(keys);
+        const MSG message{in->GetWindowHandle(), WM_KEYDOWN, key, 1, 0, {}};
+        return WindowMenu::OfferWindowCycleKey(message);
+    };
+    const struct {
+        LWindow* in;
+        WPARAM key;
+        bool control, shift, taken;
+        LWindow* inFront;
+    } cases[] = {
+        {venus, VK_TAB, true, false, true, mars},
+        {mars, VK_TAB, true, false, true, venus},   // round from the end, past hidden Jupiter
+        {venus, VK_TAB, true, true, true, mars},
+        {mars, VK_TAB, true, true, true, venus},
+        {venus, VK_TAB, false, false, false, venus},
+        {venus, 'T', true, false, false, venus},
+        {moon, VK_TAB, true, false, false, venus},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(press(c.in, c.key, c.control, c.shift), c.taken);
+        EXPECT_EQ(front(), c.inFront);
+    }
+    keys[VK_CONTROL] = savedControl;
+    keys[VK_SHIFT] = savedShift;
+    SetKeyboardState(keys);
+    EXPECT_FALSE(jupiter->IsVisible());
+    // With no other listed window showing, the key is left to others.
+    mars->HidePane();
+    keys[VK_CONTROL] = 0x80;
+    SetKeyboardState(keys);
+    EXPECT_FALSE(WindowMenu::OfferWindowCycleKey(MSG{venus->GetWindowHandle(), WM_KEYDOWN, VK_TAB, 1, 0, {}}));
+    keys[VK_CONTROL] = savedControl;
+    SetKeyboardState(keys);
+}
+
 TEST_F(MenuWindows, CommandNumbersStayPositiveAsSixteenBitIdsAndSkipNumbersInUse) {
     LMenuBar bar(130);
     LMenu* menu = UseWindowMenu(bar);
