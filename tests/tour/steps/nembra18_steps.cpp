@@ -4,6 +4,7 @@
 #include "tour/steps/typed_fields.h"
 #include "tour/tour_driver.h"
 
+#include <algorithm>
 #include <iterator>
 #include <string>
 
@@ -130,4 +131,63 @@ TOUR_STEP("NG3", "nembra18_overlay_options_grey_while_overlay_off") {
     TOUR_CHECK(greyed, "the overlay is off and \"Distances\" and \"Only while the view moves\" stay enabled");
     TOUR_CHECK(IsWindowEnabled(distances) && IsWindowEnabled(moving),
                "the overlay is on again and its options stay greyed");
+}
+
+namespace {
+
+// Red ink: the outline of a galaxy of the Earth's sky (M 31's).
+bool IsRedInk(COLORREF c) { return GetRValue(c) > 110 && GetRValue(c) > GetGValue(c) + 50 && GetRValue(c) > GetBValue(c) + 50; }
+
+int RedPixelsIn(const tour::Picture& picture, const RECT& box) {
+    int count = 0;
+    for (int y = std::max(0L, box.top); y < std::min(LONG(picture.height), box.bottom); ++y)
+        for (int x = std::max(0L, box.left); x < std::min(LONG(picture.width), box.right); ++x)
+            count += IsRedInk(picture.At(x, y)) ? 1 : 0;
+    return count;
+}
+
+// The box round the red outline the sky shows, found in its left half where it stands.
+RECT RedOutlineBox(const tour::Picture& sky) {
+    RECT box{sky.width, sky.height, -1, -1};
+    for (int y = 0; y < sky.height; ++y)
+        for (int x = 0; x < sky.width / 2; ++x)
+            if (IsRedInk(sky.At(x, y)))
+                box = RECT{std::min(box.left, LONG(x)), std::min(box.top, LONG(y)), std::max(box.right, LONG(x + 1)),
+                           std::max(box.bottom, LONG(y + 1))};
+    return box;
+}
+
+}  // namespace
+
+// From 50 million light years the galaxies are drawn in perspective, and the outlines of the
+// Earth's sky go: M 31's red ellipse stayed where it is seen from the Earth.
+TOUR_STEP("NG4", "nembra18_earth_sky_outlines_go_far_from_the_sun") {
+    using namespace typed_fields;
+    tour.RestartWithSwitch("/edition:nembra", "Nembra - ");
+    HWND sky = tour.SkyWindow();
+    HWND pane = tour.SkyPane();
+    tour.Settle();
+    const tour::Picture fromEarth = tour.Grab(pane);
+    RECT box = RedOutlineBox(fromEarth);
+    TOUR_CHECK(box.right > box.left, "no red outline in the sky's left half from the Earth");
+    InflateRect(&box, 6, 6);
+    const int before = RedPixelsIn(fromEarth, box);
+    HWND dialog = OpenFromPlaceDisplay(tour, sky);
+    TOUR_CHECK(dialog != nullptr, "no Viewing Location dialog opened");
+    std::string seen;
+    TOUR_CHECK(ChooseByDownArrow(tour, [&] { return KindPopup(tour, dialog); }, "In Space", 8, seen),
+               "the Place popup did not come to \"In Space\":" + seen);
+    tour.Settle();
+    HWND distance = FieldAt(tour, dialog, POINT{125, 125});
+    TOUR_CHECK(distance != nullptr, "no Distance field in space");
+    Retype(tour, distance, "50000000 ly");
+    tour.PressButton(dialog, "OK");
+    tour.WaitUntil([&] { return !IsWindow(dialog) || !IsWindowVisible(dialog); }, 8000);
+    TOUR_CHECK(!IsWindow(dialog) || !IsWindowVisible(dialog), "the place dialog stayed: " + tour.Text(distance));
+    tour.Settle();
+    tour.Screenshot("far");
+    const int after = RedPixelsIn(tour.Grab(pane), box);
+    tour.Restart();
+    TOUR_CHECK(after * 4 < before, "from 50 million light years the red outline's box holds " + std::to_string(after) +
+                                       " red pixels (" + std::to_string(before) + " from the Earth)");
 }
