@@ -1,4 +1,5 @@
 #include "framework/app/dialog_keys.h"
+#include "framework/app/panel_keys.h"
 #include "framework/controls/buttons.h"
 #include "framework/controls/edit_text.h"
 #include "framework/framework_commands.h"
@@ -210,6 +211,17 @@ void MoveTo(HWND root, const DialogTabStop* from, const DialogTabStop& to) {
     SetFocus(to.control);
 }
 
+// The stops of a window in reading order; with a scope, only those inside it.
+std::vector<DialogTabStop> StopsIn(HWND root, const LView* scope) {
+    std::vector<DialogTabStop> stops;
+    // A scope's controls sit in the native window it draws in, which may be a child of the
+    // window's own (the sky window's strip).
+    HWND from = scope != nullptr ? const_cast<LView*>(scope)->GetNativeWindow() : root;
+    CollectTabStops(from != nullptr ? from : root, KeyboardPanesOf(root), stops);
+    if (scope != nullptr) std::erase_if(stops, [&](const DialogTabStop& stop) { return !Encloses(*scope, PaneOfStop(root, stop)); });
+    return stops;
+}
+
 // Tab and Shift+Tab go to the next or the previous control in reading order. The windows'
 // own order stays as it is: it decides which of two overlapping siblings paints on top (a
 // scroll bar over its list), and the system's Tab, which follows that order, is not used. A
@@ -218,12 +230,7 @@ bool TabInReadingOrder(HWND root, const MSG& message, const LView* scope = nullp
     HWND focus = GetFocus();
     const bool inside = focus != nullptr && IsChild(root, focus);
     if (inside && (DialogCode(focus, &message) & (DLGC_WANTTAB | DLGC_WANTALLKEYS | DLGC_WANTMESSAGE)) != 0) return false;
-    std::vector<DialogTabStop> stops;
-    // A scope's controls sit in the native window it draws in, which may be a child of the
-    // window's own (the sky window's strip).
-    HWND from = scope != nullptr ? const_cast<LView*>(scope)->GetNativeWindow() : root;
-    CollectTabStops(from != nullptr ? from : root, KeyboardPanesOf(root), stops);
-    if (scope != nullptr) std::erase_if(stops, [&](const DialogTabStop& stop) { return !Encloses(*scope, PaneOfStop(root, stop)); });
+    const std::vector<DialogTabStop> stops = StopsIn(root, scope);
     if (stops.empty()) return false;
     const size_t at = CurrentStop(root, stops);
     const bool back = Held(VK_SHIFT);
@@ -259,6 +266,16 @@ std::vector<DialogTabStop> TabStopsInReadingOrder(HWND window) {
     std::vector<DialogTabStop> stops;
     CollectTabStops(window, KeyboardPanesOf(window), stops);
     return stops;
+}
+
+bool MoveKeyboardInto(const LView& scope) {
+    HWND drawnIn = const_cast<LView&>(scope).GetNativeWindow();
+    HWND root = drawnIn != nullptr ? GetAncestor(drawnIn, GA_ROOT) : nullptr;
+    const std::vector<DialogTabStop> stops = root != nullptr ? StopsIn(root, &scope) : std::vector<DialogTabStop>{};
+    if (stops.empty()) return false;
+    SendMessageA(root, WM_CHANGEUISTATE, MAKEWPARAM(UIS_CLEAR, UISF_HIDEFOCUS), 0);
+    MoveTo(root, nullptr, stops.front());
+    return true;
 }
 
 void AddTabScope(const LView* view) { TabScopes().push_back(view); }
@@ -299,6 +316,7 @@ bool OfferToDialogKeys(MSG& message) {
         if (IsTab(message) && TabInReadingOrder(modal->GetWindowHandle(), message)) return true;
         return IsDialogMessageA(modal->GetWindowHandle(), &message) != FALSE;
     }
+    if (OfferPanelKeys(message)) return true;
     if (!IsStandardDialogKey(message)) return false;
     LWindow* dialog = FrameworkRootOf(message.hwnd);
     if (dialog == nullptr || dialog->GetWindowHandle() != GetActiveWindow()) return false;

@@ -1,8 +1,8 @@
 #pragma once
 // Where a message's keys go before the window procedures see them: the system's dialog keys
 // of a modal window that asks for them, the standard dialog keys (Tab, Shift+Tab, Return,
-// Escape) of a modeless dialog, and the menu shortcuts typed while a child control has the
-// keyboard.
+// Escape) of a modeless dialog, F6 between a window's panels, and the menu shortcuts typed
+// while a child control has the keyboard.
 #include <windows.h>
 #include <vector>
 
@@ -38,6 +38,10 @@ bool StopHasKeyboard(const DialogTabStop& stop);
 void AddTabScope(const LView* view);
 void RemoveTabScope(const LView* view);
 
+// The keys go to the first control or list of the scope, in reading order, with its focus
+// mark shown; false when the scope has none.
+bool MoveKeyboardInto(const LView& scope);
+
 // The button Escape presses in a window that is no dialog: its Cancel, else its Close, else
 // its OK, whichever is shown and enabled; null without one.
 LControl* FindEscapeButton(LWindow& window);
@@ -46,8 +50,9 @@ LControl* FindEscapeButton(LWindow& window);
 bool IsCancellingMessage(const MSG& message);
 
 // The message was used by the active modal window's dialog-message handling (when its flag
-// asks for it), by the active modeless dialog's standard keys, as Tab in the side panel that
-// has the keys in another window, or as Escape by the active window's closing button.
+// asks for it), as F6 by a strip of panels, by the active modeless dialog's standard keys, as
+// Tab in the side panel that has the keys in another window, or as Escape by the active
+// window's closing button.
 bool OfferToDialogKeys(MSG& message);
 
 // The keys a text field uses itself: select all, copy, cut, paste and undo (of its own

@@ -93,6 +93,10 @@ void LCheckBox::MakeCheckableWindow(DWORD buttonStyle, uint16_t childId) {
 void LCheckBox::ShowCheckState(int32_t value) {
     if (mNativeWindow == nullptr) return;
     SendMessageA(mNativeWindow, BM_SETCHECK, value == 1 ? BST_CHECKED : BST_UNCHECKED, 0);
+    // The quick repaint of the new check draws the focus mark of a box that has the keys by
+    // inverting it, which takes off the one there: Space left the box unmarked. A whole
+    // repaint draws it once.
+    if (GetFocus() == mNativeWindow) InvalidateRect(mNativeWindow, nullptr, TRUE);
 }
 
 void LCheckBox::SetNumericValue(int32_t value) {

@@ -8,22 +8,14 @@
 #include "stars/layer/star_layer.h"
 #include "stars/options/star_options.h"
 
-namespace {
-constexpr double kParsecsPerAU = 4.848136811e-06;
-constexpr double kNearTheSun = 0.01;   // parsecs
-}  // namespace
-
 TAsterismSight AsterismSightOf(TSituation* situation) {
     TAsterismSight sight;
     if (situation == nullptr) return sight;
     const auto* stars = dynamic_cast<TStarLayer*>(situation->FindLayer(kStarLayerKind));
     if (stars == nullptr) return sight;
-    if (TLocation* location = situation->GetLocation()) {
-        location->GetPosition(kFrameJ2000, sight.observerPc);
-        sight.observerPc.Scale(kParsecsPerAU);
-        sight.observerParsecs = sight.observerPc.Length();
-        sight.farFromSun = sight.observerParsecs > kNearTheSun;
-    }
+    sight.observerPc = ObserverFromSunInParsecs(situation);
+    sight.observerParsecs = sight.observerPc.Length();
+    sight.farFromSun = sight.observerParsecs > kFlatSkyReachParsecs;
     sight.properMotion = stars->Options().applyProperMotion;
     if (TTime* time = situation->GetTime()) sight.centuriesTT = time->GetJulianCenturiesTT();
     return sight;

@@ -17,6 +17,7 @@
 #include "scene/selection/selection_list.h"
 #include "scene/view/grid_projection.h"
 #include "stars/layer/star_disc.h"
+#include "stars/layer/star_layer.h"
 
 namespace {
 
@@ -59,7 +60,12 @@ TCustomLayer::TCustomLayer(TSituation* situation, TCustomLH* handler, TCustomDI*
 
 TCustomLayer::~TCustomLayer() = default;
 
-bool TCustomLayer::IsShown() const { return mOptions->IsEnabled() && mDI->GetFirstLevel() < mLevelLimit; }
+// The catalogue's objects are directions seen from the Sun: an observer far from it (out
+// among the galaxies) would see its marks where the objects are not.
+bool TCustomLayer::IsShown() const {
+    return mOptions->IsEnabled() && mDI->GetFirstLevel() < mLevelLimit &&
+           ObserverFromSunInParsecs(GetSituation()).Length() <= kFlatSkyReachParsecs;
+}
 
 std::unique_ptr<TSelection> TCustomLayer::MakeSelection(const unsigned char* record) const {
     return mDI->MakeSelection(record);

@@ -5,6 +5,7 @@
 #include "panels/tabs/side_panel.h"
 #include "panels/tabs/vertical_tab_button.h"
 #include "toolbox/problem_log.h"
+#include <algorithm>
 #include <string>
 
 namespace {
@@ -15,9 +16,12 @@ constexpr uint16_t kWidthForNarrow = 100;
 
 }  // namespace
 
-TSceneTabs::TSceneTabs(LStream* stream) : TVerticalTabsView(stream), mFallback(this) {}
+TSceneTabs::TSceneTabs(LStream* stream) : TVerticalTabsView(stream), mFallback(this) { AddPanelStrip(this); }
 
-TSceneTabs::~TSceneTabs() { TSceneAssociationMixin::SetScene(nullptr); }
+TSceneTabs::~TSceneTabs() {
+    RemovePanelStrip(this);
+    TSceneAssociationMixin::SetScene(nullptr);
+}
 
 void TSceneTabs::MoveTarget() { LCommander::ChangeTarget(CurrentPanelCommander()); }
 
@@ -26,6 +30,15 @@ LCommander* TSceneTabs::CurrentPanelCommander() {
     LMultiPanelView* panels = FindMultiPanelView();
     auto* panel = panels != nullptr ? dynamic_cast<TPanel*>(panels->PanelAt(panels->GetCurrentIndex())) : nullptr;
     return panel != nullptr ? panel->AsCommander() : mFallback;
+}
+
+LView* TSceneTabs::TurnPanel(bool backward) {
+    const int32_t count = CountTabs();
+    if (!IsVisible() || IsClosed() || count == 0) return nullptr;
+    const int32_t at = std::max<int32_t>(CurrentTabIndex(), 1);
+    SetNumericValue(backward ? (at + count - 2) % count + 1 : at % count + 1);
+    LMultiPanelView* panels = FindMultiPanelView();
+    return panels != nullptr ? dynamic_cast<TPanel*>(panels->PanelAt(panels->GetCurrentIndex())) : nullptr;
 }
 
 void TSceneTabs::SetNumericValue(int32_t value) {

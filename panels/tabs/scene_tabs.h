@@ -2,6 +2,7 @@
 // TSceneTabs ('tabS', the sky window's pane 'TabP'): the side tab strip that adds a panel and
 // its tab in one call, gives the panel its scene, and keeps the keyboard target on the
 // panel showing, or on a fallback commander (the toolbar's) while none is.
+#include "framework/app/panel_keys.h"
 #include "panels/tabs/vertical_tabs_view.h"
 #include "scene/options/scene_association.h"
 
@@ -10,7 +11,7 @@ class TPanel;
 inline constexpr uint32_t kSceneTabsClassID = 0x74616253;   // 'tabS'
 inline constexpr PaneIDT kSceneTabsPaneID = 0x54616250;     // 'TabP'
 
-class TSceneTabs : public TVerticalTabsView, public TSceneAssociationMixin {
+class TSceneTabs : public TVerticalTabsView, public TSceneAssociationMixin, public LPanelStrip {
 public:
     explicit TSceneTabs(LStream* stream);
     ~TSceneTabs() override;
@@ -31,6 +32,9 @@ public:
     LCommander* CurrentPanelCommander();
     void SetFallbackCommander(LCommander* commander) { mFallback = commander; }
     LCommander* GetFallbackCommander() const { return mFallback; }
+
+    HWND GetStripWindow() override { return GetNativeWindow(); }
+    LView* TurnPanel(bool backward) override;
 
 private:
     void MoveTarget();

@@ -31,6 +31,15 @@ constexpr double kParsecsPerAU = 4.848136811e-06;
 
 }  // namespace
 
+TCartesian ObserverFromSunInParsecs(TSituation* situation) {
+    TCartesian position;
+    if (TLocation* location = situation != nullptr ? situation->GetLocation() : nullptr) {
+        location->GetPosition(kStarFrame, position);
+        position.Scale(kParsecsPerAU);
+    }
+    return position;
+}
+
 void SetSceneStarTargetSource(TSceneStarTargetSource source) {
     gTargetSource = source != nullptr ? source : SceneStarTarget;
 }
@@ -72,11 +81,8 @@ bool TStarLayer::FrameOfScene(TScene* scene, bool flag, bool picking, TStarFrame
     frame.probes = target.probes;
     if (const TSkyBackground* sky = GetSituation() != nullptr ? GetSituation()->GetSkyBackground() : nullptr)
         frame.skyLimit = sky->GetSkyMagnitude();
-    if (TLocation* location = GetSituation() != nullptr ? GetSituation()->GetLocation() : nullptr) {
-        location->GetPosition(kStarFrame, frame.observerPosition);
-        frame.observerPosition.Scale(kParsecsPerAU);
-        frame.observerParsecs = frame.observerPosition.Length();
-    }
+    frame.observerPosition = ObserverFromSunInParsecs(GetSituation());
+    frame.observerParsecs = frame.observerPosition.Length();
     frame.aberration = StarAberrationMotion(GetSituation());
     int16_t reference = 0, lesser = 0;
     const int16_t faint = mStarOptions->GetMagnitudeRange(*target.magnitudes, reference, lesser);
@@ -221,7 +227,7 @@ void TStarLayer::PrepareFrame(const TStarFrame& frame) {
     mFadeIndex = frame.fadeIndex;
     if (mStarOptions->magnitudeOffset > 0) mSizeReference = int16_t(mSizeReference + mStarOptions->magnitudeOffset / 8);
     SetStarPlotLevel(mSizeReference);
-    mFarFromSun = frame.observerParsecs > 0.01;
+    mFarFromSun = frame.observerParsecs > kFlatSkyReachParsecs;
     mAberration = TAberration(mFarFromSun ? TCartesian() : frame.aberration);
     const double years = std::fabs(frame.centuriesTT * 100.0);
     mProperMotionThreshold = 0;

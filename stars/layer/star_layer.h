@@ -17,6 +17,7 @@
 
 class TGridProjection;
 class TNameList;
+class TSituation;
 class TStarLH;
 class TChunkAction;
 class TChunkedDI;
@@ -30,6 +31,14 @@ public:
     // The probe that accepts keeps the star; otherwise it is dropped.
     virtual void Offer(FPoint point, double lightYears, std::unique_ptr<TSelection> star) = 0;
 };
+
+// Farther than this from the Sun (parsecs) the sky is the three-dimensional one: the flat sky
+// of the catalogues, directions seen from the Sun, is not the observer's.
+inline constexpr double kFlatSkyReachParsecs = 0.01;
+
+// The situation's observer from the Sun in parsecs, in the catalogues' frame (4); the Sun's
+// place without a location.
+TCartesian ObserverFromSunInParsecs(TSituation* situation);
 
 // What one frame of the star layer is drawn with.
 struct TStarFrame {

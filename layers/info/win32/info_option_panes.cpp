@@ -19,8 +19,15 @@ void SetValue(LView& view, int32_t id, int32_t value) {
     if (auto* control = PaneIn<LControl>(view, id)) control->SetNumericValue(value);
 }
 
-void EnableNotesField(LView& view, bool on) {
-    if (LPane* field = view.FindPaneWithId(PaneIDT(kInfoNotesFieldPane))) on ? field->EnablePane() : field->DisablePane();
+void EnableIf(LView& view, int32_t id, bool on) {
+    if (LPane* pane = view.FindPaneWithId(PaneIDT(id))) on ? pane->EnablePane() : pane->DisablePane();
+}
+
+// The overlay's own options take a change only while the overlay shows: they grey with it and
+// keep their values; the notes field also waits for its box.
+void EnableOwnOptions(LView& view, bool overlayOn, bool notesOn) {
+    for (int32_t id = kInfoFirstPagePane; id < kInfoNotesFieldPane; ++id) EnableIf(view, id, overlayOn);
+    EnableIf(view, kInfoNotesFieldPane, overlayOn && notesOn);
 }
 
 LView* RootOf(LPane& pane) {
@@ -50,10 +57,9 @@ void TInfoOptions::UpdatePanes(LView& view) {
     StopListening();
     for (int16_t corner = kTopLeft; corner <= kBottomRight; ++corner)
         SetValue(view, kInfoFirstCornerPane + corner, mCorner == corner ? 1 : 0);
-    if (auto* field = PaneIn<LEditText>(view, kInfoNotesFieldPane)) {
+    if (auto* field = PaneIn<LEditText>(view, kInfoNotesFieldPane))
         if (mNotes) field->SetText(mNotes->data(), int32_t(mNotes->size()));
-        EnableNotesField(view, Get(kShowNotes));
-    }
+    EnableOwnOptions(view, IsEnabled(), Get(kShowNotes));
     SetListening(listening);
 }
 
@@ -75,9 +81,11 @@ void TInfoOptions::ReceiveMessage(TMessage* message) {
         SetNotes(text);
     } else if (TakePaneValue(number, message->GetFirstValue())) {
         if (number == kInfoNotesBoxPane && sender != nullptr)
-            if (LView* root = RootOf(*sender)) EnableNotesField(*root, Get(kShowNotes));
+            if (LView* root = RootOf(*sender)) EnableOwnOptions(*root, IsEnabled(), Get(kShowNotes));
     } else {
         TLabelOptions::ReceiveMessage(message);
+        if (number == kInfoOnOffPane && sender != nullptr)
+            if (LView* root = RootOf(*sender)) EnableOwnOptions(*root, IsEnabled(), Get(kShowNotes));
         return;
     }
     RedrawAssociatedScene();

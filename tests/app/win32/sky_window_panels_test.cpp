@@ -6,6 +6,7 @@
 
 #include "app/product/product.h"
 #include "app/windows/sky_window.h"
+#include "framework/app/dialog_keys.h"
 #include "framework/views/multi_panel_view.h"
 #include "panels/tabs/scene_tabs.h"
 #include "panels/tabs/side_panel.h"
@@ -75,6 +76,40 @@ TEST_F(SkyWindowPanels, APanelFoundByItsTitleOpensTheStripAndTakesTheKeyboard) {
     EXPECT_EQ(LCommander::GetTarget(), panel->AsCommander());
     strip->Close(false);
     EXPECT_EQ(LCommander::GetTarget(), static_cast<LCommander*>(window->GetScene()));
+}
+
+// F6 as the main loop takes it turns an open strip to its next panel, which takes the keys; a
+// closed strip is left alone. Turning goes round both ways.
+TEST_F(SkyWindowPanels, F6TurnsAnOpenStripToItsNextPanelAndRoundBothWays) {
+    HWND sky = window->GetWindowHandle();
+    SetActiveWindow(sky);
+    SetFocus(sky);
+    MSG f6{};
+    f6.hwnd = sky;
+    f6.message = WM_KEYDOWN;
+    f6.wParam = VK_F6;
+    ASSERT_TRUE(strip->IsClosed());
+    EXPECT_FALSE(OfferToDialogKeys(f6));
+    EXPECT_EQ(strip->CurrentTabIndex(), 1);
+
+    strip->Open(false);
+    LMultiPanelView* panels = strip->FindMultiPanelView();
+    ASSERT_NE(panels, nullptr);
+    ASSERT_EQ(GetActiveWindow(), sky);
+    EXPECT_TRUE(OfferToDialogKeys(f6));
+    EXPECT_EQ(strip->CurrentTabIndex(), 2);
+    auto* second = dynamic_cast<TPanel*>(panels->PanelAt(2));
+    ASSERT_NE(second, nullptr);
+    EXPECT_TRUE(second->IsVisible());
+    EXPECT_EQ(LCommander::GetTarget(), second->AsCommander());
+
+    const int32_t count = strip->CountTabs();
+    EXPECT_EQ(strip->TurnPanel(true), panels->PanelAt(1));
+    EXPECT_EQ(strip->TurnPanel(true), panels->PanelAt(uint16_t(count)));
+    EXPECT_EQ(strip->CurrentTabIndex(), count);
+    EXPECT_EQ(strip->TurnPanel(false), panels->PanelAt(1));
+    strip->Close(false);
+    EXPECT_EQ(strip->TurnPanel(false), nullptr);
 }
 
 TEST_F(SkyWindowPanels, TheShowAllControlsCommandHidesAndShowsTheStrip) {

@@ -10,16 +10,20 @@
 #include <fstream>
 #include <filesystem>
 
+#include "foundation/geometry/sky_frames.h"
 #include "foundation/io/find_data_file.h"
 #include "layers/custom/custom_di.h"
 #include "layers/custom/custom_layer.h"
 #include "layers/custom/custom_options.h"
 #include "layers/custom/custom_selection.h"
+#include "location/stationary_location.h"
+#include "scene/situation/situation.h"
 #include "scene/pane/scene_frame_parts.h"
 #include "stars/layer/star_disc.h"
 #include "support/test_environment.h"
 #include "tests/layers/constellations/constellation_test_projection.h"
 #include "tests/layers/custom/custom_layer_support.h"
+#include "tests/scene/scene_test_support.h"
 #include "scene/scene_services.h"
 #include "toolbox/hook_list.h"
 
@@ -107,6 +111,31 @@ TEST_F(CustomLayerFrame, ExtendedObjectIsOutlinedAroundItsPlace) {
     const double diagonal = std::hypot(bottom - top, right - left);
     EXPECT_GT(diagonal, 177.83 * kArcMinute * ppr * 0.9);
     EXPECT_TRUE(canvas.dots.empty());
+}
+
+// The catalogue's objects are directions seen from the Sun: an observer out among the
+// galaxies sees none of its marks, where M 31's outline stood as seen from the Earth.
+TEST_F(CustomLayerFrame, NothingIsDrawnForAnObserverFarFromTheSun) {
+    ASSERT_NO_FATAL_FAILURE(Load("224\t1\t4.36\t5\t160.68\t41.27\tM 31\t\t177.83\t69.66\t35\n"));
+    struct Case {
+        double parsecs;
+        bool drawn;
+    };
+    scene_test::ProgramHandlerList program;
+    program.Add(kStarKindId, kStarKindId, "Stars");   // a situation needs its star layer
+    for (const Case c : {Case{0.0, true}, Case{0.009, true}, Case{0.011, false}, Case{1000.0, false}}) {
+        TSituation situation;
+        auto place = std::make_unique<TStationaryLocation>();
+        place->SetPositionFrom(nullptr, kFrameJ2000, TCartesian(c.parsecs / 4.848136811e-06, 0.0, 0.0));
+        situation.SetLocation(std::move(place), false);
+        layer.reset(static_cast<TCustomLayer*>(handler->CreateLayer(&situation).release()));
+        layer->Options().ResetToDefaults();
+        layer->Options().SetEnabled(true);
+        canvas.ellipses.clear();
+        Draw(3000);
+        EXPECT_EQ(canvas.ellipses.size(), c.drawn ? 1u : 0u) << c.parsecs << " pc from the Sun";
+        layer.reset();
+    }
 }
 
 TEST_F(CustomLayerFrame, SymbolsByTypeWithoutExtent) {

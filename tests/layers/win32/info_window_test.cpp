@@ -587,6 +587,36 @@ TEST_F(InfoOptionsDialog, ThePanesShowTheSet) {
     EXPECT_FALSE(field->IsEnabled()) << "the notes are not shown";
 }
 
+// The overlay's own options grey while the overlay is off, keeping their values, and come back
+// with it; the notes field also waits for its box. They stayed enabled with the overlay off.
+TEST_F(InfoOptionsDialog, TheOverlaysOwnOptionsGreyWhileItIsOff) {
+    constexpr PaneIDT own[] = {20920, 20921, 20925, 20926, 20932, 20934, 20935, 20939};
+    auto enabled = [](TOptionsDialog* dialog, PaneIDT id) {
+        LPane* pane = dialog->FindPaneWithId(id);
+        return pane != nullptr && pane->IsEnabled();
+    };
+    set->SetEnabled(false);
+    TOptionsDialog* dialog = Run();
+    ASSERT_NE(dialog, nullptr);
+    for (PaneIDT id : own) EXPECT_FALSE(enabled(dialog, id)) << id << " opened with the overlay off";
+    EXPECT_TRUE(enabled(dialog, 20900));
+
+    Control(dialog, 20900)->SetNumericValue(1);
+    EXPECT_TRUE(set->IsEnabled());
+    for (PaneIDT id : own) EXPECT_TRUE(enabled(dialog, id)) << id << " with the overlay on";
+    EXPECT_FALSE(enabled(dialog, 20940)) << "the notes are off";
+    Control(dialog, 20939)->SetNumericValue(1);
+    EXPECT_TRUE(enabled(dialog, 20940));
+
+    const int32_t distances = Value(dialog, 20926);
+    Control(dialog, 20900)->SetNumericValue(0);
+    EXPECT_FALSE(set->IsEnabled());
+    for (PaneIDT id : own) EXPECT_FALSE(enabled(dialog, id)) << id << " with the overlay off";
+    EXPECT_FALSE(enabled(dialog, 20940));
+    EXPECT_EQ(Value(dialog, 20926), distances);
+    EXPECT_EQ(Value(dialog, 20939), 1);
+}
+
 TEST_F(InfoOptionsDialog, ControlsChangeTheSetAndCancelPutsItBack) {
     set->SetCorner(TInfoOptions::kBottomLeft);
     set->SetNotes("Orion");

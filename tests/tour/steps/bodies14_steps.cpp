@@ -13,8 +13,6 @@ using namespace typed_fields;
 
 namespace {
 
-// The place display of the toolbar layout, whose click opens the location menu.
-constexpr int kPlaceDisplayLeft = 980, kPlaceDisplayTop = 4;
 // The description's row in the dialog, under the body and kind popups and above every field
 // group (the dialog's client coordinates).
 constexpr RECT kDescriptionRow{10, 40, 470, 58};
@@ -22,29 +20,6 @@ constexpr RECT kDescriptionRow{10, 40, 470, 58};
 // The groups of dark ink in the description's row.
 size_t DescriptionInk(tour::Driver& tour, HWND dialog) {
     return tour::FindInk(tour.Grab(dialog), kDescriptionRow, tour::NearColour(RGB(0, 0, 0), 90), 3).size();
-}
-
-std::string Trimmed(const std::string& text) {
-    const size_t first = text.find_first_not_of(' ');
-    return first == std::string::npos ? std::string() : text.substr(first);
-}
-
-// The Nembra edition has no View menu: its location dialog opens from the toolbar's place
-// display, whose menu ends with "Location...".
-HWND OpenFromPlaceDisplay(tour::Driver& tour, HWND sky) {
-    tour.Activate(sky);
-    tour.Settle();   // a menu opened while the start still works takes the arrows too soon
-    const POINT shift = RowShift(tour, sky);
-    tour.Click(sky, POINT{kPlaceDisplayLeft + 40 + shift.x, kPlaceDisplayTop + 11 + shift.y});
-    std::string listed;
-    const bool chosen =
-        shown_popup::Choose(tour, sky, [](const std::string& item) { return Trimmed(item) == "Location..."; }, listed);
-    tour.Note("the place display's menu:" + listed);
-    TOUR_CHECK(chosen, "the place display's menu holds no \"Location...\":" + listed);
-    // The first opening reads the places of the Earth for its list.
-    HWND dialog = tour.WaitForWindow("Viewing Location", 30000);
-    tour.Settle();
-    return dialog;
 }
 
 // On the ground the row describes the place; "In Space" leaves it empty.
