@@ -8,6 +8,7 @@
 #include <string>
 
 #include "render/opengl/gl_prefs_record.h"
+#include "toolbox/result_codes.h"
 
 class UserGLPrefs : public TGLPrefsRecord {
 public:
@@ -16,9 +17,9 @@ public:
 
     // The seven keys; missing ones give the defaults. Always true.
     bool Read();
-    // The seven keys, through a temporary copy of the file that is swapped in whole: false
-    // when any write failed, and the file then keeps its previous content.
-    bool Write() const;
+    // The seven keys, through a temporary copy of the file that is swapped in whole: noErr,
+    // or the error of the write that failed, and the file then keeps its previous content.
+    OSErr Write() const;
 
 private:
     static bool ReadBool(const char* key, bool defaultValue);

@@ -48,15 +48,17 @@ TCaelixDoc* MakeDocument(Make make) {
 }
 
 // A document made for a file; null when it could not be made or the file was refused. A
-// refused document is never shown and goes at once; why is told once it is gone (while the
-// program runs: the start tells its own), so that nothing of it shows behind the alert.
+// refused document is never shown and goes at once; why is told once it is gone, so that
+// nothing of it shows behind the alert. Before the program runs the start tells it, after
+// its own window is up: the refusal is kept in `untold` for it.
 template <typename Make>
-TCaelixDoc* MakeDocumentForFile(const FSSpec& spec, Make make) {
+TCaelixDoc* MakeDocumentForFile(const FSSpec& spec, std::optional<int32_t>& untold, Make make) {
     TCaelixDoc* doc = MakeDocument(make);
     if (doc != nullptr && !doc->HasFile()) {
         const std::optional<int32_t> refusal = doc->TakeOpenRefusal();
         delete doc;
-        if (refusal && gApplication != nullptr && gApplication->IsRunning()) TellDocumentNotOpened(&spec, *refusal);
+        if (gApplication == nullptr || !gApplication->IsRunning()) untold = refusal.value_or(0);
+        else if (refusal) TellDocumentNotOpened(&spec, *refusal);
         return nullptr;
     }
     return doc;
@@ -96,7 +98,7 @@ TCaelixDoc* TXApplication::OpenDocumentFile(const FSSpec& spec, bool mayAskToRev
         }
         return doc;
     }
-    return MakeDocumentForFile(spec, [this, &spec] { return new TCaelixDoc(this, spec); });
+    return MakeDocumentForFile(spec, mUntoldOpenRefusal, [this, &spec] { return new TCaelixDoc(this, spec); });
 }
 
 TCaelixDoc* TXApplication::OpenFileByType(const FSSpec& spec) {
@@ -124,7 +126,7 @@ TCaelixDoc* TXApplication::ChooseAndOpenDocument() {
 }
 
 TCaelixDoc* TXApplication::PrintDocumentFile(const FSSpec& spec) {
-    TCaelixDoc* doc = MakeDocumentForFile(spec, [this, &spec] { return new TCaelixDoc(this, spec); });
+    TCaelixDoc* doc = MakeDocumentForFile(spec, mUntoldOpenRefusal, [this, &spec] { return new TCaelixDoc(this, spec); });
     if (doc != nullptr) doc->HandleCommand(cmd_PrintOne, nullptr);
     return doc;
 }

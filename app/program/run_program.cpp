@@ -9,6 +9,7 @@
 #include "panels/movies/win32/movies_panel.h"
 #include "app/media/messier_table.h"
 #include "framework/files/file_dialog.h"
+#include "framework/files/file_error_alerts.h"
 #include "foundation/core/exceptions.h"
 #include "app/printing/document_printing.h"
 #include "app/program/online_setup.h"
@@ -91,6 +92,7 @@ constexpr int16_t kPreferencesDamagedItem = 78;
 constexpr int16_t kPreferencesDamagedMoreItem = 79;
 constexpr int16_t kPreferencesNotSavedItem = 68;
 constexpr int16_t kPreferencesNotSavedMoreItem = 69;
+constexpr int16_t kSettingsNotWrittenAdviceItem = 102;
 constexpr int16_t kQuitAnywayItem = 70;
 constexpr int16_t kDontQuitItem = 71;
 constexpr int16_t kBodiesNotSavedItem = 32;
@@ -466,11 +468,13 @@ bool SaveUserBodiesOrStay() {
 bool TXApplication::MayQuitSelf(OSType saveOption) {
     if (!LApplication::MayQuitSelf(saveOption)) return false;
     if (!SaveUserBodiesOrStay()) return false;
-    if (SavePreferenceStores() == noErr) return true;
+    const OSErr saved = SavePreferenceStores();
+    if (saved == noErr) return true;
+    const LStr255 explanation = FileFailureExplanation(LStr255(kProgramMessagesListID, kPreferencesNotSavedMoreItem),
+                                                       kProgramMessagesListID, kSettingsNotWrittenAdviceItem, saved);
     const uint32_t answer =
         ShowAlertDialog(0, kProgramMessagesListID, LStr255(kProgramMessagesListID, kPreferencesNotSavedItem),
-                        LStr255(kProgramMessagesListID, kPreferencesNotSavedMoreItem), kQuitAnywayItem, kDontQuitItem,
-                        kAlertHideButton);
+                        explanation, kQuitAnywayItem, kDontQuitItem, kAlertHideButton);
     if (answer == FourCC("not!")) return false;
     mPreferencesSaved = true;   // the user chose to quit without them
     return true;

@@ -8,6 +8,7 @@
 #include "framework/app/application.h"
 #include "framework/controls/control.h"
 #include <memory>
+#include <optional>
 #include <string>
 
 class LMenuBar;
@@ -172,6 +173,7 @@ private:
     std::unique_ptr<TLanguageTranslator> mTranslator;   // the interface texts' translations
     LWindow* mAboutWindow = nullptr;            // valid while its OK button lives
     TWatchedPointer<LControl> mAboutButton;
+    std::optional<int32_t> mUntoldOpenRefusal;   // why the start's file was refused, until told
 };
 
 // Records the machine's total physical memory for the memory margin.

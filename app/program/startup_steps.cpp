@@ -4,6 +4,8 @@
 
 #include <cstdlib>
 #include <cstring>
+#include <optional>
+#include <utility>
 
 #include "app/documents/caelix_doc.h"
 #include "app/documents/document_texts.h"
@@ -157,16 +159,20 @@ void TXApplication::ActOnCommandLine(const std::string& line) {
     // "/p" (the system quotes no path without blanks, so "C:\sky.cxf /p" asks for a print).
     const ProgramArguments arguments = ParseProgramCommandLine(line);
     FSSpec spec;
-    if (arguments.path.empty() || MakeFileSpecFromPath(arguments.path.c_str(), &spec) != noErr) {
+    // A missing file still makes a specification: the open tells it, as a later open does.
+    const OSErr named = arguments.path.empty() ? OSErr(bdNamErr) : MakeFileSpecFromPath(arguments.path.c_str(), &spec);
+    if (named != noErr && named != fnfErr) {
         NewDocument();
         return;
     }
     // Only a document is printed: any other file goes by its type, as a plain open.
+    mUntoldOpenRefusal.reset();
     if (arguments.print && IsPeerDocumentFile(spec)) PrintDocumentFile(spec);
     else OpenFileByType(spec);
-    // A refused file opens no window; the program still starts with one, and says why (the
-    // document tells only once the program runs).
+    // A refused file opens no window; the program still starts with one, and says why as
+    // every other open does (the document tells only once the program runs).
     if (!TCaelixDoc::GetDocuments().empty()) return;
     NewDocument();
-    TellDocumentNotOpened(&spec, 0);
+    if (const std::optional<int32_t> refusal = std::exchange(mUntoldOpenRefusal, std::nullopt))
+        TellDocumentNotOpened(&spec, *refusal);
 }

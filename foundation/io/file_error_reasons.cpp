@@ -1,4 +1,5 @@
 #include "foundation/io/file_error_reasons.h"
+#include "foundation/foundation_string_lists.h"
 #include "toolbox/result_codes.h"
 
 namespace {
@@ -24,4 +25,19 @@ int16_t FileErrorReasonItem(int32_t code) {
     case fnfErr: return kNoFileItem;
     default: return 0;
     }
+}
+
+LStr255 FileErrorReason(int32_t code) {
+    const int16_t item = FileErrorReasonItem(code);
+    return item != 0 ? LStr255(kFileAlertTexts, item) : LStr255();
+}
+
+LStr255 FileFailureExplanation(const LString& lead, int16_t listID, int16_t adviceItem, int32_t code) {
+    LStr255 why = FileErrorReason(code);
+    if (why.Length() == 0) why.AssignStringListItem(listID, adviceItem);
+    if (lead.Length() == 0) return why;
+    LStr255 text(lead);
+    text.AppendChar(' ');
+    text.Append(why);
+    return text;
 }

@@ -1,7 +1,6 @@
 #include "framework/files/file_error_alerts.h"
 #include "foundation/core/exceptions.h"
 #include "foundation/foundation_string_lists.h"
-#include "foundation/io/file_error_reasons.h"
 #include "framework/windows/alert.h"
 
 namespace {
@@ -19,16 +18,9 @@ int32_t FailureCode(std::exception_ptr failure) {
     return 0;
 }
 
-LStr255 FileErrorReason(int32_t code) {
-    const int16_t item = FileErrorReasonItem(code);
-    return item != 0 ? LStr255(kFileAlertTexts, item) : LStr255();
-}
-
 void TellFileNotWritten(int16_t listID, int16_t messageItem, int16_t adviceItem, int32_t code) {
-    LStr255 reason = FileErrorReason(code);
-    if (reason.Length() == 0) reason.AssignStringListItem(listID, adviceItem);
-    ShowAlertDialog(0, listID, LStr255(listID, messageItem), reason, kAlertKeepTitle, kAlertHideButton,
-                    kAlertHideButton);
+    ShowAlertDialog(0, listID, LStr255(listID, messageItem), FileFailureExplanation(LStr255(), listID, adviceItem, code),
+                    kAlertKeepTitle, kAlertHideButton, kAlertHideButton);
 }
 
 void TellFileNotSaved(int32_t code) { TellFileNotWritten(kFileAlertTexts, kNotSavedItem, kNotSavedAdviceItem, code); }

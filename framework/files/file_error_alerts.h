@@ -2,14 +2,12 @@
 // The alerts that tell a file's failure: the reason always comes from the error's code (one
 // mapping for every alert, file_error_reasons.h), never guessed from what was being done.
 #include "foundation/core/lstring.h"
+#include "foundation/io/file_error_reasons.h"
 #include <cstdint>
 #include <exception>
 
 // The result code a failure was thrown with (an LException's); 0 for any other exception.
 int32_t FailureCode(std::exception_ptr failure);
-
-// The text of kFileAlertTexts that says why `code` failed; empty for a code of no known cause.
-LStr255 FileErrorReason(int32_t code);
 
 // An alert of a file that could not be written: the list's message item, and why from the
 // error, or the list's general advice item when the error has no known cause.

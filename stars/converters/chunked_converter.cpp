@@ -8,6 +8,7 @@
 #include "foundation/foundation_string_lists.h"
 #include "foundation/geometry/angle_functions.h"
 #include "foundation/io/byte_order.h"
+#include "foundation/io/file_error_reasons.h"
 #include "foundation/io/file_info.h"
 #include "foundation/io/file_replace.h"
 #include "foundation/io/file_stream.h"
@@ -69,7 +70,7 @@ bool TChunkedConverter::Convert(const FSSpec* destination) {
         mOutput.reset();
         mReady = false;
         ThrowIfOSErr(caelix_io::FlushFileToDisk(mOutputPath.c_str()));
-        if (caelix_io::ReplaceWithFile(mTargetPath.c_str(), mOutputPath.c_str()) != noErr) ThrowLException(kErrNoFile);
+        ThrowIfOSErr(caelix_io::ReplaceWithFile(mTargetPath.c_str(), mOutputPath.c_str()));
         mOutputPath.clear();
         return true;
     } catch (const LException& e) {
@@ -109,15 +110,18 @@ void TChunkedConverter::BeginDataFile(const FSSpec* destination) {
     mReady = true;
 }
 
-bool IsConverterWriteError(int32_t code) {
-    switch (code) {
-        case dskFulErr: case dirFulErr: case ioErr: case wPrErr: case permErr: case fBsyErr: return true;
-        default: return false;
-    }
+// Every cause the file alerts name but a missing file, which the converter's own files
+// never are (the source was opened before), and a failed write of no known cause.
+bool IsConverterWriteError(int32_t code) { return code == ioErr || (code != fnfErr && FileErrorReasonItem(code) != 0); }
+
+void ShowConverterWriteFailure(int32_t code) {
+    ShowConverterMessage(LStr255(kConverterMessagesListID, kErrorTitleItem),
+                         FileFailureExplanation(LStr255(kConverterMessagesListID, kConverterWriteFailedItem),
+                                                kConverterMessagesListID, kConverterWriteAdviceItem, code));
 }
 
 void TChunkedConverter::ReportError(int32_t code) {
-    if (IsConverterWriteError(code)) ShowConverterAlert(kConverterWriteFailedItem, 0);
+    if (IsConverterWriteError(code)) ShowConverterWriteFailure(code);
     else ShowConverterAlert(kGenericErrorItem, mLineNumber);
 }
 

@@ -22,9 +22,12 @@ class LStream;
 // the line number.
 void ShowConverterAlert(int16_t item, int32_t line);
 // The message of a failure to write the data file (a full disk, a read-only file or
-// folder, a failed close): the source holds no fault then, and no line is named.
+// folder, a missing folder, a failed close): the source holds no fault then, and no line is
+// named; why follows from the error, or the general advice item when it has no known cause.
 constexpr int16_t kConverterWriteFailedItem = 34;
+constexpr int16_t kConverterWriteAdviceItem = 35;
 bool IsConverterWriteError(int32_t code);
+void ShowConverterWriteFailure(int32_t code);
 
 struct TConverterCell {
     int16_t row = 0, column = 0;

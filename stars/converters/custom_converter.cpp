@@ -57,7 +57,7 @@ int16_t MessageItemFor(int32_t code) {
         case kErrNoFile: return 26;
         case kErrNoteGroup: return 28;
         case kErrOptionGroup: return 33;
-        default: return IsConverterWriteError(code) ? kConverterWriteFailedItem : 31;
+        default: return 31;
     }
 }
 
@@ -81,7 +81,10 @@ void Check(bool ok, int32_t code) {
 
 }  // namespace
 
-void ShowConverterError(int32_t code, int32_t line) { ShowConverterAlert(MessageItemFor(code), line); }
+void ShowConverterError(int32_t code, int32_t line) {
+    if (IsConverterWriteError(code)) ShowConverterWriteFailure(code);
+    else ShowConverterAlert(MessageItemFor(code), line);
+}
 
 void ShellSortKeys(TSortKey* entries, size_t count) {
     ShellSort(entries, count, [](const TSortKey& k) { return k.declination; });

@@ -46,6 +46,13 @@ std::string ErrorText(int16_t item, int32_t line) {
     return text;
 }
 
+// The data file could not be written, and why: a reason of the file alerts (0: the
+// converter's general advice).
+std::string WriteFailureText(int16_t reasonItem) {
+    return Text(LStr255(10053, kConverterWriteFailedItem)) + " " +
+           (reasonItem != 0 ? Text(LStr255(10151, reasonItem)) : Text(LStr255(10053, kConverterWriteAdviceItem)));
+}
+
 // A progress display that cancels at its nth report of the step.
 int gCancelAt = -1;
 std::string gCancelStep;
@@ -275,8 +282,10 @@ TEST_F(CustomConverter, ACancelledOrFailedBuildKeepsTheOldFileAndLeavesNoTempora
         const char* step;
         int at;
         bool failSwap;
-        int16_t item;
-    } cases[] = {{"Reading", 0, false, 19}, {"Chunking", 3, false, 19}, {"", -1, true, 26}};
+        std::string told;
+    } cases[] = {{"Reading", 0, false, ErrorText(19, 0)},
+                 {"Chunking", 3, false, ErrorText(19, 0)},
+                 {"", -1, true, WriteFailureText(0)}};   // a write of no known cause
     for (const Case& c : cases) {
         std::ofstream(target, std::ios::binary) << "old catalogue";
         gAlerts = Alerts{};
@@ -287,7 +296,7 @@ TEST_F(CustomConverter, ACancelledOrFailedBuildKeepsTheOldFileAndLeavesNoTempora
         EXPECT_FALSE(Convert(std::string(kHeader) + kObjects, target, &temporary)) << c.step;
         caelix_io::FailNthReplaceForTesting(0);
         ASSERT_FALSE(gAlerts.explanations.empty()) << c.step;
-        EXPECT_EQ(gAlerts.explanations[0], ErrorText(c.item, 0)) << c.step;
+        EXPECT_EQ(gAlerts.explanations[0], c.told) << c.step;
         std::ifstream in(target, std::ios::binary);
         EXPECT_EQ(std::string(std::istreambuf_iterator<char>(in), {}), "old catalogue") << c.step;
         EXPECT_TRUE(Strays(target).empty()) << c.step;
@@ -325,12 +334,47 @@ TEST_F(CustomConverter, AFullDiskIsToldAsSuchAndKeepsTheOldFile) {
     }
     EXPECT_FALSE(converted);
     ASSERT_FALSE(gAlerts.explanations.empty());
-    EXPECT_EQ(gAlerts.explanations[0], ErrorText(kConverterWriteFailedItem, 0));
+    EXPECT_EQ(gAlerts.explanations[0], WriteFailureText(10));   // the disk is full
     std::ifstream in(target, std::ios::binary);
     EXPECT_EQ(std::string(std::istreambuf_iterator<char>(in), {}), "old catalogue");
     EXPECT_TRUE(Strays(target).empty());
 }
 #endif
+
+// A data file that cannot be made where it was asked for is told with why from the system's
+// error, as a document's save is: a folder that is not there, a read-only file.
+TEST_F(CustomConverter, AnUnwritableTargetIsToldWithWhy) {
+    const std::string readOnly = folder + "locked.dat";
+    std::ofstream(readOnly, std::ios::binary) << "old catalogue";
+    std::filesystem::permissions(readOnly, std::filesystem::perms::owner_read);
+    struct Restore {
+        std::string path;
+        ~Restore() { std::filesystem::permissions(path, std::filesystem::perms::owner_all); }
+    } restore{readOnly};
+    // Root writes over a read-only file where the system lets it.
+    const bool mayRefuse = !std::ofstream(readOnly, std::ios::app).is_open();
+    struct Case {
+        std::string target;
+        int16_t reasonItem;
+    };
+    std::vector<Case> cases = {{folder + "no such folder/new.dat", 12}};
+    if (mayRefuse) cases.push_back({readOnly, 9});
+    for (const Case& c : cases) {
+        gAlerts = Alerts{};
+        FSSpec sourceSpec, targetSpec;
+        const std::string source = WriteSource(folder, "source.txt", std::string(kHeader) + kObjects);
+        ASSERT_EQ(PathToFileSpec(source.c_str(), sourceSpec), noErr);
+        PathToFileSpec(c.target.c_str(), targetSpec);
+        LFileStream stream(sourceSpec);
+        stream.OpenData(1);
+        TCustomConverter converter(stream);
+        EXPECT_FALSE(converter.Convert(&targetSpec)) << c.target;
+        ASSERT_EQ(gAlerts.explanations.size(), 1u) << c.target;
+        EXPECT_EQ(gAlerts.explanations[0], WriteFailureText(c.reasonItem)) << c.target;
+    }
+    std::ifstream in(readOnly, std::ios::binary);
+    EXPECT_EQ(std::string(std::istreambuf_iterator<char>(in), {}), "old catalogue");
+}
 
 // Positions of another epoch are precessed to J2000; one under 0.3 days from J2000 is not.
 TEST_F(CustomConverter, PositionsOfAnotherEpochArePrecessedToJ2000) {

@@ -2,6 +2,7 @@
 #include "foundation/core/lstring.h"
 #include "foundation/io/file_replace.h"
 #include "foundation/io/find_data_file.h"
+#include "toolbox/system/native_file.h"
 #include <cstdio>
 #include <filesystem>
 #include <system_error>
@@ -66,29 +67,33 @@ bool UserGLPrefs::Read() {
     return true;
 }
 
-bool UserGLPrefs::Write() const {
+OSErr UserGLPrefs::Write() const {
     const std::string named = GLPrefsFilePath();
-    if (named.empty()) return false;
+    if (named.empty()) return dirNFErr;
     // As every save: through a link to its file, and never over a read-only or busy one.
     const std::string target = caelix_io::FinalPathOf(named);
     std::string temp;
-    if (caelix_io::CheckReplaceable(target.c_str()) != noErr) return false;
-    if (caelix_io::MakeUniqueFileNear(target, temp) != noErr) return false;
+    if (const OSErr refused = caelix_io::CheckReplaceable(target.c_str()); refused != noErr) return refused;
+    if (const OSErr made = caelix_io::MakeUniqueFileNear(target, temp); made != noErr) return made;
     std::error_code error;
     // Other sections and keys of the file stay as they are.
-    bool written = !std::filesystem::exists(target, error) || caelix_io::CopyIntoFile(target.c_str(), temp.c_str()) == noErr;
+    OSErr result = std::filesystem::exists(target, error) ? caelix_io::CopyIntoFile(target.c_str(), temp.c_str()) : OSErr(noErr);
     char meg[16];
     std::snprintf(meg, sizeof meg, "%d", int(TextureOverrideMeg));
-    written = written && WriteKey(temp, "OpenGLHere", OpenGLHere ? "1" : "0") &&
-              WriteKey(temp, "UseHardware", UseHardware ? "1" : "0") &&
-              WriteKey(temp, "HalfTextures", HalfTextures ? "1" : "0") &&
-              WriteKey(temp, "GLAttemptFailed", GLAttemptFailed ? "1" : "0") &&
-              WriteKey(temp, "UserSawCrashDialog", UserSawCrashDialog ? "1" : "0") &&
-              WriteKey(temp, "UseTextureOverride", UseTextureOverride ? "1" : "0") &&
-              WriteKey(temp, "TextureOverrideMeg", meg);
+    const bool written = result == noErr && WriteKey(temp, "OpenGLHere", OpenGLHere ? "1" : "0") &&
+                         WriteKey(temp, "UseHardware", UseHardware ? "1" : "0") &&
+                         WriteKey(temp, "HalfTextures", HalfTextures ? "1" : "0") &&
+                         WriteKey(temp, "GLAttemptFailed", GLAttemptFailed ? "1" : "0") &&
+                         WriteKey(temp, "UserSawCrashDialog", UserSawCrashDialog ? "1" : "0") &&
+                         WriteKey(temp, "UseTextureOverride", UseTextureOverride ? "1" : "0") &&
+                         WriteKey(temp, "TextureOverrideMeg", meg);
+    if (result == noErr && !written) {
+        result = toolbox_system::LastNativeFileError();
+        if (result == noErr) result = ioErr;
+    }
     // The profile functions may hold the text in memory until told to write it out.
     WritePrivateProfileStringA(nullptr, nullptr, nullptr, temp.c_str());
-    written = written && caelix_io::ReplaceWithFile(target.c_str(), temp.c_str()) == noErr;
-    if (!written) std::filesystem::remove(temp, error);
-    return written;
+    if (result == noErr) result = caelix_io::ReplaceWithFile(target.c_str(), temp.c_str());
+    if (result != noErr) std::filesystem::remove(temp, error);
+    return result;
 }

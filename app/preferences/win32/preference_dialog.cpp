@@ -10,6 +10,7 @@
 #include "framework/controls/control.h"
 #include "framework/controls/edit_text.h"
 #include "framework/controls/key_filters.h"
+#include "framework/files/file_error_alerts.h"
 #include "framework/framework_string_lists.h"
 #include "framework/views/multi_panel_view.h"
 #include "framework/windows/alert.h"
@@ -29,6 +30,7 @@ constexpr int16_t kPreferencesNotSavedItem = 72;
 constexpr int16_t kPreferencesNotSavedMoreItem = 73;
 constexpr int16_t kOpenGLNotSavedItem = 74;
 constexpr int16_t kOpenGLNotSavedMoreItem = 75;
+constexpr int16_t kSettingsNotWrittenAdviceItem = 102;
 constexpr int16_t kContentMargin = 50;
 constexpr int16_t kTrackingPanelMinWidth = 390;
 constexpr int16_t kFixedPanelMinWidth = 100;
@@ -80,13 +82,22 @@ void AskForFactoryDefaults(TPreferenceDialog* window) {
                        kAlertHideButton, &completion);
 }
 
+// A settings file that could not be written: what that leaves, and why from the error.
+void TellSettingsNotSaved(int16_t messageItem, int16_t consequenceItem, int32_t code) {
+    ShowAlertDialog(0, kProgramMessagesListID, LStr255(kProgramMessagesListID, messageItem),
+                    FileFailureExplanation(LStr255(kProgramMessagesListID, consequenceItem), kProgramMessagesListID,
+                                           kSettingsNotWrittenAdviceItem, code),
+                    kAlertKeepTitle, kAlertHideButton, kAlertHideButton);
+}
+
 }  // namespace
 
 UserGLPrefs& PreferenceWindowGLPrefs() { return gGLPrefs; }
 
 bool WritePreferenceWindowGLPrefs() {
-    if (gGLPrefs.Write()) return true;
-    ShowListNoteAlert(kProgramMessagesListID, kOpenGLNotSavedItem, kOpenGLNotSavedMoreItem);
+    const OSErr written = gGLPrefs.Write();
+    if (written == noErr) return true;
+    TellSettingsNotSaved(kOpenGLNotSavedItem, kOpenGLNotSavedMoreItem, written);
     return false;
 }
 
@@ -108,8 +119,8 @@ TPreferenceDialog::~TPreferenceDialog() {
     if (TWindowPlacement* placement = AppServices().preferencePlacement) placement->Keep(GetClientScreenRect());
     if (gOpenDialog == this) gOpenDialog = nullptr;
     const auto save = AppServices().savePreferences;
-    if (save != nullptr && save() != noErr)
-        ShowListNoteAlert(kProgramMessagesListID, kPreferencesNotSavedItem, kPreferencesNotSavedMoreItem);
+    const OSErr saved = save != nullptr ? save() : OSErr(noErr);
+    if (saved != noErr) TellSettingsNotSaved(kPreferencesNotSavedItem, kPreferencesNotSavedMoreItem, saved);
 }
 
 LControl* TPreferenceDialog::Chooser() { return dynamic_cast<LControl*>(FindPaneWithId(kPaneChooser)); }

@@ -1,21 +1,33 @@
 // The application's preferences over a run: read at the start with one message when some
 // could not be kept, saved at quit, and a failed save letting the user cancel the quit.
+#include "app/program/program_classes.h"
 #include "app/program/run_program.h"
 #include "foundation/io/file_replace.h"
 #include "framework/windows/alert.h"
 #include "framework/windows/window_settings.h"
+#include "foundation/core/lstring_test_support.h"
 #include "tests/app/preference_test_folders.h"
+#include "tests/framework/win32/window_test_support.h"
 #include <vector>
+#include <windows.h>
 
 namespace {
 
-std::vector<std::string> gAlertTexts;
+std::vector<std::string> gAlertTexts, gExplanations;
 uint32_t gAnswer = FourCC("ok  ");
 
+using caelix_test::Text;
+
 uint32_t RecordAlert(const AlertRequest& request) {
-    gAlertTexts.push_back(std::string(reinterpret_cast<const char*>(request.message.TextPtr()),
-                                      request.message.Length()));
+    gAlertTexts.push_back(Text(request.message));
+    gExplanations.push_back(Text(request.explanation));
     return gAnswer;
+}
+
+// What quitting now loses, then why the file could not be written (a reason of the file
+// alerts; 0: the general advice).
+std::string QuitLossText(int16_t reasonItem) {
+    return Text(LStr255(10030, 69)) + " " + (reasonItem != 0 ? Text(LStr255(10151, reasonItem)) : Text(LStr255(10030, 102)));
 }
 
 class ApplicationPreferencesRun : public caelix_test::ProgramFoldersFixture {
@@ -27,7 +39,11 @@ protected:
         // The start goes on to its first document, which needs the solar-system data.
         std::filesystem::copy_file(caelix_test::BuiltInPlanetsPath(), mProgram + "Caelix Data/Planets.dat");
         _putenv("CAELIX_QUIET_START=1");
+        // The first document's window needs the classes of its layout, whichever suites ran first.
+        caelix_test::EnsureFrameworkClasses();
+        RegisterProgramClasses();
         gAlertTexts.clear();
+        gExplanations.clear();
         gAnswer = FourCC("ok  ");
         SetAlertAnswerer(RecordAlert);
     }
@@ -77,6 +93,16 @@ TEST_F(ApplicationPreferencesRun, AFailedSaveAtQuitCanCancelTheQuit) {
     EXPECT_FALSE(application.MayQuitSelf(FourCC("ask ")));
     ASSERT_EQ(gAlertTexts.size(), 1u);
     EXPECT_EQ(gAlertTexts[0], "Your preferences could not be saved.");
+    EXPECT_EQ(gExplanations[0], QuitLossText(0));
+    EXPECT_EQ(ReadFile(TextFile()), saved);
+
+    // A read-only file is told as such.
+    caelix_io::FailNthReplaceForTesting(0);
+    SetFileAttributesA(TextFile().c_str(), FILE_ATTRIBUTE_READONLY);
+    EXPECT_FALSE(application.MayQuitSelf(FourCC("ask ")));
+    SetFileAttributesA(TextFile().c_str(), FILE_ATTRIBUTE_NORMAL);
+    ASSERT_EQ(gExplanations.size(), 2u);
+    EXPECT_EQ(gExplanations[1], QuitLossText(9));
     EXPECT_EQ(ReadFile(TextFile()), saved);
 
     // Once the disk takes the file again, the next quit saves the change.

@@ -296,6 +296,54 @@ TEST_F(ProgramDocuments, ARefusedFileAtTheStartLeavesAnUntitledWindow) {
     EXPECT_EQ(gSeams.alerts.size(), 1u);
 }
 
+// A file refused at the start is told with the words of the same file refused while the
+// program runs: missing, held by another program, or no document (the start said "damaged"
+// of each).
+struct StartRefusal {
+    const char* name;
+    const char* bytes;   // null: no such file
+    bool held;           // open in another program that shares it with nobody
+    bool print;
+};
+
+class StartRefusals : public ProgramRun, public ::testing::WithParamInterface<StartRefusal> {};
+
+TEST_P(StartRefusals, AreToldAsTheSameFileOpenedLater) {
+    const StartRefusal& c = GetParam();
+    const std::string path = DocPath(c.name);
+    if (c.bytes != nullptr) std::ofstream(path, std::ios::binary) << c.bytes;
+    HANDLE held = INVALID_HANDLE_VALUE;
+    if (c.held) {
+        held = CreateFileA(path.c_str(), GENERIC_READ | GENERIC_WRITE, 0, nullptr, OPEN_EXISTING, 0, nullptr);
+        ASSERT_NE(held, INVALID_HANDLE_VALUE);
+    }
+    struct Release {
+        HANDLE handle;
+        ~Release() {
+            if (handle != INVALID_HANDLE_VALUE) CloseHandle(handle);
+        }
+    } release{held};
+    Start("\"" + path + "\"" + (c.print ? " /p" : ""));
+    ASSERT_EQ(Docs().size(), 1u);
+    EXPECT_FALSE(Docs()[0]->HasFile());
+    ASSERT_EQ(gSeams.alerts.size(), 1u);
+    EXPECT_NE(gSeams.alerts[0].find(c.name), std::string::npos) << gSeams.alerts[0];
+
+    EXPECT_EQ(application->OpenDocumentFile(Spec(path)), nullptr);
+    ASSERT_EQ(gSeams.alerts.size(), 2u);
+    EXPECT_EQ(gSeams.alerts[0], gSeams.alerts[1]);
+    EXPECT_EQ(gSeams.explanations[0], gSeams.explanations[1]);
+    const bool damaged = gSeams.alerts[0].find("damaged") != std::string::npos;
+    EXPECT_EQ(damaged, c.bytes != nullptr && !c.held) << gSeams.alerts[0];
+}
+
+INSTANTIATE_TEST_SUITE_P(ProgramDocuments, StartRefusals,
+                         ::testing::Values(StartRefusal{"words.cxf", "not a sky", false, false},
+                                           StartRefusal{"gone.cxf", nullptr, false, false},
+                                           StartRefusal{"gone to print.cxf", nullptr, false, true},
+                                           StartRefusal{"held.cxf", "not a sky", true, false}),
+                         [](const auto& info) { return "Case" + std::to_string(info.index); });
+
 TEST_F(ProgramDocuments, SavesAndCopiesLeaveNothingBesideTheFile) {
     Start();
     TCaelixDoc* doc = Docs()[0];

@@ -1,6 +1,7 @@
 // The OpenGL preferences file: defaults without a file, the seven keys written as the
 // profile functions read them, lenient reading, and writes that fail keeping the file.
 #include "app/preferences/gl_preferences.h"
+#include "foundation/io/file_error_reasons.h"
 #include "foundation/io/file_replace.h"
 #include "foundation/io/find_data_file.h"
 #include "tests/support/test_environment.h"
@@ -57,7 +58,7 @@ TEST_F(GLPreferencesFile, WrittenWholeAndReadBack) {
     prefs.GLAttemptFailed = true;
     prefs.UseTextureOverride = true;
     prefs.TextureOverrideMeg = -12;
-    ASSERT_TRUE(prefs.Write());
+    ASSERT_EQ(prefs.Write(), noErr);
     const std::pair<const char*, const char*> keys[] = {
         {"OpenGLHere", "0"},      {"UseHardware", "0"},        {"HalfTextures", "0"},
         {"GLAttemptFailed", "1"}, {"UserSawCrashDialog", "0"}, {"UseTextureOverride", "1"},
@@ -101,15 +102,20 @@ TEST_F(GLPreferencesFile, ValuesAreReadLeniently) {
 
 TEST_F(GLPreferencesFile, AFailedWriteIsReportedAndKeepsTheFile) {
     UserGLPrefs prefs;
-    ASSERT_TRUE(prefs.Write());
+    ASSERT_EQ(prefs.Write(), noErr);
     const std::string before = Text();
     prefs.GLAttemptFailed = true;
     caelix_io::FailNthReplaceForTesting(1, 10);
-    EXPECT_FALSE(prefs.Write());
+    EXPECT_EQ(prefs.Write(), ioErr);
     EXPECT_EQ(Text(), before);
     caelix_io::FailNthReplaceForTesting(0);
+    // The error says why, for the alert: a read-only file, a folder that is not there.
+    SetFileAttributesA(mFile.c_str(), FILE_ATTRIBUTE_READONLY);
+    EXPECT_EQ(FileErrorReasonItem(prefs.Write()), 9);    // access was denied
+    SetFileAttributesA(mFile.c_str(), FILE_ATTRIBUTE_NORMAL);
+    EXPECT_EQ(Text(), before);
     SetGLPrefsFileForTesting(caelix_test::MakeScratchFolder("glprefs") + "missing\\Caelix.ini");
-    EXPECT_FALSE(prefs.Write());
+    EXPECT_EQ(FileErrorReasonItem(prefs.Write()), 12);   // its folder is not there
 }
 
 TEST(GLPreferencesPlace, TheFileLivesInTheUserFolder) {
@@ -118,7 +124,7 @@ TEST(GLPreferencesPlace, TheFileLivesInTheUserFolder) {
     EXPECT_EQ(GLPrefsFilePath(), folder + "Caelix.ini");
     UserGLPrefs prefs;
     prefs.HalfTextures = true;
-    EXPECT_TRUE(prefs.Write());
+    EXPECT_EQ(prefs.Write(), noErr);
     EXPECT_TRUE(std::filesystem::exists(folder + "Caelix.ini"));
     SetFolderKindLocation(kPreferencesFolderKind, std::string());
 }

@@ -13,6 +13,7 @@
 
 #include "app/app_services.h"
 #include "app/preferences/preferences.h"
+#include "app/product/product.h"
 #include "app/preferences/win32/preference_dialog.h"
 #include "toolbox/hook_list.h"
 #include "app/preferences/win32/preference_panel.h"
@@ -525,7 +526,15 @@ TEST_F(PreferencePanes, ThePreviewShowsItsStarsOnTheGrid) {
     }
 }
 
-TEST_F(PreferencePanes, FailedWritesAreToldToTheUser) {
+// What a failed write leaves, then why from the error (the file alerts' reason), or the
+// general advice when the error has no known cause.
+std::string SettingsNotWrittenText(int16_t consequenceItem, int16_t reasonItem) {
+    LStr255 consequence(10030, consequenceItem);
+    if (TProduct* edition = TProduct::Get(false)) edition->ExpandTextMacros(consequence);
+    return Text(consequence) + " " + (reasonItem != 0 ? Text(LStr255(10151, reasonItem)) : Text(LStr255(10030, 102)));
+}
+
+TEST_F(PreferencePanes, FailedWritesAreToldToTheUserWithWhy) {
     // The ini file in a folder that does not exist cannot be written.
     SetGLPrefsFileForTesting(mRoot + "no such folder/Caelix.ini");
     auto* half = Pane<LControl>(kPaneHalf);
@@ -533,15 +542,29 @@ TEST_F(PreferencePanes, FailedWritesAreToldToTheUser) {
     half->SetNumericValue(1 - half->GetNumericValue());
     ASSERT_EQ(gSeams.alerts.size(), 1u);
     EXPECT_EQ(gSeams.alerts[0], Text(LStr255(10030, 74)));
-    // A preferences file that cannot be saved when the window closes.
+    EXPECT_EQ(gSeams.explanations[0], SettingsNotWrittenText(75, 12));   // its folder is not there
+    // A preferences file that cannot be saved when the window closes: a read-only one.
+    {
+        TScopedServices<TAppServices> app(AppServices, InstallAppServices);
+        app->savePreferences = []() -> OSErr { return permErr; };
+        app.Install();
+        window->PerformClose();
+    }
+    ASSERT_EQ(gSeams.alerts.size(), 2u);
+    EXPECT_EQ(gSeams.alerts[1], Text(LStr255(10030, 72)));
+    EXPECT_EQ(gSeams.explanations[1], SettingsNotWrittenText(73, 9));   // access was denied
+}
+
+// A save of no known cause gives the general advice.
+TEST_F(PreferencePanes, AFailedSaveOfNoKnownCauseGivesTheAdvice) {
     {
         TScopedServices<TAppServices> app(AppServices, InstallAppServices);
         app->savePreferences = []() -> OSErr { return ioErr; };
         app.Install();
         window->PerformClose();
     }
-    ASSERT_EQ(gSeams.alerts.size(), 2u);
-    EXPECT_EQ(gSeams.alerts[1], Text(LStr255(10030, 72)));
+    ASSERT_EQ(gSeams.alerts.size(), 1u);
+    EXPECT_EQ(gSeams.explanations[0], SettingsNotWrittenText(73, 0));
 }
 
 // The browser connector of the test: the addresses it was handed.

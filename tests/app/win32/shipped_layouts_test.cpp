@@ -33,6 +33,7 @@
 #include "framework/registry/layout_creation.h"
 #include "framework/views/scroller_view.h"
 #include "framework/windows/alert.h"
+#include "foundation/io/file_error_reasons.h"
 #include "foundation/messaging/periodical.h"
 #include "panels/browser/data_browser.h"
 #include "panels/neo_slider.h"
@@ -1125,10 +1126,12 @@ TEST_F(ShippedLayouts, SlidersShowTheirValuesBesideThem) {
 
 // The alert as the program's questions fit it, in their own words: the sweep above sees layout
 // 3091 with its short layout titles only, and there the quit question's retitled buttons
-// ran into one another. A '*' or '@1' in a message stands for a long document name.
+// ran into one another. A '*' or '@1' in a message stands for a long document name. A file's
+// failure follows the explanation with why (the longest reason of the file alerts).
 TEST_F(ShippedLayouts, TheAlertFittedToEachQuestionKeepsItsTextsWholeAndApart) {
     struct Question {
         int16_t list, message, explanation, ok, cancel, other;
+        int16_t advice = 0;   // the general advice of a file's failure, followed by why
     };
     constexpr int16_t keep = kAlertKeepTitle, hide = kAlertHideButton;
     const Question questions[] = {
@@ -1141,7 +1144,7 @@ TEST_F(ShippedLayouts, TheAlertFittedToEachQuestionKeepsItsTextsWholeAndApart) {
         {10032, 30, 31, 32, keep, hide},  // turn to the local horizon
         {10177, 1, 2, 3, 4, 5},           // a newer version
         {10177, 12, 13, 14, keep, hide},  // check for updates now
-        {10030, 68, 69, 70, 71, hide},    // preferences not saved, at quit
+        {10030, 68, 69, 70, 71, hide, 102},   // preferences not saved, at quit
         {10030, 92, 93, 94, 95, hide},    // a plug-in turned off
         {10030, 48, 49, 50, keep, hide},  // factory settings
         {10150, 23, 24, 26, 25, hide},    // the last run did not end cleanly
@@ -1158,7 +1161,8 @@ TEST_F(ShippedLayouts, TheAlertFittedToEachQuestionKeepsItsTextsWholeAndApart) {
             TProduct::Get(true)->ExpandTextMacros(*text);
         }
         request.message.Assign(message);
-        request.explanation.Assign(explanation);
+        request.explanation.Assign(q.advice != 0 ? FileFailureExplanation(explanation, q.list, q.advice, permErr)
+                                                 : explanation);
         request.okIndex = q.ok;
         request.cancelIndex = q.cancel;
         request.otherIndex = q.other;
