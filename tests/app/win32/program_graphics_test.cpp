@@ -125,7 +125,7 @@ TEST_P(ProgramGraphicsRefused, TheSkyWindowFallsBackToGDI) {
     UserGLPrefs prefs;
     prefs.UseHardware = GetParam().useHardware;
     prefs.GLAttemptFailed = GetParam().attemptFailed;
-    ASSERT_TRUE(prefs.Write());
+    ASSERT_EQ(prefs.Write(), noErr);
     TProgramGraphics graphics(ApplicationPreferences());
     Start();
     TScene* scene = FirstSceneOnOpenGL();
