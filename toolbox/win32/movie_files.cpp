@@ -1,8 +1,11 @@
 #include "toolbox/win32/movie_files.h"
 
+#include <windows.h>
+
 #include <cstring>
 
 #include "foundation/os/file_types.h"
+#include "toolbox/movie_info.h"
 #include "toolbox/win32/movie_streams.h"
 
 namespace {
@@ -10,12 +13,24 @@ bool IsQuickTimeMovie(const std::string& path) {
     FSSpec spec{};
     return MakeFileSpecFromPath(path.c_str(), &spec) == 0 && GetFileTypeFromName(spec, nullptr) == FourCC("MooV");
 }
+
+// A QuickTime file without a whole movie atom (cut short, or no movie at all) is refused before
+// the system's reader sees it: that reader can wait for ever on such a file.
+bool HasWholeMovieAtom(const std::string& path) {
+    TMovieInfoTexts texts;
+    return ReadMovieInfoTextsFromFile(path, texts);
+}
 }  // namespace
 
 std::unique_ptr<TMovieFile> TMovieFile::Open(const std::string& path, OSErr& result) {
     TMovieStreamFacts facts;
-    std::unique_ptr<TMovieStreams> streams = IsQuickTimeMovie(path) ? OpenMediaFoundationStreams(path, facts, result)
-                                                                        : OpenAviStreams(path, facts, result);
+    const bool quickTime = IsQuickTimeMovie(path);
+    if (quickTime && GetFileAttributesA(path.c_str()) != INVALID_FILE_ATTRIBUTES && !HasWholeMovieAtom(path)) {
+        result = kMovieBadFormatErr;
+        return nullptr;
+    }
+    std::unique_ptr<TMovieStreams> streams = quickTime ? OpenMediaFoundationStreams(path, facts, result)
+                                                     : OpenAviStreams(path, facts, result);
     if (!streams) return nullptr;
     std::unique_ptr<TMovieFile> movie(new TMovieFile);
     movie->mStreams = std::move(streams);
