@@ -36,6 +36,8 @@ class AccessKeys(unittest.TestCase):
              ["the menu bar", "f"]),
             ("a shown ampersand is no key",
              'AB menu "&File"\nAB item cmd_A "Save && Close"\n end\n', ["no access key"]),
+            ("a mark before a blank is no key",
+             'AB menu "&View"\nAB item cmd_A "Viewing& Location"\n end\n', ["Viewing& Location", "no access key"]),
             ("two marks in one title",
              'AB menu "&File"\nAB item cmd_A "&Save &Close"\n end\n', ["no access key"]),
             ("the same key in a menu and in its submenu",
@@ -67,6 +69,17 @@ class AccessKeys(unittest.TestCase):
         with open(os.path.join(ROOT, "app", "main", "menu_bars.txt"), encoding="utf-8") as f:
             editions, rows = menu_bars.parse(f.read())
         self.assertEqual(menu_bars.access_key_faults(editions, rows), [])
+
+    def test_the_retitled_items_mark_a_letter(self):
+        # The texts that replace an item's title at run time: each marks a letter or digit,
+        # never a blank, as the table's own titles do.
+        path = os.path.join(ROOT, "resources", "strings", "10175-toggle-menu-texts.txt")
+        with open(path, encoding="utf-8") as f:
+            texts = [line.split(" ", 1)[1].rstrip("\n") for line in f if line[:1].isdigit()]
+        self.assertTrue(texts)
+        for text in texts:
+            with self.subTest(text):
+                self.assertIsNotNone(menu_bars.access_key(text.split("\\t")[0]))
 
     def test_the_generator_refuses_a_table_with_a_fault(self):
         with tempfile.TemporaryDirectory() as folder:
