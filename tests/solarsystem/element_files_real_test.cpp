@@ -35,8 +35,9 @@ TEST(ElementFilesAtStart, TheLimitsChooseTheFirstOfEachFile) {
     EXPECT_EQ(CountOfType(root, 5), 5u);
     EXPECT_EQ(CountOfType(root, 4), 10u);
     for (int32_t slot = 0; slot < 3; ++slot) EXPECT_EQ(handlers->handler->GetPlanetData().GetElementFile(slot), nullptr);
-    EXPECT_NE(root.FindByDisplayName(LStr255("Eris"), 5), nullptr);
-    EXPECT_EQ(root.FindByDisplayName(LStr255("Ceres"), 5), nullptr);   // the tenth brightest
+    // The asteroids brightest in our sky lead the file; by H, five far dwarf planets did.
+    for (const char* name : {"Vesta", "Ceres", "Pallas"}) EXPECT_NE(root.FindByDisplayName(LStr255(name), 5), nullptr) << name;
+    EXPECT_EQ(root.FindByDisplayName(LStr255("Eris"), 5), nullptr);
 }
 
 TEST(ElementFilesAtStart, TheFullListsAllLoad) {

@@ -10,6 +10,7 @@
 #include <set>
 #include <vector>
 
+#include "tools/common/opposition_magnitude.h"
 #include "tools/vsop87/js_literal.h"
 
 namespace elements {
@@ -105,11 +106,12 @@ std::string TrimEnd(std::string line) {
     return line;
 }
 
-// The magnitude column of every row, unknown where it holds no number.
-std::vector<double> MagnitudesOf(const std::vector<JsValue>& rows, size_t column) {
+// The magnitude of every row that of gives, unknown where it gives no number.
+template <class MagnitudeOfRow>
+std::vector<double> MagnitudesOf(const std::vector<JsValue>& rows, MagnitudeOfRow of) {
     std::vector<double> magnitudes;
     for (const JsValue& row : rows) {
-        const double m = Number(Cell(row, column));
+        const double m = of(row);
         magnitudes.push_back(std::isfinite(m) ? m : kUnknown);
     }
     return magnitudes;
@@ -183,7 +185,8 @@ std::string ConvertComets(std::string_view cometsJson, ConversionCounts* counts)
                  cE = table.Column("e"), cI = table.Column("i"), cW = table.Column("w"), cNode = table.Column("om"),
                  cTp = table.Column("tp"), cM1 = table.Column("M1");
     const auto& rows = table.Rows();
-    const std::vector<double> magnitudes = MagnitudesOf(rows, cM1);
+    const std::vector<double> magnitudes =
+        MagnitudesOf(rows, [&](const JsValue& row) { return Number(Cell(row, cM1)); });
     std::string out;
     std::set<std::string> shown;
     int written = 0;
@@ -223,7 +226,11 @@ std::string ConvertAsteroids(std::string_view asteroidsJson, ConversionCounts* c
                  cEpoch = table.Column("epoch_mjd"), cE = table.Column("e"), cA = table.Column("a"),
                  cI = table.Column("i"), cNode = table.Column("om"), cW = table.Column("w"), cM = table.Column("ma");
     const auto& rows = table.Rows();
-    const std::vector<double> magnitudes = MagnitudesOf(rows, cH);
+    // As bright as each looks from the Earth at a mean opposition: by H alone the far dwarf
+    // planets came first, and a program reading the first five had no Ceres or Vesta.
+    const std::vector<double> magnitudes = MagnitudesOf(rows, [&](const JsValue& row) {
+        return tool_support::MeanOppositionMagnitude(Number(Cell(row, cH)), Number(Cell(row, cA)));
+    });
     std::string out;
     std::set<std::string> shown;
     int written = 0;

@@ -2,8 +2,9 @@
 // The element text files of comets, asteroids and Earth satellites, made from the JPL
 // small-body tables of Debian's kstars-data (comets.dat, asteroids.dat) and the two-line
 // sets of Debian's gpredict (satellites.dat, visual.cat). The program keeps only the first
-// entries of a file up to its limits, so each file is ordered: comets and asteroids
-// brightest first, satellites the visually brightest first, then by catalogue number.
+// entries of a file up to its limits, so each file is ordered: comets by their absolute
+// magnitude, asteroids by how bright they look at a mean opposition, satellites the visually
+// brightest first, then by catalogue number.
 #include <stdexcept>
 #include <string>
 #include <string_view>

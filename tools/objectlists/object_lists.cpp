@@ -18,6 +18,7 @@
 #include "scene/selection/selection.h"
 #include "scene/selection/selection_list.h"
 #include "stars/chunks/bitmap_chunker.h"
+#include "tools/common/opposition_magnitude.h"
 #include "tools/common/tool_support.h"
 
 namespace object_lists {
@@ -125,8 +126,7 @@ std::vector<std::string> BrightAsteroids(const std::string& elementText, double 
         const std::string record = elementText.substr(start, end - start);
         start = end + 1;
         const double h = NumberIn(record, 42, 46), a = NumberIn(record, 171, 180);
-        if (!std::isfinite(h) || !std::isfinite(a) || !(a > 1.0)) continue;   // no opposition inside the Earth's orbit
-        if (!(h + 5.0 * std::log10(a * (a - 1.0)) < magnitudeBelow)) continue;
+        if (!(tool_support::MeanOppositionMagnitude(h, a) < magnitudeBelow)) continue;
         std::string name = record.substr(6, 18);
         name.erase(name.find_last_not_of(' ') + 1);
         if (!name.empty() && !std::isdigit(static_cast<unsigned char>(name[0]))) names.push_back(name);

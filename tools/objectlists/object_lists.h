@@ -20,7 +20,7 @@ std::vector<std::string> NamedBrightStars(THTStarsDI& catalogue, int32_t levelBe
 std::vector<std::string> ImageListNames(const std::string& path, std::string& listName);
 // The names of the numbered asteroids of an element file ("Asteroids.txt") that shine
 // brighter than the limit at a mean opposition: H + 5 log10(a (a - 1)), the distances from
-// the Sun and the Earth taken as a and a - 1 AU. In file order (brightest H first); a name
+// the Sun and the Earth taken as a and a - 1 AU. In file order (brightest first); a name
 // that begins with a digit is a provisional designation, not a numbered asteroid's name.
 std::vector<std::string> BrightAsteroids(const std::string& elementText, double magnitudeBelow);
 // The lines as an object-list file: one name a line, CR LF.

@@ -368,7 +368,7 @@ TEST_F(FindElementBodiesRun, EachSaysItsTypeNotWhereItIs) {
         const char* name;
         const char* type;
     } cases[] = {{"iss", "ISS (ZARYA)", "Earth satellite"}, {"hale-bopp", "C/1995 O1 (Hale-Bopp)", "Comet"},
-                 {"sedna", "Sedna", "Asteroid"}, {"phobos", "Phobos", "Moon"}};
+                 {"vesta", "Vesta", "Asteroid"}, {"phobos", "Phobos", "Moon"}};
     for (const auto& c : cases) {
         Clear();
         Type(c.typed);

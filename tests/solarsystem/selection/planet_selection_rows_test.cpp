@@ -196,7 +196,8 @@ TEST_F(PlanetRows, ASatelliteOfTheElementFilesShowsNoMadeUpValues) {
 // The bodies of the element files, read as at start-up.
 class ElementBodyRows : public PlanetRows {
 protected:
-    ElementBodyRows() { beforeLoad = planet_layer_test::WithElementFiles(100, 20, 0); }
+    // Enough asteroids to hold the far dwarf planets, faint in our sky and so far down the file.
+    ElementBodyRows() { beforeLoad = planet_layer_test::WithElementFiles(100, 3000, 0); }
 };
 
 // The brightest a comet or an asteroid gets seen from the Earth, by its own law at

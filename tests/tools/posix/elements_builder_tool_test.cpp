@@ -47,6 +47,8 @@ const std::string kAsteroids =
     R"j(["       (2002 PD153)","N","8.7",null,null,null,null,null,"JPL 6","52500","0.","46.5815468","46.581546800","0.35725","140.06306","169.83138",null,"317.928207064897","45.5646","TNO"],)j"
     R"j(["       (2022 LV2)","N","18.5",null,null,null,null,null,"5","59800",".2","2.5","2","5","10","20","30","3.9","1","MBA"],)j"
     R"j(["134340 Pluto (1930 BM)","N","-0.44","","2376.6",null,"0.49-0.66","153.29352","JPL 36","53999",".2502487","39.4450697","29.58","17.089001","110.376958","112.597142","25.2471897","247.7","28.5","TNO"],)j"
+    R"j(["136199 Eris (2003 UB313)","N","-1.21",null,null,null,"0.96",null,"JPL 87","59800",".4356","67.8","38.3","44.04","35.95","151.64","205.99","558.4","37.8","TNO"],)j"
+    R"j(["99942 Apophis (2004 MN4)","Y","19.09",null,"0.34",null,"0.35","30.56","JPL 199","59800",".1914","0.9224","0.746","3.339","203.96","126.61","142.53","0.886","0.0001","ATE"],)j"
     R"j(["     4 Vesta (A807 FA)","N","3.20","0.32","525.4","572.6 x 557.2 x 446.4","0.4228","5.34212766","36","59800",".08840189374260063","2.361987199696643","2.153183058247678","7.140782834645754","103.800809741353","151.2577798334132","61.19229900418838","3.63014950781103","1.14098","MBA"]]})j";
 
 const std::string kSatellites = "[25544]\nVERSION=1.1\nNAME=ISS (ZARYA)\nNICKNAME=ISS\n"
@@ -85,16 +87,21 @@ TEST(ElementsBuilder, CometsBrightestFirstInTheirColumns) {
     for (const std::string& line : lines) EXPECT_GE(line.size(), 120u);
 }
 
-TEST(ElementsBuilder, AsteroidRecordsOfFixedLength) {
+// Brightest as seen from the Earth at a mean opposition (Vesta 5.7, Ceres 6.8, Eris 17.1,
+// 2022 LV2 21.4), those that never stand in opposition last: by H, Eris came first and an
+// edition reading five asteroids had neither Ceres nor Vesta.
+TEST(ElementsBuilder, AsteroidRecordsOfFixedLengthBrightestAtOppositionFirst) {
     elements::ConversionCounts counts;
     const std::string text = elements::ConvertAsteroids(kAsteroids, &counts);
-    EXPECT_EQ(counts.read, 5);
-    ASSERT_EQ(counts.written, 3);   // no mean anomaly; Pluto is built in
-    ASSERT_EQ(text.size(), 3u * 267u);
+    EXPECT_EQ(counts.read, 7);
+    ASSERT_EQ(counts.written, 5);   // no mean anomaly; Pluto is built in
+    ASSERT_EQ(text.size(), 5u * 267u);
     const std::vector<std::string> records = Lines(text);
     EXPECT_EQ(Columns(records[0], 7, 24), "Vesta             ");
     EXPECT_EQ(Columns(records[1], 7, 24), "Ceres             ");
-    EXPECT_EQ(Columns(records[2], 7, 24), "2022 LV2          ");
+    EXPECT_EQ(Columns(records[2], 7, 24), "Eris              ");
+    EXPECT_EQ(Columns(records[3], 7, 24), "2022 LV2          ");
+    EXPECT_EQ(Columns(records[4], 7, 24), "Apophis           ");
     const std::string& ceres = records[1];
     EXPECT_EQ(Columns(ceres, 42, 46), "3.330");
     EXPECT_EQ(Columns(ceres, 59, 63), "469.7");
@@ -105,7 +112,7 @@ TEST(ElementsBuilder, AsteroidRecordsOfFixedLength) {
     EXPECT_EQ(Columns(ceres, 148, 156), "10.586795");
     EXPECT_EQ(Columns(ceres, 158, 167), "0.07863576");
     EXPECT_EQ(Columns(ceres, 171, 180), "2.76661904");
-    EXPECT_EQ(Columns(records[2], 59, 63), "     ");   // no diameter
+    EXPECT_EQ(Columns(records[3], 59, 63), "     ");   // no diameter
 }
 
 // The station and the telescope lead, then the brightest: an edition that reads ten
@@ -171,6 +178,13 @@ TEST(ElementsBuilder, TheRealTablesGiveTheBuiltFilesAgain) {
               "     2P/Encke                     15.40         0.8483395 0.335949507 334.5677848 186.54728 "
               "11.781418 2457822.536684 2457296.500");
     const std::vector<std::string> records = Lines(asteroidFile);
+    // The bright ones of our sky lead; the far dwarf planets of bright H come long after.
+    const char* const leaders[] = {"Vesta", "Ceres", "Pallas", "Iris", "Hebe", "Juno"};
+    ASSERT_GE(records.size(), std::size(leaders));
+    for (size_t k = 0; k < std::size(leaders); ++k) {
+        std::string name = Columns(records[k], 7, 24);
+        EXPECT_EQ(name.erase(name.find_last_not_of(' ') + 1), leaders[k]);
+    }
     EXPECT_EQ(Columns(find(records, "Ceres ", 7), 1, 180),
               "      Ceres                              3.330            469.7                                     "
               "     20220809 334.327170 73.5316252 80.2664361 10.586795 0.07863576   2.76661904");

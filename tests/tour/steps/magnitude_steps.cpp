@@ -90,26 +90,29 @@ TOUR_STEP("MG1", "info_brightest_magnitude_of_jupiter") {
     TOUR_CHECK(magnitude > 2.6 && magnitude < 3.2, "Jupiter's brightest magnitude reads -" + figure);
 }
 
-TOUR_STEP("CB1", "info_brightest_magnitude_of_makemake") {
-    const std::string figure = BrightestMagnitudeOf(tour, "Makemake", "makemake");
-    // Makemake, near 38 AU at perihelion, never gets brighter than about 15.5; the row showed
-    // its absolute magnitude, -0.20.
+// Ceres is one of the few asteroids the edition reads; the far dwarf planets, faint in our sky,
+// come long after in the element file. The figure reader takes Ceres's 4 for a 6 and its 6
+// for a 9 at times, so the checks hold to what that leaves plain.
+TOUR_STEP("CB1", "info_brightest_magnitude_of_ceres") {
+    const std::string figure = BrightestMagnitudeOf(tour, "Ceres", "ceres");
+    // Ceres at a perihelic opposition gets to 6.31 (it may read 9.31); the row showed its
+    // absolute magnitude, 3.33.
     const double magnitude = std::stod(figure);
-    TOUR_CHECK(magnitude > 15.0 && magnitude < 16.0, "Makemake's brightest magnitude reads " + figure);
+    TOUR_CHECK(magnitude > 6.0 && magnitude < 10.0, "Ceres's brightest magnitude reads " + figure);
+    TOUR_CHECK(figure.size() >= 3 && figure.substr(figure.size() - 3) == ".31",
+               "Ceres's brightest magnitude reads " + figure);
 }
 
-TOUR_STEP("MI1", "info_physical_data_of_makemake") {
-    const std::vector<std::string> lines = PhysicalDataOf(tour, "Makemake", "makemake_physical");
-    // Makemake's element file gives no radius and nothing of its turn: the group showed a
-    // stand-in radius of 999 m, a rotation of 111214.4009 days (its orbit) and a solar day of
-    // -999.0000 hours. Its orbital period, 304.49 years, is still there.
+TOUR_STEP("MI1", "info_physical_data_of_ceres") {
+    const std::vector<std::string> lines = PhysicalDataOf(tour, "Ceres", "ceres_physical");
+    // The element file gives nothing of an asteroid's turn: the group showed a rotation of
+    // its orbit in days (Ceres's 1680.8) and a solar day of -999.0000 hours.
     // The reader takes a unit's letters for figures too ("999 m" reads 9991): a stand-in is
     // a line that begins 999.
-    bool period = false;
     for (const std::string& read : lines) {
-        TOUR_CHECK(read.rfind("999", 0) != 0, "a stand-in value in Makemake's Physical data: " + read);
-        TOUR_CHECK(read.find("111214") == std::string::npos, "Makemake's rotation reads as its orbit: " + read);
-        period = period || read.find("304.4") != std::string::npos;
+        TOUR_CHECK(read.rfind("999", 0) != 0, "a stand-in value in Ceres's Physical data: " + read);
+        TOUR_CHECK(read.find("1680") == std::string::npos && read.find("1980") == std::string::npos,
+                   "Ceres's rotation reads as its orbit: " + read);
     }
-    TOUR_CHECK(period, "Makemake's orbital period of 304.49 years is not read");
+    TOUR_CHECK(lines.size() == 8, scenario::Count("Physical data lines of Ceres", int(lines.size())));
 }
