@@ -212,12 +212,10 @@ void FormatTime(const DateTimeRecord& date, LString& out, bool full, uint8_t sty
 
 namespace {
 
-// 0 yesterday, 1 today, 2 tomorrow, -2 any other day.
-int RelativeDayIndex(JulianDay day) {
-    DateTimeRecord now;
-    GetNowDateTime(&now);
+// 0 yesterday, 1 today, 2 tomorrow, -2 any other day, against the day holding reference.
+int RelativeDayIndex(JulianDay day, JulianDay reference) {
     // Whole parts in doubles: a day from anywhere converts without overflow.
-    const double today = std::trunc(DateToJulianDay(now) + 0.5);
+    const double today = std::trunc(reference + 0.5);
     const double offset = day + 0.5 - today;
     if (offset >= -1.0 && offset < 0.0) return 0;
     if (offset >= 0.0 && offset < 1.0) return 1;
@@ -225,14 +223,28 @@ int RelativeDayIndex(JulianDay day) {
     return -2;
 }
 
+JulianDay LocalNowJulianDay() {
+    DateTimeRecord now;
+    GetNowDateTime(&now);
+    return DateToJulianDay(now);
+}
+
 }  // namespace
 
 bool IsNamedRelativeDay(JulianDay day) {
-    return RelativeDayIndex(day) >= 0;
+    return IsNamedRelativeDay(day, LocalNowJulianDay());
+}
+
+bool IsNamedRelativeDay(JulianDay day, JulianDay reference) {
+    return RelativeDayIndex(day, reference) >= 0;
 }
 
 bool DescribeRelativeDay(JulianDay day, LString& out, bool withPartOfDay, bool fallBackToDate) {
-    const int relative = RelativeDayIndex(day);
+    return DescribeRelativeDay(day, LocalNowJulianDay(), out, withPartOfDay, fallBackToDate);
+}
+
+bool DescribeRelativeDay(JulianDay day, JulianDay reference, LString& out, bool withPartOfDay, bool fallBackToDate) {
+    const int relative = RelativeDayIndex(day, reference);
     const double t = day + 0.5;
     const double fraction = t - std::trunc(t);
     if (relative >= 0) {

@@ -95,3 +95,7 @@ bool DescribeRelativeDay(JulianDay day, LString& out, bool withPartOfDay, bool f
 // True when DescribeRelativeDay names the day (yesterday, today or tomorrow) rather than
 // giving a date.
 bool IsNamedRelativeDay(JulianDay day);
+// The same against the day holding reference, a Julian day in the same zone as day: a
+// place's own "now" where the day is written in that place's time.
+bool DescribeRelativeDay(JulianDay day, JulianDay reference, LString& out, bool withPartOfDay, bool fallBackToDate);
+bool IsNamedRelativeDay(JulianDay day, JulianDay reference);

@@ -6,6 +6,7 @@
 #include "foundation/text/number_text.h"
 #include "foundation/time/date_text.h"
 #include "foundation/time/flowing_time.h"
+#include "foundation/time/location_time.h"
 #include "foundation/time/long_date.h"
 #include "location/field_values.h"
 #include "location/location.h"
@@ -66,8 +67,12 @@ void MakeStatusWord(const TFlowingTime& time, TLocation* location, LString& word
         word.AssignStringListItem(kStatusWordsList, kRealTimeItem);
         return;
     }
-    double day = time.GetJulianDay();
-    if (location != nullptr) location->AddUTCOffset(day);
+    // The day is named against the present moment in the place's zone, as the time is shown.
+    double day = time.GetJulianDay(), now = GetClockJulianDay();
+    if (location != nullptr) {
+        location->AddUTCOffset(day);
+        location->AddUTCOffset(now);
+    }
     word.Assign(LStr255(""));
-    DescribeRelativeDay(day, word, true, false);
+    DescribeRelativeDay(day, now, word, true, false);
 }

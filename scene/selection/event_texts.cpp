@@ -7,6 +7,7 @@
 
 #include "foundation/time/calendar.h"
 #include "foundation/time/date_text.h"
+#include "foundation/time/location_time.h"
 #include "location/location.h"
 #include "location/location_text.h"
 #include "scene/scene_string_lists.h"
@@ -33,14 +34,20 @@ TSolvedEvents Solve(const TSelection& object, TSituation* situation) {
 }
 
 // The date and time texts of an event; yesterday, today and tomorrow by name. True when the
-// date is such a name.
+// date is such a name. The day is named against the present moment in the zone the event is
+// written in: the computer's own zone would call a rise later tonight at a place west of it
+// "yesterday" once the computer's date has turned.
 bool FormatEvent(TSituation* situation, double julianDay, bool civil, bool partOfDay, LStr255& date, LStr255& time) {
-    if (civil) situation->GetLocation()->AddUTCOffset(julianDay);
+    double now = GetClockJulianDay();
+    if (civil) {
+        situation->GetLocation()->AddUTCOffset(julianDay);
+        situation->GetLocation()->AddUTCOffset(now);
+    }
     DateTimeRecord record;
     JulianDayToDate(julianDay, &record);
     FormatDateTime(record, date, time, true, civil ? 0 : 1);
-    DescribeRelativeDay(julianDay, date, partOfDay, true);
-    return IsNamedRelativeDay(julianDay);
+    DescribeRelativeDay(julianDay, now, date, partOfDay, true);
+    return IsNamedRelativeDay(julianDay, now);
 }
 
 // Whether the text at the one-based index begins a sentence: nothing but blanks before it,

@@ -7,6 +7,10 @@
 
 #include "foundation/core/lstring.h"
 #include "foundation/time/flowing_time.h"
+#include "foundation/foundation_string_lists.h"
+#include "foundation/time/calendar.h"
+#include "foundation/time/local_clock.h"
+#include "foundation/time/location_time.h"
 #include "foundation/time/long_date.h"
 #include "location/planet_location.h"
 #include "panels/toolbar/toolbar_rules.h"
@@ -133,6 +137,48 @@ TEST(ToolbarStatusWord, TheRealTimeWordOnlyWhileTheClockRunsWithTheComputer) {
     MakeStatusWord(clock, nullptr, word);
     EXPECT_FALSE(Text(word).empty());
     EXPECT_NE(Text(word), Text(LStr255(10160, 1)));
+}
+
+SystemTimeRecord gComputerNow;
+void ComputerNow(SystemTimeRecord& out) { out = gComputerNow; }
+
+// The computer keeps universal time; near the place's midnight its date is not the place's.
+// West of it a time 42 minutes on is tonight, not yesterday evening; east of it half an hour
+// on is this morning, not tomorrow.
+TEST(ToolbarStatusWord, TheDayIsNamedInThePlacesZone) {
+    SetLocalClockSource(&ComputerNow);
+    SetUniversalClockSource(&ComputerNow);
+    struct Case {
+        int32_t zoneSeconds;
+        uint16_t nowDay, nowHour, nowMinute;
+        double hours;   // the shown time, universal, from 1 March 2024 0:00
+        int16_t item;
+    } cases[] = {
+        {-3 * 3600, 2, 1, 58, 24.0 + 2.0 + 40.0 / 60.0, 30},
+        {-3 * 3600, 2, 1, 58, 24.0 + 5.0, 25},
+        {10 * 3600, 1, 14, 30, 15.0, 24},
+        {10 * 3600, 1, 14, 30, 13.0, 29},
+    };
+    for (const Case& c : cases) {
+        gComputerNow = SystemTimeRecord{};
+        gComputerNow.year = 2024;
+        gComputerNow.month = 3;
+        gComputerNow.day = c.nowDay;
+        gComputerNow.hour = c.nowHour;
+        gComputerNow.minute = c.nowMinute;
+        ForgetClockJulianDay();
+        TPlanetLocation place(4);
+        place.SetTimeZoneOffset(c.zoneSeconds);
+        TFlowingTime clock;
+        clock.DisableDeferredJumps();
+        clock.SetJulianDay(CalendarToJulianDay(2024, 3, 1, 0, 0, 0) + c.hours / 24.0, false);
+        LStr255 word;
+        MakeStatusWord(clock, &place, word);
+        EXPECT_EQ(Text(word), Text(LStr255(kDateTimeWordsListID, c.item))) << c.zoneSeconds << " " << c.hours;
+    }
+    SetLocalClockSource(nullptr);
+    SetUniversalClockSource(nullptr);
+    ForgetClockJulianDay();
 }
 
 }  // namespace

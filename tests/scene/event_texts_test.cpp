@@ -12,6 +12,7 @@
 #include "foundation/foundation_string_lists.h"
 #include "foundation/time/calendar.h"
 #include "foundation/time/date_text.h"
+#include "foundation/time/location_time.h"
 #include "location/stationary_location.h"
 #include "scene/scene_string_lists.h"
 #include "tests/foundation/time/clock_test_support.h"
@@ -74,11 +75,27 @@ std::string EventText(int16_t item, const std::string& date, const std::string& 
     return text;
 }
 
+// The computer's universal clock; 9:00 UT, 10:00 at the fixture's UTC+1 place, unless a
+// test sets it.
+SystemTimeRecord gUniversalNow;
+void UniversalNow(SystemTimeRecord& out) { out = gUniversalNow; }
+void SetUniversalNow(uint16_t day, uint16_t hour, uint16_t minute) {
+    gUniversalNow = SystemTimeRecord{};
+    gUniversalNow.year = 2024;
+    gUniversalNow.month = 3;
+    gUniversalNow.day = day;
+    gUniversalNow.hour = hour;
+    gUniversalNow.minute = minute;
+    ForgetClockJulianDay();
+}
+
 class EventTexts : public SolarSystemProgram {
 protected:
     void SetUp() override {
         SolarSystemProgram::SetUp();
         SetLocalClockSource(&clock_test::FixedLocalTime);
+        SetUniversalNow(1, 9, 0);
+        SetUniversalClockSource(&UniversalNow);
         // Made once the program's bodies are there, so that it gets its family of them.
         scratch.emplace();
         StandOnEarth(situation(), 52.0, 0.0).SetTimeZoneOffset(3600);
@@ -87,6 +104,8 @@ protected:
     void TearDown() override {
         scratch.reset();
         SetLocalClockSource(nullptr);
+        SetUniversalClockSource(nullptr);
+        ForgetClockJulianDay();
         SolarSystemProgram::TearDown();
     }
     TSituation& situation() { return *scratch; }
@@ -144,6 +163,37 @@ TEST_F(EventTexts, CivilTimeAppliesOnTheEarthOnly) {
     const std::string today = InSentence(Item(kDateTimeWordsListID, 21));
     EXPECT_EQ(Bytes(set), EventText(kSetTextItem, today, TimeText(2024, 3, 1, 23, 30, 20, true)));
     EXPECT_NE(Bytes(set).find("23:30:20 " + Item(kDateTimeWordsListID, 3)), std::string::npos);
+}
+
+// Near the place's midnight the day is named in the place's zone, not the computer's: at
+// 22:58 in Ushuaia the computer on UT is already on the next day, and a rise 42 minutes on
+// is tonight, not yesterday evening; at 0:30 in Sydney the computer on UT is still on the day
+// before, and an event half an hour on is this morning, not tomorrow.
+TEST_F(EventTexts, DayNamesAreJudgedInThePlacesZone) {
+    // The computer keeps universal time as its own zone.
+    SetLocalClockSource(&UniversalNow);
+    struct Case {
+        double latitude, longitude;
+        int32_t zoneSeconds;
+        uint16_t nowDay, nowHour, nowMinute;   // the computer's universal clock
+        double eventHours;                     // universal time, from 1 March 0:00
+        int16_t item;
+    } cases[] = {
+        {-54.8, -68.3, -3 * 3600, 2, 1, 58, 24.0 + 2.0 + 40.0 / 60.0, 30},    // 23:40 tonight
+        {-54.8, -68.3, -3 * 3600, 2, 1, 58, 24.0 + 5.0 + 16.0 / 60.0, 25},    // 2:16 tomorrow morning
+        {-54.8, -68.3, -3 * 3600, 2, 1, 58, 24.0 + 0.0 + 40.0 / 60.0, 30},    // 21:40, earlier tonight
+        {-33.9, 151.2, 10 * 3600, 1, 14, 30, 15.0, 24},                        // 1:00 this morning
+        {-33.9, 151.2, 10 * 3600, 1, 14, 30, 13.0, 29},                        // 23:00 yesterday evening
+        {-33.9, 151.2, 10 * 3600, 1, 14, 30, 24.0 + 15.0, 25},                 // 1:00 tomorrow morning
+    };
+    for (const Case& c : cases) {
+        StandOnEarth(situation(), c.latitude, c.longitude).SetTimeZoneOffset(c.zoneSeconds);
+        SetUniversalNow(c.nowDay, c.nowHour, c.nowMinute);
+        LStr255 date, time;
+        const bool named = FormatEventTexts(&situation(), kDay + c.eventHours / 24.0, true, date, time);
+        EXPECT_TRUE(named) << c.longitude << " " << c.eventHours;
+        EXPECT_EQ(Bytes(date), Item(kDateTimeWordsListID, c.item)) << c.longitude << " " << c.eventHours;
+    }
 }
 
 // Days other than yesterday, today and tomorrow are written as dates.
