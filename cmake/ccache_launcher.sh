@@ -37,9 +37,22 @@ relocated_batch() {   # <batch>: prints the copy's path
   echo "$copy"
 }
 
+# A precompiled header taken from another clone's cache names that clone's header files (clang
+# records them inside the header, and lists them in each object's dependency file): ninja would
+# find them missing and compile everything over the header again in every build, relinking the
+# tools and making their data anew. They are named relative to the build folder instead.
+own_header_paths() {   # <dependency file>
+  [ -f "$1" ] || return 0
+  sed -i -E ':a
+s#(^|[[:space:]])/[^[:space:]]*/(CMakeFiles/[^/[:space:]]+\.dir/cmake_pch\.hxx(\.cxx)?)([[:space:]]|$)#\1\2\4#
+ta' "$1"
+}
+
 args=()
+depfile=
 for arg in "$@"; do
   n=${#args[@]}
+  [ "$n" -ge 1 ] && [ "${args[n-1]}" = -MF ] && depfile=$arg
   # clang takes the precompiled header's own header behind -Xclang (-Xclang -include -Xclang
   # <path>), where ccache leaves a path as it is: one below the build folder (where the compile
   # runs) is given relative to it.
@@ -51,4 +64,6 @@ for arg in "$@"; do
   fi
   args+=("$arg")
 done
-exec "$ccache" "${args[@]}"
+[ -n "$depfile" ] || exec "$ccache" "${args[@]}"
+"$ccache" "${args[@]}" || exit
+own_header_paths "$depfile"

@@ -2,7 +2,8 @@
 # The compiler cache across clones: a small tree built the way the program's trees are (unity
 # batches over a precompiled header, the build's ccache settings) is built in one clone, then
 # afresh in the same place and in a second clone: every compile of the later builds is a hit,
-# and one compiled anew over a header taken from the cache builds once the first clone is gone.
+# and one compiled anew over a header taken from the cache builds once the first clone is gone,
+# and depends on the second clone's files only.
 set -u
 root=$(cd "$(dirname "$0")/../.." && pwd)
 command -v ccache >/dev/null || { echo "no ccache"; exit 77; }
@@ -62,6 +63,13 @@ cases() {
   rm -rf "$work/one"
   printf '// changed\n' >>"$work/two/third.cpp"
   build "a change in the second clone, the first one gone" "$work/two" 2 1
+  # The new object's dependencies are the second clone's own, though the header it was compiled
+  # over names the first one's files (ninja would compile it again in every build).
+  if ! CCACHE_BASEDIR=$work/two ninja -C "$work/two/build" -n 2>&1 | grep -q "no work to do"; then
+    echo "FAIL $compiler: the second clone builds again and again once the first one is gone:"
+    CCACHE_BASEDIR=$work/two ninja -C "$work/two/build" -n -d explain 2>&1 | head -5
+    failures=$((failures + 1))
+  fi
 }
 cases clang++ -DCMAKE_CXX_COMPILER=clang++
 cases x86_64-w64-mingw32-g++-posix -DCMAKE_TOOLCHAIN_FILE="$root/cmake/mingw64-toolchain.cmake"
