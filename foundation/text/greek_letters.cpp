@@ -3,8 +3,6 @@
 
 namespace {
 
-constexpr int16_t kGreekNamesListID = 10051;
-
 // The upper and lower case letters run in the alphabet's order from alpha; the lower case
 // final sigma sits in the place that the upper case row leaves empty.
 int IndexInRow(wchar_t c, wchar_t alpha) {

@@ -2,12 +2,12 @@
 #include <cctype>
 #include <string>
 
+#include "foundation/text/greek_letters.h"
 #include "stars/chunks/stellar_di.h"
 
 namespace {
 
 constexpr int16_t kGreekSymbolsListID = 10050;
-constexpr int16_t kGreekNamesListID = 10051;
 constexpr int16_t kConstellationListIDs[3] = {10056, 10055, 10058};
 constexpr int kGreekLetters = 24;
 constexpr int kConstellations = 88;
