@@ -82,6 +82,62 @@ TEST(PlanetTrail, FullTrailOverwritesItsOldestPointInPlace) {
     EXPECT_EQ(trail.GetCapacity(), 500);
 }
 
+// Days taken in turn, and the trail's days after them, earliest first.
+TEST(PlanetTrail, PointsTakenWhenTimeGoesBackFallIntoTimeOrder) {
+    struct Case {
+        const char* what;
+        int32_t capacity;
+        std::vector<double> taken;
+        std::vector<double> held;
+    };
+    const std::vector<Case> cases = {
+        {"forward, then over the same stretch again", 10, {1, 2, 3, 4, 2.5, 3, 3.5, 4.5}, {1, 2, 2.5, 3, 3.5, 4, 4.5}},
+        {"a clock running backwards", 10, {5, 4, 3, 2}, {2, 3, 4, 5}},
+        {"set back before the start, then on", 10, {5, 6, 1, 2}, {1, 2, 5, 6}},
+        {"full, set back inside: the earliest goes", 4, {1, 2, 3, 4, 2.5}, {2, 2.5, 3, 4}},
+        {"full, set back before the start: the latest goes", 4, {1, 2, 3, 4, 0}, {0, 1, 2, 3}},
+        {"full and scrolled, then over the stretch again", 4, {1, 2, 3, 4, 5, 6, 3.5, 4.5}, {4, 4.5, 5, 6}},
+    };
+    for (const Case& c : cases) {
+        TPlanetPath trail(nullptr, c.capacity);
+        for (double day : c.taken) trail.AddPoint(TCartesian(day, 0, 0), day);
+        std::vector<double> held;
+        for (int32_t n = 0; n < trail.GetCount(); ++n) {
+            held.push_back(trail.GetPoint(n).julianDay);
+            EXPECT_EQ(trail.GetPoint(n).direction.x, held.back()) << c.what;   // each point keeps its own direction
+        }
+        EXPECT_EQ(held, c.held) << c.what;
+    }
+}
+
+TEST(PlanetTrail, AnInstantTakenAgainIsHeldOnceWithItsNewDirection) {
+    TPlanetPath trail(nullptr, 10);
+    for (double day : {1.0, 2.0, 3.0}) trail.AddPoint(TCartesian(1, 0, 0), day);
+    trail.AddPoint(TCartesian(0, 1, 0), 2.0);
+    ASSERT_EQ(trail.GetCount(), 3);
+    EXPECT_EQ(trail.GetPoint(1).direction.y, 1.0);
+    EXPECT_EQ(trail.GetPoint(2).julianDay, 3.0);
+}
+
+// Run over a stretch, set back and run over it again at other instants: one line onward along
+// the path, never back across it, and no date more than once.
+TEST(PlanetTrail, SecondPassOverAStretchDrawsOnePath) {
+    auto along = [](double day) {
+        const double longitude = day * 0.25 * kDegree;
+        return TCartesian(std::cos(longitude), std::sin(longitude), 0);
+    };
+    TPlanetPath trail(nullptr, 500);
+    for (int n = 0; n < 40; ++n) trail.AddPoint(along(n), 2451545.0 + n);
+    for (int n = 10; n < 30; ++n) trail.AddPoint(along(n + 0.5), 2451545.5 + n);
+    TrailScene t;
+    DrawPlanetTrail(trail, t.view, kSkyTrail);
+    const std::vector<Segment>& lines = t.scene.canvas.trailLines;
+    ASSERT_EQ(lines.size(), 60u);
+    const float way = lines[20].to.h - lines[20].from.h;   // the sense the path runs on the screen
+    ASSERT_NE(way, 0.0f);
+    for (size_t i = 1; i < lines.size(); ++i) EXPECT_GT((lines[i].to.h - lines[i].from.h) * way, 0.0f) << i;
+}
+
 TEST(PlanetTrail, DrawsLinesDotsAndDatesAsTheOptionsSay) {
     struct Case {
         int32_t count;

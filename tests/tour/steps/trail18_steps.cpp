@@ -1,6 +1,6 @@
 // A body's trail dates keep off the selected body's own name: the date of the trail's point
 // at the body was drawn right over the name ("3?P..." for a comet's name).
-#include "tour/steps/shown_popup.h"
+#include "tour/steps/body_trail.h"
 #include "tour/steps/time_bar.h"
 #include "tour/tour_driver.h"
 
@@ -9,25 +9,7 @@
 
 namespace {
 
-constexpr int kToolbarRow = 30;
-
-bool IsLabelRed(COLORREF c) { return GetRValue(c) > 160 && GetGValue(c) < 90 && GetBValue(c) < 90; }
-
-// The selected name near the view's middle, and the body just left of it: the name's red
-// ink within 80 pixels of the middle; the body stands 5 pixels left of its first column,
-// level with the middle of its rows. None (x -1) without red there.
-POINT BodyLeftOfName(const tour::Picture& view) {
-    const int cx = view.width / 2, cy = view.height / 2;
-    int left = view.width, top = view.height, bottom = -1;
-    for (int y = cy - 40; y < cy + 40; ++y)
-        for (int x = cx - 80; x < cx + 80; ++x)
-            if (view.Contains(x, y) && IsLabelRed(view.At(x, y))) {
-                left = std::min(left, x);
-                top = std::min(top, y);
-                bottom = std::max(bottom, y);
-            }
-    return bottom < 0 ? POINT{-1, -1} : POINT{left - 5, (top + bottom) / 2};
-}
+using namespace body_trail;
 
 // The red pixels of the band where the name stands: right of the body (clear of its disc and
 // the trail's dot on it), over the label's height.
@@ -36,44 +18,6 @@ int RedRightOf(const tour::Picture& view, POINT body) {
     for (int y = body.y - 14; y < body.y + 14; ++y)
         for (int x = body.x + 4; x < body.x + 160; ++x) red += view.Contains(x, y) && IsLabelRed(view.At(x, y)) ? 1 : 0;
     return red;
-}
-
-// Right click on the body and the item of its menu.
-void ChooseOnBody(tour::Driver& tour, HWND pane, POINT body, const std::string& item) {
-    tour.Click(pane, body, tour::Button::kRight);
-    std::string listed;
-    TOUR_CHECK(shown_popup::Choose(tour, pane, [&](const std::string& shown) { return shown == item; }, listed),
-               "no \"" + item + "\" in the object menu:" + listed);
-    tour.ParkPointer();
-    tour.Settle();
-}
-
-// Zentor started afresh, the body found by name (Edit > Find..., Return) and its name
-// waited for at the view's middle; a body below the horizon gets the horizon hidden, as
-// the question that comes up offers. The body's point in the sky pane.
-POINT SelectInZentor(tour::Driver& tour, const std::string& name) {
-    tour.RestartWithSwitch("/edition:zentor", "Caelix Zentor - ");
-    HWND sky = tour.SkyWindow();
-    tour.Activate(sky);
-    tour.ChooseMenu(sky, {"Edit", "Find..."});
-    tour.Settle();
-    tour.Type(name);
-    tour.Settle();
-    tour.Key(VK_RETURN);
-    HWND pane = tour.SkyPane();
-    POINT body{-1, -1};
-    HWND question = nullptr;
-    tour.WaitUntil([&] {
-        for (HWND top : tour.TopWindows())
-            if (tour.FindChild(top, "Hide Horizon") != nullptr) question = top;
-        return question != nullptr || (body = BodyLeftOfName(tour.Grab(pane))).x >= 0;
-    }, 10000);
-    if (question != nullptr) tour.PressButton(question, "Hide Horizon");
-    tour.ParkPointer();
-    TOUR_CHECK(tour.WaitUntil([&] { return (body = BodyLeftOfName(tour.Grab(pane))).x >= 0; }, 10000),
-               "no selected name at the view's middle after finding " + name);
-    tour.Settle();
-    return BodyLeftOfName(tour.Grab(pane));
 }
 
 }  // namespace
@@ -109,9 +53,6 @@ TOUR_STEP("TL1", "trail18_trail_dates_keep_off_the_selected_name") {
 
 namespace {
 
-// Trail dates are drawn in pure red (the orange trail line has some green).
-bool IsDateRed(COLORREF c) { return GetRValue(c) > 160 && GetGValue(c) < 30 && GetBValue(c) < 30; }
-
 // The widest run of date-red ink along any row of the view, gaps under 6 pixels (between
 // letters and words) bridged: the width of the widest label.
 int WidestRedRun(const tour::Picture& view) {
@@ -135,11 +76,7 @@ int WidestRedRun(const tour::Picture& view) {
 // placed ("20:11PM (day:hour)"); that first date stood at a point out of sight, or ran past
 // the view's edge with its unit cut off, so no date the user saw told the unit.
 TOUR_STEP("TL2", "trail18_the_trail_dates_unit_shows_in_the_view") {
-    const POINT body = SelectInZentor(tour, "Moon");
-    HWND pane = tour.SkyPane();
-    ChooseOnBody(tour, pane, body, "Show Sky Trail");
-    for (int i = 0; i < 8; ++i) tour.Type("+");
-    tour.Settle();
+    HWND pane = ShowSkyTrail(tour, "Moon", 8);
     for (int i = 0; i < 100; ++i) tour.Type("h");
     tour.Settle();
     const tour::Picture trail = tour.Grab(pane);
