@@ -45,7 +45,7 @@ void TLocation::DrawInfoLines(TInfoLineDrawer& layer) {
         s.SetFromCartesian(p);
         FormatDegrees(s.latitude, value, kPositionDigits, true);
         ReplaceFirstMarker(line, "@t", value);
-        FormatDegrees(s.longitude, value, kPositionDigits, true);
+        FormatTurnDegrees(s.longitude, value, kPositionDigits, true);
         ReplaceFirstMarker(line, "@p", value);
     }
     layer.DrawTextLine(line);

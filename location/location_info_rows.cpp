@@ -90,7 +90,7 @@ void TLocation::FormatInfoField(int32_t id, LString& text) {
         case kRowZ: FormatDistanceText(p.z * kMetresPerAU, kPositionDigits, value, kDistanceAutomatic); break;
         case kRowDistance: FormatDistanceText(p.Length() * kMetresPerAU, kPositionDigits, value, kDistanceAutomatic); break;
         case kRowEclipticLatitude: FormatDegrees(s.latitude, value, kPositionDigits, true); break;
-        default: FormatDegrees(s.longitude, value, kPositionDigits, true); break;
+        default: FormatTurnDegrees(s.longitude, value, kPositionDigits, true); break;
     }
     text.Assign(value);
 }

@@ -86,7 +86,7 @@ void GetIndicatorTexts(TStationaryLocation& place, LStr255 (&lines)[3]) {
         lines[0].AssignStringListItem(kSpaceTextsListID, 2);
     }
     lines[1].AssignStringListItem(kSpaceTextsListID, near ? 5 : 3);
-    FormatDegrees(s.longitude, value, 5, true);
+    FormatTurnDegrees(s.longitude, value, 5, true);
     ReplaceAt1(lines[1], value);
     lines[2].AssignStringListItem(kSpaceTextsListID, near ? 6 : 4);
     FormatDegrees(s.latitude, value, 5, true);

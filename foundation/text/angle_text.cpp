@@ -312,6 +312,19 @@ void FormatDegrees(double angle, LString& out, int16_t significantDigits, bool s
         AppendItem(out, kAngleUnitsID, unit == 1 ? 31 : 34);
 }
 
+void FormatTurnDegrees(double angle, LString& out, int16_t significantDigits, bool symbols) {
+    const int16_t decimalsAtTurn = DecimalsForSignificantDigits(360.0, significantDigits);
+    const double wrapped = WrapTurnForText(angle, 360.0, decimalsAtTurn);
+    if (wrapped >= 1e-8) {
+        FormatDegrees(wrapped, out, significantDigits, symbols);
+        return;
+    }
+    // North, or what rounds to the turn: in degrees as the turn's neighbours read, not 0".
+    out.AssignDouble(0.0, 'f', decimalsAtTurn);
+    if (symbols) AppendDegreeUnit(out);
+    else AppendItem(out, kAngleUnitsID, 35);
+}
+
 void DescribeDirection(double angle, LString& out, bool longNames) {
     const double degrees = NormalizeAngle2Pi(angle) * kDegreesPerRadian;
     int32_t sector = TruncateToInt32((degrees + 22.5) / 45.0);

@@ -32,6 +32,9 @@ void FormatCoordinateByKind(int16_t kind, double value, LString& out, bool flag)
 
 void FormatAngleLargestUnit(double angle, LString& out, bool symbols);
 void FormatDegrees(double angle, LString& out, int16_t significantDigits, bool symbols);
+// A direction around the circle (an azimuth, a longitude) as FormatDegrees writes it, in
+// [0°, 360°): what would round up to 360°, and 0 itself, read 0 in degrees.
+void FormatTurnDegrees(double angle, LString& out, int16_t significantDigits, bool symbols);
 void DescribeDirection(double angle, LString& out, bool longNames);
 void FormatFractionOfLightSpeed(double auPerHour, LString& out, int16_t precision);
 int16_t CountDecimalsNeeded(double value);

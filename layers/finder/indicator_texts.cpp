@@ -36,7 +36,7 @@ void DescribeIndicatorPlace(const TIndicator& indicator, TSituation* situation, 
         at.SetFromCartesian(horizon);
         out.AssignStringListItem(kIndicatorTextsListID, kHorizonItem);
         FormatDegrees(at.latitude, first, 0, true);
-        FormatDegrees(at.longitude, second, 0, true);
+        FormatTurnDegrees(at.longitude, second, 0, true);
     } else {
         at.SetFromCartesian(direction);
         out.AssignStringListItem(kIndicatorTextsListID, kEquatorialItem);

@@ -61,7 +61,7 @@ void FormatSeparation(double angle, LString& out) {
 
 void FormatPositionAngle(double angle, LString& out) {
     LStr255 value;
-    value.AssignDouble(angle * 180.0 / kAnglePi, 1, 1);
+    value.AssignDouble(WrapTurnForText(angle, 360.0, 1) * 180.0 / kAnglePi, 1, 1);
     out = value;
     Append(out, LStr255(kSceneToolTextsListID, kDegreesUnitItem));
 }

@@ -256,6 +256,25 @@ TEST_F(AngleStyles, FullTurnReadsAsZero) {
     EXPECT_EQ(Shown([](LString& o) { FormatAngleBySwitch(Rad(359.99), o, false); }), "359\xB0 59.400'");
 }
 
+// A direction in the largest unit (the view's azimuth, a longitude in space) never reads the
+// full turn: north and what rounds up to the turn read 0 in degrees, with the turn's decimals.
+TEST(AngleText, TurnDegreesNeverReadTheFullTurn) {
+    const struct {
+        double degrees;
+        int16_t digits;
+        bool symbols;
+        const char* text;
+    } cases[] = {
+        {0, 0, true, "0\xB0"},          {359.6, 0, true, "0\xB0"},          {360, 0, true, "0\xB0"},
+        {-1e-9, 0, true, "0\xB0"},      {359.4, 0, true, "359\xB0"},        {359.996, 5, true, "0.00\xB0"},
+        {359.994, 5, true, "359.99\xB0"}, {360 - 1e-9, 5, false, "0.00 degrees"}, {-90, 5, true, "270.00\xB0"},
+        {0.5, 0, true, "30'"},          {400, 3, true, "40.0\xB0"},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(Shown([&](LString& o) { FormatTurnDegrees(Rad(c.degrees), o, c.digits, c.symbols); }), c.text)
+            << c.degrees << " with " << c.digits << " digits";
+}
+
 // The number readers of a direction get: in [0, 2π), and 0 where the text would read the turn.
 TEST(AngleText, WrapTurnForText) {
     const struct {

@@ -6,6 +6,7 @@
 #include <cmath>
 #include <string>
 
+#include "foundation/geometry/angle_functions.h"
 #include "scene/tracking/separation_tool.h"
 #include "scene/view/separation_readout.h"
 #include "foundation/core/lstring_test_support.h"
@@ -103,3 +104,17 @@ TEST_F(SceneMeasure, ADragWithTheToolPutsTheWindowBack) {
 }
 
 }  // namespace
+
+// The position angle lies in [0, 360): what rounds up to the turn reads 0.
+TEST(SeparationReadout, PositionAngleNeverReadsTheFullTurn) {
+    const struct {
+        double degrees;
+        const char* number;
+    } cases[] = {{0, "0.0"}, {359.94, "359.9"}, {359.96, "0.0"}, {360 - 1e-9, "0.0"}, {180, "180.0"}};
+    for (const auto& c : cases) {
+        LStr255 text;
+        FormatPositionAngle(c.degrees * kAnglePi / 180.0, text);
+        const std::string shown = Text(text);
+        EXPECT_EQ(shown.substr(0, shown.find_first_not_of("0123456789.")), c.number) << c.degrees << ": " << shown;
+    }
+}
