@@ -97,6 +97,15 @@ void TInfoPanel::Rebuild() {
     mBrowser->SetAtoms(std::move(atoms), true);
 }
 
+bool TInfoPanel::TakeSingleSelection() {
+    TScene* scene = GetScene();
+    TSituation* situation = scene != nullptr ? scene->GetSituation() : nullptr;
+    const TSelection* single = situation != nullptr ? situation->GetSingleSelection() : nullptr;
+    if (mSelection || single == nullptr) return false;
+    mSelection = single->Clone();
+    return true;
+}
+
 void TInfoPanel::UpdateSelectionTitle() {
     LPane* button = FindPaneWithId(kInfoObjectPaneID);
     if (button == nullptr) return;
@@ -148,6 +157,13 @@ void TInfoPanel::ReceiveMessage(TMessage* message) {
     } else if ((number >= msg_LocationPlaceChanged && number <= msg_LocationOrientationSet) || number == msg_TimeChanged ||
                number == msg_ScaleChanged || number == msg_GazeChanged) {
         if (GetAutomaticRefresh()) RefreshValues();
+    } else if (number == msg_SituationReplaced) {
+        // A document or an undo step read into the situation brings its objects without a
+        // selection message: the object drawn as selected is the one to show.
+        if (TakeSingleSelection()) {
+            UpdateSelectionTitle();
+            Rebuild();
+        }
     } else if (number == msg_SelectionChanged) {
         TScene* scene = GetScene();
         TSituation* situation = scene != nullptr ? scene->GetSituation() : nullptr;

@@ -40,6 +40,9 @@ public:
 private:
     LPane* FindInWindow(PaneIDT id);
     void Reveal();
+    // With no object of its own, the panel takes a copy of the situation's only selected
+    // object; true when it did.
+    bool TakeSingleSelection();
 
     TInfoBrowser* mBrowser = nullptr;        // a sub-pane
     std::unique_ptr<TSelection> mSelection;  // the panel's own copy

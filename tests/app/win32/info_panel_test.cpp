@@ -29,6 +29,7 @@
 #include "scene/pane/scene.h"
 #include "scene/selection/selection.h"
 #include "scene/selection/selection_geometry.h"
+#include "scene/options/situation_options.h"
 #include "scene/situation/situation.h"
 #include "tests/app/win32/sky_window_run.h"
 
@@ -38,6 +39,7 @@ using namespace program_test;
 
 constexpr int16_t kInfoPanelLayout = 918;
 constexpr int16_t kPaneRowLayout = 29955;   // a view 100 x 48
+constexpr int16_t kSelectionCountListItem = 4;   // the situation's count of selected objects
 
 // A changing value that counts how often it was asked.
 class CountingAtom : public TInfoAtom {
@@ -129,6 +131,34 @@ TEST_F(InfoPanelRun, ASelectedObjectIsListedAndTheViewButtonListsTheView) {
     EXPECT_EQ(ObjectTitle(), "Object: Jupiter");
     EXPECT_EQ(dynamic_cast<LControl*>(panel->FindPaneWithId(kInfoObjectPaneID))->GetNumericValue(), 1);
     EXPECT_EQ(GroupTitles(), objectGroups);
+}
+
+// A document read into the window brings its objects without a selection message: the panel
+// that had no object shows the one read, which the sky draws as selected. Two objects read
+// leave it as it was.
+TEST_F(InfoPanelRun, AnObjectReadWithTheDocumentIsShown) {
+    ASSERT_EQ(ObjectTitle(), "No object");
+    const auto listOf = [&](std::initializer_list<const char*> names) {
+        auto list = std::make_unique<TValueList>(nullptr);
+        situation->WriteToValueList(*list);
+        int32_t n = 0;
+        for (const char* name : names) {
+            std::unique_ptr<TSelection> object = FindSelectionByName(LStr255(name), situation);
+            if (object) object->WriteToValueList(*list, ++n);
+        }
+        list->SetLong(kSituationKeysListID, kSelectionCountListItem, n, false);
+        return list;
+    };
+    doc->ReadSituationValues(*listOf({"Mars", "Venus"}));
+    EXPECT_EQ(situation->GetSelectionCount(), 2);
+    EXPECT_EQ(ObjectTitle(), "No object");
+
+    doc->ReadSituationValues(*listOf({"Mars"}));
+    ASSERT_NE(situation->GetSingleSelection(), nullptr);
+    EXPECT_EQ(ObjectTitle(), "Object: Mars");
+    const std::vector<std::string> groups = GroupTitles();
+    ASSERT_FALSE(groups.empty());
+    EXPECT_EQ(groups[0], "Names");
 }
 
 // Each group's title names what its rows hold, and the header names both columns.

@@ -76,6 +76,17 @@ inline void ChooseInFileDialog(tour::Driver& tour, const std::string& title, con
                "the file dialog stayed open: " + AllTexts(tour, dialog));
 }
 
+// The document at the path opened as a double click on it does, in a window of its own with
+// this title; the window once it is up and drawn.
+inline HWND OpenHandedOver(tour::Driver& tour, const std::string& path, const std::string& title) {
+    tour.HandOver("\"" + path + "\"");
+    HWND window = tour.WaitForWindow(title, 20000);
+    tour.Activate(window);
+    tour.ParkPointer();
+    tour.Settle();
+    return window;
+}
+
 // A new empty folder of the tour's output for one step's files.
 inline std::string FreshFolder(tour::Driver& tour, const std::string& name) {
     const std::string folder = tour.OutputFolder() + "\\" + name;

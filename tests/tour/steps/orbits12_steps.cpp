@@ -80,11 +80,7 @@ TOUR_STEP("OR1", "orbits12_a_shown_orbit_comes_back_with_the_reopened_document")
     const std::string written = EntryValue(FileText(saved), key);
     scenario::CloseWithoutSaving(tour, window);
 
-    tour.HandOver("\"" + saved + "\"");
-    HWND reopened = tour.WaitForWindow("Caelix - Sydney2027", 20000);
-    tour.Activate(reopened);
-    tour.ParkPointer();
-    tour.Settle();
+    HWND reopened = document_windows::OpenHandedOver(tour, saved, "Caelix - Sydney2027");
     tour.Screenshot("reopened");
     tour.ChooseMenu(reopened, {"File", "Save A Copy As..."});
     document_windows::ChooseInFileDialog(tour, "Save", again);
