@@ -8,11 +8,16 @@
 #include "foundation/time/instant_record.h"
 #include "ephemeris/dynamic/body_situation.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace {
 constexpr double kParabolicLimit = 0.99999;
 constexpr double kFloorTolerance = 2e-13;
+// The orbit matrix carries the clock's precession as well as the elements, so however slowly
+// a body's elements change (a user body never asks for a refresh) the matrix is built anew
+// once the time has moved a year: the loosest refresh any element set is given.
+constexpr double kLongestOrbitRefresh = 1.0;
 
 TStaticPlanet* ParentStaticBody(const TDynamicPlanet& body) {
     const TDynamicPlanet* parent = body.GetParentBody();
@@ -25,7 +30,7 @@ double ElementTolerance(const TStaticPlanet* body) {
 }  // namespace
 
 void TDynamicPlanet::UpdateOrbitElements(double T, double tolerance) {
-    if (std::fabs(orbitTime - T) < tolerance * 0.01) return;
+    if (std::fabs(orbitTime - T) < std::min(tolerance, kLongestOrbitRefresh) * 0.01) return;
     orbitTime = T;
     TKeplerianElements* elements = staticBody != nullptr ? staticBody->GetElements() : nullptr;
     if (elements == nullptr || situation == nullptr) return;

@@ -270,3 +270,33 @@ TEST(DynamicPipeline, OrbitMatrixKeptWithinAHundredthOfTheTolerance) {
     EXPECT_EQ(body->positionTime, -1e25);
     EXPECT_EQ(body->requestedAccuracy, 1e25);
 }
+
+// The orbit matrix carries the clock's precession. A body whose elements never need
+// refreshing (a user body) made with the clock at one date must stand where a body made at
+// the other date stands once the clock has moved there.
+TEST(DynamicPipeline, OrbitFrameFollowsTheClockToAFarDate) {
+    constexpr double kFarDay = 1721424.5;   // 2 AD
+    constexpr double kNowDay = 2461406.5;   // 2027
+    const auto centuries = [](double jd) { return (jd - 2451545.0) / 36525.0; };
+    const auto place = [&](SolarSystem& s, TDynamicPlanet* body, double jd) {
+        s.situation.GetTime()->SetJulianDay(jd, false);
+        body->UpdatePosition(0.0, centuries(jd));
+        return body->relativePosition;
+    };
+    struct Case { double madeAt, movedTo; } cases[] = {{kFarDay, kNowDay}, {kNowDay, kFarDay}};
+    for (const Case& c : cases) {
+        for (double interval : {100000.0, 1.0}) {
+            SolarSystem moved, fresh;
+            TDynamicPlanet* a = moved.Add(moved.root, 5, kBodyTypeAsteroid, Elements(2.77, 0.0785, 19.5, 1.0, 2.5, 0));
+            TDynamicPlanet* b = fresh.Add(fresh.root, 5, kBodyTypeAsteroid, Elements(2.77, 0.0785, 19.5, 1.0, 2.5, 0));
+            a->GetStaticBody()->mOrbitRefreshInterval = interval;
+            b->GetStaticBody()->mOrbitRefreshInterval = interval;
+            place(moved, a, c.madeAt);
+            const TCartesian got = place(moved, a, c.movedTo);
+            const TCartesian want = place(fresh, b, c.movedTo);
+            TCartesian diff;
+            TCartesian::Subtract(diff, got, want);
+            EXPECT_LT(diff.Length(), 1e-9) << c.madeAt << " -> " << c.movedTo << ", interval " << interval;
+        }
+    }
+}

@@ -9,21 +9,6 @@ namespace {
 
 using namespace typed_fields;
 
-// A click on the date's first part, Ctrl+A, the keys and Return; a message, if one came, is
-// dismissed. Whether one came.
-bool TypeWholeDate(tour::Driver& tour, HWND sky, const std::string& keys) {
-    ClickPart(tour, sky, DateParts(tour, sky)[0]);
-    tour.ParkPointer();
-    tour.Key('A', tour::kControl);
-    tour.Type(keys);
-    tour.Key(VK_RETURN);
-    HWND alert = WaitForAlert(tour, 5000);
-    tour.Screenshot("typed");
-    if (alert != nullptr) Dismiss(tour, alert);
-    tour.Settle();
-    return alert != nullptr;
-}
-
 }  // namespace
 
 // "3/15/-500" is 500 BC: the minus stepped the day down and the digits after it gave 500 AD.

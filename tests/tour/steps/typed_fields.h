@@ -325,6 +325,21 @@ inline void ClickPart(tour::Driver& tour, HWND sky, const RECT& part) {
     tour.Click(sky, POINT{(part.left + part.right) / 2, (part.top + part.bottom) / 2});
 }
 
+// A click on the date's first part, Ctrl+A, the keys and Return; a message, if one came, is
+// dismissed. Whether one came.
+inline bool TypeWholeDate(tour::Driver& tour, HWND sky, const std::string& keys) {
+    ClickPart(tour, sky, DateParts(tour, sky)[0]);
+    tour.ParkPointer();
+    tour.Key('A', tour::kControl);
+    tour.Type(keys);
+    tour.Key(VK_RETURN);
+    HWND alert = WaitForAlert(tour, 5000);
+    tour.Screenshot("typed");
+    if (alert != nullptr) Dismiss(tour, alert);
+    tour.Settle();
+    return alert != nullptr;
+}
+
 // A point inside the date's year (the widest of its three parts), sky window client
 // coordinates.
 inline POINT YearField(tour::Driver& tour, HWND sky) {
