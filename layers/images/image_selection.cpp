@@ -195,6 +195,15 @@ bool TImageSelection::IsSameObject(const TSelection& other) const {
     return o != nullptr && o->mNumber == mNumber;
 }
 
+// A picture stands for the object of its designation; a Messier picture is also named by its
+// Messier number ("M63"), which the deep-sky catalogues give as a designation too.
+void TImageSelection::GetCatalogueDesignations(std::vector<LStr255>& out) const {
+    const TImageObject* image = GetImage();
+    if (image == nullptr) return;
+    if (image->designation.Length() > 0) out.emplace_back(image->designation);
+    if (GetLayerKind() == kMessierImageKind && image->name.Length() > 0) out.emplace_back(image->name);
+}
+
 void TImageSelection::Register() {
     // A selection whose image is gone fails alone: the reader skips it and reads on.
     RegisterSelectionClass(

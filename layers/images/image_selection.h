@@ -37,6 +37,7 @@ public:
     void GetTypeName(LString& out) const override;
     uint32_t GetLookupKey(TSituation*) const override;
     bool IsSameObject(const TSelection& other) const override;
+    void GetCatalogueDesignations(std::vector<LStr255>& out) const override;
     double GetZoomScale(TScene* scene) const override;
     // 1014 opens the image editor on the image.
     bool DoSelectionCommand(int32_t command, TScene* scene, TSituation* situation) override;

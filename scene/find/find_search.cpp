@@ -1,5 +1,6 @@
 #include "scene/find/find_search.h"
 
+#include <algorithm>
 #include <memory>
 
 #include "scene/find/search_query.h"
@@ -35,15 +36,37 @@ LStr255 PackedIdentifier(const LString& text) {
     return packed;
 }
 
+bool SameBytes(const LStr255& a, const LStr255& b) {
+    return CompareByteRuns(a.TextPtr(), b.TextPtr(), a.Length(), b.Length()) == 0;
+}
+
 // A hit is the named object unless it tells a designation that is another identifier: the
 // catalogues match identifiers by their beginnings ("NGC 224" finds NGC 2240 too).
 bool IsIdentified(const TSelection& hit, const LStr255& identifier) {
     LStr255 designation;
     hit.GetDesignation(designation, nullptr);
-    if (designation.Length() == 0) return true;
-    const LStr255 packed = PackedIdentifier(designation);
-    return CompareByteRuns(packed.TextPtr(), identifier.TextPtr(), packed.Length(), identifier.Length()) == 0;
+    return designation.Length() == 0 || SameBytes(PackedIdentifier(designation), identifier);
 }
+
+// A found hit with its catalogue designations, packed once.
+struct FoundObject {
+    TSelection* hit;
+    std::vector<LStr255> designations;
+    explicit FoundObject(TSelection* selection) : hit(selection) {
+        hit->GetCatalogueDesignations(designations);
+        for (LStr255& designation : designations) designation = PackedIdentifier(designation);
+    }
+    // The same object, or one object found by two catalogues: hits of different layers that
+    // share a designation.
+    bool IsSameAs(const FoundObject& other) const {
+        if (hit->IsSameObject(*other.hit)) return true;
+        if (hit->GetLayerKind() == other.hit->GetLayerKind()) return false;
+        for (const LStr255& mine : designations)
+            for (const LStr255& theirs : other.designations)
+                if (mine.Length() > 0 && SameBytes(mine, theirs)) return true;
+        return false;
+    }
+};
 
 }  // namespace
 
@@ -83,20 +106,14 @@ std::vector<TSelection*> NarrowNameHits(const TSelectionList& nameHits, const LS
 }
 
 void DropRepeatedHits(TSelectionList& hits, const std::vector<TSelection*>& before) {
-    std::vector<TSelection*> kept(before);
+    std::vector<FoundObject> kept(before.begin(), before.end());
     for (int32_t i = 0; i < hits.GetCount();) {
-        TSelection* hit = hits.GetItem(i);
-        bool repeated = false;
-        for (TSelection* earlier : kept)
-            if (earlier->IsSameObject(*hit)) {
-                repeated = true;
-                break;
-            }
-        if (repeated) {
+        FoundObject hit(hits.GetItem(i));
+        if (std::any_of(kept.begin(), kept.end(), [&](const FoundObject& earlier) { return earlier.IsSameAs(hit); })) {
             hits.Remove(i);
             continue;
         }
-        kept.push_back(hit);
+        kept.push_back(std::move(hit));
         ++i;
     }
 }

@@ -37,5 +37,6 @@ std::vector<TSelection*> NarrowNameHits(const TSelectionList& nameHits, const LS
                                         TSituation* situation);
 
 // Each object once: the hits that are the same object as one of `before` or as a hit before
-// them in the list are deleted (the common name's hit, found first, stays).
+// them in the list are deleted (the common name's hit, found first, stays). Hits of two
+// layers that share a catalogue designation are one object listed by both.
 void DropRepeatedHits(TSelectionList& hits, const std::vector<TSelection*>& before);

@@ -86,6 +86,12 @@ void TSelection::GetName(LString& out, TSituation* situation) const {
     else GetDisplayName(out, situation, false);
 }
 
+void TSelection::GetCatalogueDesignations(std::vector<LStr255>& out) const {
+    LStr255 designation;
+    GetDesignation(designation, nullptr);
+    if (designation.Length() > 0) out.push_back(designation);
+}
+
 // ---- persistence ----
 
 void TSelection::WriteToStream(LStream& stream) const {

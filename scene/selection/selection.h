@@ -174,6 +174,9 @@ public:
     virtual double GetAngularDiameter(TSituation*) const { return kNoMagnitude; }
     virtual void GetDisplayName(LString& name, TSituation* situation, bool full) const = 0;
     virtual void GetDesignation(LString& out, TSituation*) const { out.AssignRaw("", 0); }
+    // The catalogue designations the object is also known by in other catalogues, so that one
+    // object found in two of them is listed once; the base gives its own designation.
+    virtual void GetCatalogueDesignations(std::vector<LStr255>& out) const;
     // The object's own name when it has one, else its short display name.
     virtual void GetName(LString& out, TSituation* situation) const;
     // The name used in lists; the base's is GetName.

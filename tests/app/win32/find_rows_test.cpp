@@ -463,4 +463,36 @@ TEST_F(FindDeepSkyRun, ACommonNameFindsItsObjectInAnyCaseAtAnyPace) {
     }
 }
 
+// With the Messier pictures as well: a Messier object is then in two catalogues.
+class FindMessierRun : public FindDeepSkyRun {
+protected:
+    void BeforeStart() override {
+        FindDeepSkyRun::BeforeStart();
+        std::filesystem::copy_file(caelix_test::ProgramFolder() + "messier/Messier.dat", DataFolder() + "Messier.dat");
+    }
+};
+
+// An object listed by the deep-sky catalogue and by the Messier pictures is one row: "Sun"
+// listed "Sunflower Galaxy" and "Sunflower Galaxy (M63)".
+TEST_F(FindMessierRun, AMessierObjectIsOneRow) {
+    const struct {
+        const char* typed;
+        const char* word;   // in the name of the object's row, and of no other row
+    } cases[] = {{"sun", "Sunflower"}, {"andromeda g", "Andromeda Galaxy"}, {"whirl", "Whirlpool"},
+                 {"sombrero", "Sombrero"}, {"pleiades", "Pleiades"}, {"m63", "M63"},
+                 {"m31", "M31"}};
+    for (const auto& c : cases) {
+        Clear();
+        Type(c.typed);
+        Pause();
+        std::string listed;
+        int rows = 0;
+        for (const std::string& name : RowNames()) {
+            listed += " [" + name + "]";
+            rows += name.find(c.word) != std::string::npos ? 1 : 0;
+        }
+        EXPECT_EQ(rows, 1) << c.typed << " lists" << listed;
+    }
+}
+
 }  // namespace
