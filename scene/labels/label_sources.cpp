@@ -56,7 +56,7 @@ void TLabelSources::Place(TLabelView& view) {
         for (TNameDrawer* name = source->GetFirst(); name != nullptr; name = name->next.get()) names.push_back(name);
     }
     SortNamesByRank(names);
-    PlaceNames(*mRegistry, names, view.scale, view.port);
+    PlaceNames(*mRegistry, names, view.scale, view.port, &view.viewRect);
     // A source that does not place (a selected object's own name) is drawn whatever lies
     // under it; the labels claimed after this, such as trail dates, must keep off it.
     for (const auto& source : mSources) {

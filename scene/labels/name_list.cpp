@@ -20,6 +20,12 @@ void ReadExtents(TLabelPort& port, int32_t& up, int32_t& down) {
     down = ascent / 3 + descent;
 }
 
+// How far a rectangle reaches out of the view, over its four sides: the part the view cuts.
+float Overhang(const FRect& r, const FRect& view) {
+    return std::max(0.0f, view.left - r.left) + std::max(0.0f, r.right - view.right) +
+           std::max(0.0f, view.top - r.top) + std::max(0.0f, r.bottom - view.bottom);
+}
+
 }  // namespace
 
 // ---- a name ----
@@ -39,13 +45,25 @@ void TNameDrawer::MoveLeftOfObject() {
     rect.left = rect.right - width;
 }
 
-bool TNameDrawer::TryAlternativePlace(const FRect& blocking, int32_t markerWidth) {
-    if (markerStyle > 1) return false;
-    if (!movedLeft && rect.left <= blocking.left) {
-        MoveLeftOfObject();
-        if (markerStyle != 0) markerStyle = 6;
-        return true;
+bool TNameDrawer::MoveLeftUnlessCutMore(const FRect* view) {
+    const FRect right = rect;
+    MoveLeftOfObject();
+    if (view != nullptr && !view->IsEmpty() && Overhang(rect, *view) > Overhang(right, *view)) {
+        rect = right;
+        movedLeft = false;
+        return false;
     }
+    if (markerStyle == 1) markerStyle = 6;
+    return true;
+}
+
+bool TNameDrawer::TryAlternativePlace(const FRect& blocking, int32_t markerWidth, const FRect* view) {
+    if (markerStyle > 1) return false;
+    // A place the view cuts more than the one taken is no way out: the name would read wrong.
+    if (view != nullptr && view->IsEmpty()) view = nullptr;   // no view to keep inside
+    const float cut = view != nullptr ? Overhang(rect, *view) : 0.0f;
+    const auto fits = [&](const FRect& r) { return view == nullptr || Overhang(r, *view) <= cut; };
+    if (!movedLeft && rect.left <= blocking.left && MoveLeftUnlessCutMore(view)) return true;
     const FRect in = rect.Intersection(blocking);
     const float height = rect.bottom - rect.top;
     const float overlap = in.bottom - in.top;
@@ -53,15 +71,20 @@ bool TNameDrawer::TryAlternativePlace(const FRect& blocking, int32_t markerWidth
         if (markerStyle == 0) return;
         markerStyle = float(markerWidth / 2) < overlap ? large : float(markerWidth / 4) < overlap ? medium : 1;
     };
+    FRect moved = rect;
     if (in.top == rect.top) {   // covered at the top: below the blocking rectangle
-        rect.top = in.bottom + 1.0f;
-        rect.bottom = rect.top + height;
+        moved.top = in.bottom + 1.0f;
+        moved.bottom = moved.top + height;
+        if (!fits(moved)) return false;
+        rect = moved;
         style(3, 2);
         return true;
     }
     if (in.bottom == rect.bottom) {   // covered at the bottom: above it
-        rect.bottom = in.top - 1.0f;
-        rect.top = rect.bottom - height;
+        moved.bottom = in.top - 1.0f;
+        moved.top = moved.bottom - height;
+        if (!fits(moved)) return false;
+        rect = moved;
         style(5, 4);
         return true;
     }
@@ -126,13 +149,9 @@ void TNameList::LayoutNames(TLabelView& view) {
         const float left = name->anchor.h + name->gap;
         name->rect = FRect(name->anchor.v - float(up), left, name->anchor.v + float(down),
                            left + float(port.MeasureText(name->text)) + float(markerWidth));
-        if (name->startsLeft) {
-            if (name->markerStyle == 1) name->markerStyle = 6;
-            name->MoveLeftOfObject();
-        } else if (name->markerStyle == 1 && !name->rect.Intersection(band).IsEmpty()) {
-            name->markerStyle = 6;
-            name->MoveLeftOfObject();
-        }
+        // Left of the object when asked, or when the right runs past the view's edge; kept on
+        // the right when the view would cut it more on the left.
+        if (name->startsLeft || !name->rect.Intersection(band).IsEmpty()) name->MoveLeftUnlessCutMore(&view.viewRect);
     }
 }
 
@@ -243,13 +262,14 @@ void SortNamesByRank(std::span<TNameDrawer*> names) {
     }
 }
 
-void PlaceNames(TRealEstateRegistry& registry, std::span<TNameDrawer* const> names, double scale, TLabelPort* port) {
+void PlaceNames(TRealEstateRegistry& registry, std::span<TNameDrawer* const> names, double scale, TLabelPort* port,
+                const FRect* view) {
     const int32_t markerWidth = LabelMarkerWidth(true, scale);
     for (TNameDrawer* name : names) {
         auto patch = std::make_unique<TRealEstatePatch>(name->rect);
         FRect blocking;
         if (!registry.TryClaim(patch, blocking, port) && name->mayMove &&
-            name->TryAlternativePlace(blocking, markerWidth)) {
+            name->TryAlternativePlace(blocking, markerWidth, view)) {
             patch->rect = name->rect;
             registry.TryClaim(patch, blocking, port);
         }

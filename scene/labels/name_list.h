@@ -24,8 +24,9 @@ public:
                 int32_t sizeReduction, bool mayMove);
 
     // Moves the rectangle once out of the blocking one: to the left of the object, or below
-    // or above the blocking rectangle. False when no move fits (nothing changed).
-    bool TryAlternativePlace(const FRect& blocking, int32_t markerWidth);
+    // or above the blocking rectangle. False when no move fits (nothing changed); with a
+    // view, a move that the view's edges would cut more than the place taken does not fit.
+    bool TryAlternativePlace(const FRect& blocking, int32_t markerWidth, const FRect* view = nullptr);
 
     std::unique_ptr<TNameDrawer> next;
     FPoint anchor;
@@ -44,6 +45,9 @@ public:
 
     // The rectangle to the left of the object, its width kept (once).
     void MoveLeftOfObject();
+    // As MoveLeftOfObject, unless the view's edges cut the name more there (then it stays
+    // and the answer is false); a plain marker turns to the one left of the object.
+    bool MoveLeftUnlessCutMore(const FRect* view);
 };
 
 // The font of a label option set as the name lists take it.
@@ -104,6 +108,7 @@ private:
 
 // Ascending by rank (a Shell sort; not stable).
 void SortNamesByRank(std::span<TNameDrawer*> names);
-// Claims the names' rectangles in array order; a name that finds no place is hidden.
+// Claims the names' rectangles in array order; a name that finds no place is hidden. With a
+// view, a name is not moved to where the view's edges cut it more.
 void PlaceNames(TRealEstateRegistry& registry, std::span<TNameDrawer* const> names, double scale,
-                TLabelPort* port = nullptr);
+                TLabelPort* port = nullptr, const FRect* view = nullptr);

@@ -239,6 +239,9 @@ public:
     // The object within 7 pixels (6 with smallRadius), selected objects first; null when
     // none. distance is in pixels.
     std::unique_ptr<TSelection> FindObjectAt(float x, float y, double& distance, bool smallRadius);
+    // Whether the ground as this scene draws it (a panorama's hills too) stands in front of
+    // the object: the person sees the ground at its place.
+    bool IsHiddenByDrawnGround(const TSelection& object);
     // Every object within the pick radius of the point, constellations aside, ordered by
     // name; null when there is none.
     std::unique_ptr<TSelectionList> CollectObjectsAt(FPoint at);

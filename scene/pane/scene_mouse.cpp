@@ -420,11 +420,7 @@ std::unique_ptr<TSelection> TScene::FindObjectAt(float x, float y, double& dista
     // What the drawn ground hides is not under the point: the person sees the ground there.
     // The horizon's own editor picks the ground's parts.
     const bool groundHides = !IsHorizonEditing();
-    const auto skylineOf = SceneServices().groundSkylineAltitude;
-    TSituation::Skyline skyline;
-    if (skylineOf != nullptr)
-        skyline = [&](TDynamicPlanet& body, const TCartesian& local) { return skylineOf(body, *this, local); };
-    auto hidden = [&](const TSelection& object) { return groundHides && mSituation->IsHiddenByDrawnGround(&object, skyline); };
+    auto hidden = [&](const TSelection& object) { return groundHides && IsHiddenByDrawnGround(object); };
     // Selected objects first.
     TSelectionList& selection = mSituation->GetSelectionList();
     const TSelection* nearest = nullptr;

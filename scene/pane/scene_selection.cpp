@@ -1,6 +1,6 @@
 // Selecting an object from a list, a search or a panel: the situation's selection, the
 // view centred on it, a tracked copy, and the whole change as one undoable step; the
-// document snapshots that such steps put back.
+// document snapshots that such steps put back; whether the drawn ground hides an object.
 #include "foundation/io/memory_streams.h"
 #include "foundation/messaging/action.h"
 #include "foundation/values/product_identity.h"
@@ -75,6 +75,15 @@ void TScene::ShowTimedNotice(const TSelection* object, int16_t undoTextIndex, bo
     // The completion deletes itself when it takes the answer.
     auto* completion = new THideHorizonBeforeCenteringCompletion(this, object, undoTextIndex, flags, notice.riseTime);
     if (!completion->HandleCommand(CommandT(answer), nullptr)) delete completion;
+}
+
+bool TScene::IsHiddenByDrawnGround(const TSelection& object) {
+    if (mSituation == nullptr) return false;
+    const auto skylineOf = SceneServices().groundSkylineAltitude;
+    TSituation::Skyline skyline;
+    if (skylineOf != nullptr)
+        skyline = [&](TDynamicPlanet& body, const TCartesian& local) { return skylineOf(body, *this, local); };
+    return mSituation->IsHiddenByDrawnGround(&object, skyline);
 }
 
 // An object fainter than what the daylit sky lets through turns the daylight off.

@@ -4,6 +4,7 @@
 
 #include <limits>
 #include <memory>
+#include <string>
 #include <vector>
 
 #include "scene/selection/selection.h"
@@ -139,6 +140,86 @@ TEST_F(Placement, ANameLeftOfItsObjectStartsThereAndStaysOffTheRight) {
         EXPECT_TRUE(name.TryAlternativePlace(FRect(85, 260, 95, 400), 10));
         EXPECT_EQ(name.rect.left, 300 - 2 - width);
         EXPECT_EQ(name.rect.top, 96.0f);
+    }
+}
+
+// A name goes to whichever side of its object the view cuts less: the side it asks for, or
+// the left when its right runs past the view's right edge, unless the other side fits
+// better. The selected object's own name (a list that does not place) follows it too.
+TEST_F(Placement, ANameKeepsToTheSideTheViewCutsLess) {
+    const std::string wide(68, 'w');   // 544 wide: cut on either side of an object at 100
+    struct Case {
+        const char* what;
+        bool place;
+        float h;
+        const char* text;
+        bool left;
+        bool cut;
+        float rectLeft;
+        uint8_t style;
+    } cases[] = {
+        {"asked left, room there", true, 300, "Halley", true, false, 300 - 2 - 58, 6},
+        {"asked left at the left edge: right", true, 30, "Halley", true, false, 32, 1},
+        {"asked left at the left edge, no markers", false, 30, "Halley", true, false, 32, 0},
+        {"past the right edge: left", true, 560, "Altair", false, false, 560 - 2 - 58, 6},
+        {"selected name past the right edge: left", false, 560, "Altair", false, false, 560 - 2 - 48, 0},
+        {"too wide for the left: stays right", true, 100, wide.c_str(), false, true, 102, 1},
+        {"too wide, asked left: right cuts less", true, 100, wide.c_str(), true, true, 102, 1},
+    };
+    for (const Case& c : cases) {
+        auto list = MakeList(10, c.place);
+        list->AddName(100, c.h, Text(c.text), 1, false, 2, 1, 0, true, c.left);
+        list->LayoutNames(view);
+        const TNameDrawer& name = *list->GetFirst();
+        EXPECT_EQ(name.rect.left, c.rectLeft) << c.what;
+        EXPECT_EQ(name.markerStyle, c.style) << c.what;
+        const bool inside = name.rect.left >= view.viewRect.left && name.rect.right <= view.viewRect.right;
+        EXPECT_EQ(inside, !c.cut) << c.what << ": " << name.rect.left << " " << name.rect.right;
+    }
+}
+
+// Given the view, a way out that the view's edges cut more than the place taken is no way
+// out: the other moves are tried, else the name keeps its place (and loses it).
+TEST_F(Placement, AlternativePlacesKeepInsideTheView) {
+    const FRect shown(0, 0, 400, 600);
+    struct Case {
+        const char* what;
+        FRect rect;
+        FRect blocking;
+        bool moved;
+        FRect after;
+    } cases[] = {
+        {"left edge, blocked from the right over its top: below", {100, 10, 112, 60}, {95, 20, 105, 120}, true,
+         {106, 10, 118, 60}},
+        {"left edge, blocked from the right inside its height", {100, 10, 112, 60}, {104, 20, 108, 120}, false,
+         {100, 10, 112, 60}},
+        {"room on the left", {100, 110, 112, 160}, {104, 120, 108, 220}, true, {100, 56, 112, 106}},
+        {"bottom edge: not below", {388, 200, 400, 250}, {385, 180, 395, 260}, false, {388, 200, 400, 250}},
+        {"top edge: not above", {0, 200, 12, 250}, {8, 180, 20, 260}, false, {0, 200, 12, 250}},
+        {"cut at the top already: below is better", {-4, 200, 8, 250}, {-10, 180, 2, 260}, true, {3, 200, 15, 250}},
+    };
+    for (const Case& c : cases) {
+        TNameDrawer name(FPoint{106, c.rect.left - 2}, Text("Polaris"), 1, false, 2.0f, 1, 0, true);
+        name.rect = c.rect;
+        name.markerStyle = 1;
+        EXPECT_EQ(name.TryAlternativePlace(c.blocking, 10, &shown), c.moved) << c.what;
+        EXPECT_TRUE(SameRect(name.rect, c.after)) << c.what << ": " << name.rect.top << " " << name.rect.left;
+        if (!c.moved) EXPECT_EQ(name.markerStyle, 1) << c.what;
+    }
+
+    // Placed together: a name that only the left side would free, where the view cuts it, is
+    // dropped rather than drawn cut; without the view it went there.
+    for (bool withView : {false, true}) {
+        auto list = MakeList(10);
+        list->AddName(100, 100, Text("Sirius"), 1, false, 2, 11, 3, true);       // (94, 102, 105, 148)
+        list->AddName(100, 60, Text("Mizarmizar"), 2, false, 2, 12, 0, true);    // (92, 62, 107, 152)
+        list->LayoutNames(view);
+        std::vector<TNameDrawer*> all = Names(*list);
+        TRealEstateRegistry registry;
+        PlaceNames(registry, all, 1.0, nullptr, withView ? &view.viewRect : nullptr);
+        EXPECT_TRUE(all[0]->visible);
+        EXPECT_EQ(all[1]->visible, !withView) << withView;
+        EXPECT_EQ(all[1]->rect.left, withView ? 62.0f : 58.0f - 90.0f) << withView;
     }
 }
 

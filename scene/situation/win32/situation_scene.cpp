@@ -17,7 +17,12 @@ void TSituation::RefreshScene(TScene* scene, bool) {
     if (scene != nullptr) scene->InvalidateFrame();
 }
 
+// An object the drawn ground hides is not labelled: its name would stand on the ground.
 void TSituation::DrawSelectionLabels(TScene* scene) {
+    if (scene == nullptr) return;
     const TRGBColor colour = GetSceneFramePreferences().highlightColour;
-    for (int32_t i = 0; i < mSelection->GetCount(); ++i) mSelection->GetItem(i)->DrawNameLabel(scene, colour);
+    for (int32_t i = 0; i < mSelection->GetCount(); ++i) {
+        const TSelection* object = mSelection->GetItem(i);
+        if (!scene->IsHiddenByDrawnGround(*object)) object->DrawNameLabel(scene, colour);
+    }
 }
