@@ -12,6 +12,7 @@
 #include "app/product/product.h"
 #include "foundation/core/exceptions.h"
 #include "foundation/os/file_types.h"
+#include "toolbox/file_spec.h"
 #include "framework/files/file_dialog.h"
 #include "foundation/os/memory_margin.h"
 #include "framework/app/application.h"
@@ -51,14 +52,18 @@ TCaelixDoc* MakeDocument(Make make) {
 // refused document is never shown and goes at once; why is told once it is gone, so that
 // nothing of it shows behind the alert. Before the program runs the start tells it, after
 // its own window is up: the refusal is kept in `untold` for it.
+void NoteOpenRefusal(const FSSpec& spec, std::optional<int32_t>& untold, std::optional<int32_t> refusal) {
+    if (gApplication == nullptr || !gApplication->IsRunning()) untold = refusal.value_or(0);
+    else if (refusal) TellDocumentNotOpened(&spec, *refusal);
+}
+
 template <typename Make>
 TCaelixDoc* MakeDocumentForFile(const FSSpec& spec, std::optional<int32_t>& untold, Make make) {
     TCaelixDoc* doc = MakeDocument(make);
     if (doc != nullptr && !doc->HasFile()) {
         const std::optional<int32_t> refusal = doc->TakeOpenRefusal();
         delete doc;
-        if (gApplication == nullptr || !gApplication->IsRunning()) untold = refusal.value_or(0);
-        else if (refusal) TellDocumentNotOpened(&spec, *refusal);
+        NoteOpenRefusal(spec, untold, refusal);
         return nullptr;
     }
     return doc;
@@ -111,7 +116,9 @@ TCaelixDoc* TXApplication::OpenFileByType(const FSSpec& spec) {
         [[fallthrough]];
     default:
         // View options, data and scenery files are not opened here; a program without a
-        // document gets one.
+        // document gets one. A file that is not there is refused whatever its kind: it
+        // opened Untitled without a word.
+        if (!FileSpecExists(spec)) NoteOpenRefusal(spec, mUntoldOpenRefusal, int32_t(fnfErr));
         return TCaelixDoc::GetDocuments().empty() ? NewDocument() : nullptr;
     }
 }

@@ -10,6 +10,7 @@
 #include "foundation/time/flowing_time.h"
 #include "foundation/time/localizer.h"
 #include "framework/windows/alert.h"
+#include "framework/windows/not_opened_alert.h"
 #include "app/product/product.h"
 #include "location/home_location.h"
 #include "location/planet_location.h"
@@ -119,7 +120,7 @@ void OpenObjectURL(TScene* scene, const TViewExtent& given, std::string* memory)
         MakeObjectURL(ToStdString(LStr255(kWebSearchListID, kObjectURLItem)), view, memory != nullptr);
     ExpandProgramURLPlaceholders(address);
     if (memory == nullptr) {
-        UNetscape::OpenURL(address);
+        if (!UNetscape::OpenURL(address)) TellNotOpened(NotOpenedKind::kWebPage, address);
     } else if (!IsOpenableURL(address) || !DownloadWithProgress(address, nullptr, memory)) {
         memory->clear();   // only addresses a browser could open are fetched
     }
@@ -159,7 +160,7 @@ void ExpandObjectURLTemplate(TScene* scene, const TViewExtent& given) {
     std::string address = MakeTelescopeImagingURL(ToStdString(LStr255(kWebSearchListID, kImagingItem)), view, sceneDay,
                                                    PresentJulianDay(), SelectedObject(scene));
     ExpandProgramURLPlaceholders(address);
-    UNetscape::OpenURL(address);
+    if (!UNetscape::OpenURL(address)) TellNotOpened(NotOpenedKind::kWebPage, address);
 }
 
 void OpenAstronomyNews() {
@@ -190,7 +191,7 @@ void OpenAstronomyNews() {
     }
     std::string address = MakeAstronomyNewsURL(ToStdString(LStr255(kWebSearchListID, kNewsItem)), home, where);
     ExpandProgramURLPlaceholders(address);
-    UNetscape::OpenURL(address);
+    if (!UNetscape::OpenURL(address)) TellNotOpened(NotOpenedKind::kWebPage, address);
 }
 
 TOnlineViewCommands ObjectURLCommands() { return TOnlineViewCommands{Enabled, Run}; }

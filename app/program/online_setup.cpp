@@ -12,6 +12,7 @@
 #include "foundation/io/file_utilities.h"
 #include "framework/framework_string_lists.h"
 #include "framework/windows/alert.h"
+#include "framework/windows/not_opened_alert.h"
 #include "plugins/online/browser_connectors.h"
 #include "plugins/online/ftp_credentials.h"
 #include "plugins/online/netscape.h"
@@ -115,15 +116,19 @@ bool HandleOnlineCommand(int32_t command) {
     case cmd_CompanionBook: {
         FSSpec spec;
         const LStr255 name(kProgramAddressesListID, command == cmd_UsersGuide ? kGuideFileItem : kBookFileItem);
-        if (name.Length() > 0 && FindDataFile(kProgramFolderKind, LStr255(), name, spec, false) == 0 &&
-            UNetscape::OpenFile(NativePathOfSpec(spec)))
-            return true;
-        return TellNothingOpened(command);
+        if (name.Length() == 0 || FindDataFile(kProgramFolderKind, LStr255(), name, spec, false) != 0)
+            return TellNothingOpened(command);
+        const std::string path = NativePathOfSpec(spec);
+        if (!UNetscape::OpenFile(path)) TellNotOpened(NotOpenedKind::kFile, path);
+        return true;
     }
     default: return false;
     }
     std::string address = ToStdString(LStr255(kProgramAddressesListID, page));
     ExpandProgramURLPlaceholders(address);
-    if (address.empty() || !UNetscape::OpenURL(address)) return TellNothingOpened(command);
+    if (address.empty()) return TellNothingOpened(command);
+    // The shell's refusal (no browser) is told with the address, which the user may open by hand.
+    if (!UNetscape::OpenURL(address))
+        TellNotOpened(command == cmd_OnlineHelp ? NotOpenedKind::kHelpPage : NotOpenedKind::kWebPage, address);
     return true;
 }

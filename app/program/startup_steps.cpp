@@ -171,8 +171,7 @@ void TXApplication::ActOnCommandLine(const std::string& line) {
     else OpenFileByType(spec);
     // A refused file opens no window; the program still starts with one, and says why as
     // every other open does (the document tells only once the program runs).
-    if (!TCaelixDoc::GetDocuments().empty()) return;
-    NewDocument();
+    if (TCaelixDoc::GetDocuments().empty()) NewDocument();
     if (const std::optional<int32_t> refusal = std::exchange(mUntoldOpenRefusal, std::nullopt))
         TellDocumentNotOpened(&spec, *refusal);
 }

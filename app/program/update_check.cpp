@@ -8,6 +8,7 @@
 #include "foundation/io/find_data_file.h"
 #include "foundation/io/program_folders.h"
 #include "framework/windows/alert.h"
+#include "framework/windows/not_opened_alert.h"
 #include "plugins/online/netscape.h"
 #include "plugins/online/online_string_lists.h"
 #include "plugins/online/transfers.h"
@@ -45,7 +46,7 @@ void OfferNewVersion(const TUpdateOffer& offer) {
         address = offer.otherAddress.empty() ? ToStdString(LStr255(kUpdateAlertsListID, 11)) : offer.otherAddress;
     if (address.empty()) return;
     ExpandProgramURLPlaceholders(address);
-    UNetscape::OpenURL(address);
+    if (!UNetscape::OpenURL(address)) TellNotOpened(NotOpenedKind::kWebPage, address);
 }
 
 }  // namespace

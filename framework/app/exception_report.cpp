@@ -29,7 +29,7 @@ void ShowReportAlert(const CaughtException& caught) {
     message.AssignRaw(caught.text.data(), caught.text.size());
     const std::string code = ExceptionCodeText(caught);
     explanation.AssignRaw(code.data(), code.size());
-    ShowAlertDialog(0, kAlertLayoutTexts, message, explanation, kAlertKeepTitle, kAlertHideButton, kAlertHideButton);
+    ShowAlertDialog(0, kAlertGivenTexts, message, explanation, kAlertKeepTitle, kAlertHideButton, kAlertHideButton);
 }
 
 }  // namespace

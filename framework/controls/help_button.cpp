@@ -3,6 +3,7 @@
 #include "foundation/io/stream.h"
 #include "foundation/os/program_folder.h"
 #include "framework/windows/alert.h"
+#include "framework/windows/not_opened_alert.h"
 #include "toolbox/resource_files.h"
 #include <algorithm>
 #include <cctype>
@@ -66,8 +67,9 @@ std::string ResolveFullPath(std::string_view path) {
     return full;
 }
 
-void ShellLauncher(const std::string& address) {
-    ShellExecuteA(nullptr, "open", address.c_str(), nullptr, nullptr, SW_SHOWNORMAL);
+bool ShellLauncher(const std::string& address) {
+    const HINSTANCE answer = ShellExecuteA(nullptr, "open", address.c_str(), nullptr, nullptr, SW_SHOWNORMAL);
+    return reinterpret_cast<INT_PTR>(answer) > 32;
 }
 
 HelpLauncher gLauncher = ShellLauncher;
@@ -118,12 +120,12 @@ void SetHelpLauncher(HelpLauncher launcher) { gLauncher = launcher != nullptr ? 
 void OpenHelpAddress(const std::string& address) {
     const std::string helpFolder = std::string(ApplicationFolderPath) + std::string(kHelpFolderName);
     if (IsAllowedHelpTarget(address, helpFolder)) {
-        gLauncher(address);
+        if (!gLauncher(address)) TellNotOpened(NotOpenedKind::kHelpPage, address);
         return;
     }
     LStr255 message(kHelpTexts, kRefusedMessageItem);
     LStr255 explanation(kHelpTexts, kRefusedExplanationItem);
-    ShowAlertDialog(0, kAlertLayoutTexts, message, explanation, kAlertKeepTitle, kAlertHideButton, kAlertHideButton);
+    ShowAlertDialog(0, kAlertGivenTexts, message, explanation, kAlertKeepTitle, kAlertHideButton, kAlertHideButton);
 }
 
 // ---- THelpButton ------------------------------------------------------------------------

@@ -28,11 +28,12 @@ std::string BuildHelpAddress(std::string_view addressTemplate, std::string_view 
 // path ending with a separator).
 bool IsAllowedHelpTarget(std::string_view address, std::string_view helpFolder);
 
-// Test seam: receives the address in place of the shell.
-using HelpLauncher = void (*)(const std::string& address);
+// Test seam: receives the address in place of the shell; false when it was refused.
+using HelpLauncher = bool (*)(const std::string& address);
 void SetHelpLauncher(HelpLauncher launcher);
 
-// Opens an allowed address in the browser; a refused one is told in an alert.
+// Opens an allowed address in the browser; a disallowed one, or one the shell refuses, is
+// told in an alert.
 void OpenHelpAddress(const std::string& address);
 
 class THelpButton : public LButton {

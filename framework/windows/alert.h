@@ -18,8 +18,11 @@ constexpr int32_t kAlertOtherButton = int32_t(FourCC("Othe"));
 // Title indexes: keep the layout's title, or hide the button (never the OK button).
 constexpr int16_t kAlertKeepTitle = 32766;
 constexpr int16_t kAlertHideButton = 32767;
-// A string list id that shows the layout as it is.
+// A string list id that shows the layout as it is (its own texts: the message is left out).
 constexpr int16_t kAlertLayoutTexts = 32767;
+// The string list id of an alert that shows the texts it is given and only kept or hidden
+// buttons: there is no list to take titles from.
+constexpr int16_t kAlertGivenTexts = 0;
 
 // Answers.
 constexpr uint32_t kAlertAnswerOK = FourCC("ok  ");

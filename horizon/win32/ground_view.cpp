@@ -277,7 +277,7 @@ TGroundViewPainter& GroundViewPainter() {
 }
 
 void ShowSceneryAlert(const LString& main, const LString& message) {
-    ShowAlertDialog(0, kAlertLayoutTexts, main, message, kAlertKeepTitle, kAlertHideButton, kAlertHideButton);
+    ShowAlertDialog(0, kAlertGivenTexts, main, message, kAlertKeepTitle, kAlertHideButton, kAlertHideButton);
 }
 
 void StartSceneryManager() {

@@ -114,10 +114,25 @@ void TChunkedConverter::BeginDataFile(const FSSpec* destination) {
 // never are (the source was opened before), and a failed write of no known cause.
 bool IsConverterWriteError(int32_t code) { return code == ioErr || (code != fnfErr && FileErrorReasonItem(code) != 0); }
 
-void ShowConverterWriteFailure(int32_t code) {
+// A source that was not there by the time it was opened is a reason like any other.
+bool IsConverterReadError(int32_t code) { return code == ioErr || FileErrorReasonItem(code) != 0; }
+
+namespace {
+
+void ShowConverterFileFailure(int16_t leadItem, int16_t adviceItem, int32_t code) {
     ShowConverterMessage(LStr255(kConverterMessagesListID, kErrorTitleItem),
-                         FileFailureExplanation(LStr255(kConverterMessagesListID, kConverterWriteFailedItem),
-                                                kConverterMessagesListID, kConverterWriteAdviceItem, code));
+                         FileFailureExplanation(LStr255(kConverterMessagesListID, leadItem), kConverterMessagesListID,
+                                                adviceItem, code));
+}
+
+}  // namespace
+
+void ShowConverterWriteFailure(int32_t code) {
+    ShowConverterFileFailure(kConverterWriteFailedItem, kConverterWriteAdviceItem, code);
+}
+
+void ShowConverterReadFailure(int32_t code) {
+    ShowConverterFileFailure(kConverterReadFailedItem, kConverterReadAdviceItem, code);
 }
 
 void TChunkedConverter::ReportError(int32_t code) {

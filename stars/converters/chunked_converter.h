@@ -28,6 +28,11 @@ constexpr int16_t kConverterWriteFailedItem = 34;
 constexpr int16_t kConverterWriteAdviceItem = 35;
 bool IsConverterWriteError(int32_t code);
 void ShowConverterWriteFailure(int32_t code);
+// The same of a source catalogue that could not be opened or read: nothing was written then.
+constexpr int16_t kConverterReadFailedItem = 36;
+constexpr int16_t kConverterReadAdviceItem = 37;
+bool IsConverterReadError(int32_t code);
+void ShowConverterReadFailure(int32_t code);
 
 struct TConverterCell {
     int16_t row = 0, column = 0;

@@ -86,6 +86,11 @@ void ShowConverterError(int32_t code, int32_t line) {
     else ShowConverterAlert(MessageItemFor(code), line);
 }
 
+void ShowConverterSourceError(int32_t code) {
+    if (IsConverterReadError(code)) ShowConverterReadFailure(code);
+    else ShowConverterAlert(MessageItemFor(code), 0);
+}
+
 void ShellSortKeys(TSortKey* entries, size_t count) {
     ShellSort(entries, count, [](const TSortKey& k) { return k.declination; });
 }

@@ -13,6 +13,9 @@
 
 // Shows the alert of a converter error at a line (the error's own text, or the generic one).
 void ShowConverterError(int32_t code, int32_t line);
+// The alert of a source that could not be opened or read before the conversion began: a
+// file's failure says the source could not be read, and why.
+void ShowConverterSourceError(int32_t code);
 
 // One entry of the sorting pass: a data line's J2000 declination and where its bytes are.
 struct TSortKey {

@@ -459,8 +459,17 @@ void Driver::HandOver(const std::string& arguments) {
 }
 
 void Driver::RestartWithSwitch(const std::string& commandSwitch, const std::string& skyTitle) {
+    RestartWithLine(commandSwitch, false, skyTitle);
+}
+
+void Driver::RestartWithArguments(const std::string& arguments, const std::string& skyTitle) {
+    RestartWithLine(arguments, true, skyTitle);
+}
+
+void Driver::RestartWithLine(const std::string& arguments, bool withoutDocument, const std::string& skyTitle) {
     EndProgram(*mState);
-    mState->startSwitch = commandSwitch;
+    mState->startSwitch = arguments;
+    mState->startWithoutDocument = withoutDocument;
     mState->skyTitle = skyTitle;
     StartProgram(*mState);
 }

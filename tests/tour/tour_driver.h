@@ -218,6 +218,8 @@ public:
     // "/edition:nembra"); the sky windows are then those whose title starts with `skyTitle`
     // (e.g. "Nembra - "). Restart, and the restart after a failed step, start plainly again.
     void RestartWithSwitch(const std::string& commandSwitch, const std::string& skyTitle);
+    // As RestartWithSwitch, with these arguments the whole command line (no pinned document).
+    void RestartWithArguments(const std::string& arguments, const std::string& skyTitle);
 
     Driver(const Driver&) = delete;
     Driver& operator=(const Driver&) = delete;
@@ -226,6 +228,7 @@ public:
 private:
     friend class Runner;
     Driver() = default;
+    void RestartWithLine(const std::string& arguments, bool withoutDocument, const std::string& skyTitle);
     State* mState = nullptr;
 };
 

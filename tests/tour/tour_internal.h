@@ -23,6 +23,7 @@ struct Driver::State {
     std::ofstream log;
     // The start's switch (empty: none) and the title its sky windows start with.
     std::string startSwitch;
+    bool startWithoutDocument = false;   // the switch is the whole command line
     std::string skyTitle = kPlainSkyTitle;
 };
 

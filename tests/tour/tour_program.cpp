@@ -113,7 +113,7 @@ void LaunchProgram(Driver::State& state, bool quiet) {
     const std::string folder = state.program.substr(0, state.program.find_last_of('\\'));
     std::string line = "\"" + state.program + "\" ";
     if (!state.startSwitch.empty()) line += state.startSwitch + " ";
-    line += "\"" + document + "\"";
+    if (!state.startWithoutDocument) line += "\"" + document + "\"";
     // The program's own quiet start: no first-start questions, no update check.
     SetEnvironmentVariableA("CAELIX_QUIET_START", quiet ? "1" : "0");
     STARTUPINFOA startup{};
@@ -144,6 +144,7 @@ void StartProgram(Driver::State& state, const std::function<void()>& whileStarti
 
 void ForgetStartSwitch(Driver::State& state) {
     state.startSwitch.clear();
+    state.startWithoutDocument = false;
     state.skyTitle = kPlainSkyTitle;
 }
 

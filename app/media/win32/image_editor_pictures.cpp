@@ -13,6 +13,7 @@
 #include "foundation/core/lstring.h"
 #include "framework/files/file_dialog.h"
 #include "framework/windows/alert.h"
+#include "framework/windows/not_opened_alert.h"
 #include "layers/images/image_handler.h"
 #include "layers/images/image_texts.h"
 #include "app/media/win32/image_editor.h"
@@ -119,7 +120,12 @@ void TImageEditor::ChoosePictureFile() {
 void TImageEditor::ShowSurveyPicture() {
     TImageObject* image = GetCurrentImage();
     if (image == nullptr) return;
-    UNetscape::OpenURL(SurveyAddress(FrameForSurvey(*image), false));
+    // A page no browser took is not told as shown.
+    const std::string address = SurveyAddress(FrameForSurvey(*image), false);
+    if (!UNetscape::OpenURL(address)) {
+        TellNotOpened(NotOpenedKind::kWebPage, address);
+        return;
+    }
     RedrawPreview();
     ShowListNoteAlert(kLayerMenuTextsListID, kImageSurveyShownItem, kSurveyShownSecondItem);
 }

@@ -23,6 +23,7 @@
 #include "framework/controls/edit_text.h"
 #include "framework/framework_string_lists.h"
 #include "framework/windows/window.h"
+#include "framework/windows/not_opened_alert.h"
 #include "panels/neo_slider.h"
 #include "plugins/host/plugin_manager.h"
 #include "plugins/links/web_links.h"
@@ -514,7 +515,7 @@ bool TPrefPanel::StoreOther(int32_t pane, intptr_t value, TMessage&) {
         std::string address(reinterpret_cast<const char*>(text.TextPtr()), text.Length());
         ExpandProgramURLPlaceholders(address);
         // Only a web page is opened, whatever the resource holds.
-        if (IsWebAddress(address)) UNetscape::OpenURL(address);
+        if (IsWebAddress(address) && !UNetscape::OpenURL(address)) TellNotOpened(NotOpenedKind::kWebPage, address);
         return true;
     }
     default: return false;

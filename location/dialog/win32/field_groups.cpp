@@ -19,6 +19,7 @@
 #include "framework/windows/dialog_handler.h"
 #include "location/dialog/win32/location_list.h"
 #include "framework/windows/window.h"
+#include "framework/windows/not_opened_alert.h"
 #include "location/field_values.h"
 #include "location/planet_location.h"
 #include "location/places_file.h"
@@ -394,7 +395,7 @@ bool TLDPlanetFields::EditField(int32_t id, TPlanetLocation& place) {
         const LStr255 page(kProgramAddressesListID, kPlacesPageItem);
         std::string address(reinterpret_cast<const char*>(page.TextPtr()), page.Length());
         ExpandProgramURLPlaceholders(address);
-        UNetscape::OpenURL(address);
+        if (!UNetscape::OpenURL(address)) TellNotOpened(NotOpenedKind::kWebPage, address);
         return true;
     }
     default:

@@ -4,6 +4,7 @@
 #include "framework/files/file_dialog.h"
 #include "framework/windows/alert.h"
 #include "framework/windows/dialog_box.h"
+#include "framework/windows/not_opened_alert.h"
 #include "plugins/bridge/plugin_ids.h"
 #include "plugins/builtin_links/links_plugin.h"
 #include "plugins/online/netscape.h"
@@ -41,6 +42,10 @@ TObjectLinkValues LinkValuesOf(const PluginObjectRecord& record) {
     values.name = Text(record.listName);
     values.layerKind = record.layerKind;
     return values;
+}
+
+void OpenLinkPage(const std::string& address) {
+    if (!UNetscape::OpenURL(address)) TellNotOpened(NotOpenedKind::kWebPage, address);
 }
 
 }  // namespace
@@ -88,7 +93,7 @@ void TSorvelPlugin::OnContextChoice(PluginMenuChoiceRecord& record) {
     if (choice == cmd_ObjectWebAddress) {
         OpenObjectWebAddress(choice, SelectionOf(record.object));
     } else if (choice == cmd_ObjectOnlinePage) {
-        UNetscape::OpenURL(MakeLinkURL(record.object));
+        OpenLinkPage(MakeLinkURL(record.object));
     } else if (choice >= cmd_FirstObjectLink && choice <= cmd_LastObjectLink) {
         if (mContextLinks) {
             if (TEnclosure* link = mContextLinks->GetAt(choice - cmd_FirstObjectLink)) link->Open();
@@ -142,7 +147,7 @@ bool TSorvelPlugin::HandleCommand(int32_t command, void*) {
     }
     switch (command) {
         case cmd_OnlineInfo:
-            if (mHasSelectedObject) UNetscape::OpenURL(MakeLinkURL(mSelectedObject));
+            if (mHasSelectedObject) OpenLinkPage(MakeLinkURL(mSelectedObject));
             return true;
         case cmd_ExportBookmarks:
             ExportBookmarksAsked();

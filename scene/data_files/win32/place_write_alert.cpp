@@ -6,6 +6,6 @@
 void NativePlaceWriteAlert(OSErr error) {
     const std::string explanation = "The user's places file could not be written (error " + std::to_string(error) +
                                     "). It keeps its former places.";
-    ShowAlertDialog(0, kAlertLayoutTexts, LStr255("The place was not added."), LStr255(explanation.c_str()),
+    ShowAlertDialog(0, kAlertGivenTexts, LStr255("The place was not added."), LStr255(explanation.c_str()),
                     kAlertKeepTitle, kAlertHideButton, kAlertHideButton);
 }

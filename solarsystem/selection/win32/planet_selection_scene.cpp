@@ -61,6 +61,6 @@ void ApplyObserverMove(TScene* scene, TSituation* situation, std::unique_ptr<TLo
 void RedrawAllPlanetScenes() { TScene::RedrawAllScenes(false); }
 
 uint32_t AskBodyDeletion(const LString& message, const LString& explanation) {
-    return ShowAlertDialog(0, kAlertLayoutTexts, message, explanation, kAlertKeepTitle, kAlertKeepTitle,
+    return ShowAlertDialog(0, kAlertGivenTexts, message, explanation, kAlertKeepTitle, kAlertKeepTitle,
                            kAlertHideButton);
 }

@@ -51,7 +51,7 @@ void ChooseAndConvert() {
     try {
         source.OpenData(1);
     } catch (const LException& e) {
-        ShowConverterError(e.GetErrorCode(), 0);
+        ShowConverterSourceError(e.GetErrorCode());
         return;
     }
     source.Seek(0, kStreamFromStart);
@@ -96,10 +96,10 @@ void UConverter::RunCustomConverter(LStream& source, const FSSpec* destination) 
         else ShowOutcome(30, 29);
     } catch (const LException& e) {
         if (converter != nullptr) converter->ReportError(e.GetErrorCode());
-        else ShowConverterError(e.GetErrorCode(), 0);
+        else ShowConverterSourceError(e.GetErrorCode());
     } catch (const std::bad_alloc&) {
         if (converter != nullptr) converter->ReportError(kErrNoMemory);
-        else ShowConverterError(kErrNoMemory, 0);
+        else ShowConverterSourceError(kErrNoMemory);
     }
 }
 

@@ -4,7 +4,7 @@
 #include "stars/converters/converter_feedback.h"
 
 void PlatformConverterMessage(const LString& message, const LString& explanation) {
-    ShowAlertDialog(0, kAlertLayoutTexts, message, explanation, kAlertKeepTitle, kAlertHideButton, kAlertHideButton);
+    ShowAlertDialog(0, kAlertGivenTexts, message, explanation, kAlertKeepTitle, kAlertHideButton, kAlertHideButton);
 }
 
 bool PlatformAskConverterDestination(const std::string& suggestedName, FSSpec& chosen) {

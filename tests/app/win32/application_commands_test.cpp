@@ -217,6 +217,35 @@ TEST_F(ApplicationCommands, OnlineHelpHandsTheHelpPageToTheBrowser) {
     EXPECT_EQ(connector.opened, std::vector<std::string>{"https://www.caelix.example/help/"});
 }
 
+// With no browser the shell refuses the page: that is told, with the address the connector was
+// given, and not as a command with nothing set up (the help page was; the news said nothing).
+TEST_F(ApplicationCommands, APageTheShellRefusesIsToldWithItsAddress) {
+    struct RefusingConnector : TInternetConnector {
+        RefusingConnector() { mReady = true; }
+        bool OpenURL(const char* url) override {
+            given = url;
+            return false;
+        }
+        std::string given;
+    } connector;
+    struct Case {
+        CommandT command;
+        const char* told;
+    };
+    UNetscape::SetConnector(&connector);
+    for (const Case& c : {Case{8051, "The help page could not be opened."}, Case{8014, "The web page could not be opened."}}) {
+        gSeams.alerts.clear();
+        gSeams.explanations.clear();
+        connector.given.clear();
+        EXPECT_TRUE(Take(c.command)) << c.command;
+        ASSERT_EQ(gSeams.alerts, std::vector<std::string>{c.told}) << c.command;
+        ASSERT_FALSE(connector.given.empty()) << c.command;
+        EXPECT_NE(gSeams.explanations.back().find("\"" + connector.given + "\""), std::string::npos)
+            << gSeams.explanations.back();
+    }
+    UNetscape::SetConnector(nullptr);
+}
+
 // Before the start has made the options and plug-in managers, nothing is taken.
 class ApplicationBeforeStart : public ProgramRun {};
 

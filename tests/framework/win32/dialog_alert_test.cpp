@@ -266,6 +266,23 @@ TEST_F(AlertTest, LayoutTextsStayWithStringList32767) {
     EXPECT_EQ(contentAfter.bottom - contentAfter.top, contentBefore.bottom - contentBefore.top);
 }
 
+// The alerts of given texts (a converter's, a failed place, a refused page): the words shown
+// and only OK. They were shown with the layout's own empty texts and all three buttons.
+TEST_F(AlertTest, GivenTextsShowTheirWordsWithOnlyOK) {
+    StDialogHandler handler(kAlertLayout, &chain);
+    FitAlertToRequest(*handler.GetDialog(), Request(kAlertGivenTexts, "Not opened.", "Why not.", kAlertKeepTitle,
+                                                    kAlertHideButton, kAlertHideButton));
+    handler.GetDialog()->ShowPane();
+    LStr255 message, explanation;
+    Pane(handler, kMessage)->GetCaption(message);
+    Pane(handler, kInfo)->GetCaption(explanation);
+    EXPECT_EQ(ToStdString(message), "Not opened.");
+    EXPECT_EQ(ToStdString(explanation), "Why not.");
+    EXPECT_EQ(NativeText(Pane(handler, msg_OK)), "OK");
+    EXPECT_FALSE(Pane(handler, msg_Cancel)->IsVisible());
+    EXPECT_FALSE(Pane(handler, kAlertOtherButton)->IsVisible());
+}
+
 TEST_F(AlertTest, AnswererTakesTheAlertAndNotifyHandsTheAnswerOn) {
     static AlertRequest seen;
     SetAlertAnswerer([](const AlertRequest& request) {

@@ -73,9 +73,20 @@ TEST(HelpTargetTest, OnlyWebPagesAndHelpFolderPagesMayBeOpened) {
 std::vector<std::string> gLaunched;
 std::vector<std::string> gAlerts;
 
-void RecordLaunch(const std::string& address) { gLaunched.push_back(address); }
-uint32_t RecordAlert(const AlertRequest&) {
-    gAlerts.push_back("alert");
+std::vector<std::string> gExplanations;
+
+bool RecordLaunch(const std::string& address) {
+    gLaunched.push_back(address);
+    return true;
+}
+// A machine with no browser: the shell refuses every address.
+bool RefuseLaunch(const std::string& address) {
+    gLaunched.push_back(address);
+    return false;
+}
+uint32_t RecordAlert(const AlertRequest& request) {
+    gAlerts.push_back(ToStdString(request.message));
+    gExplanations.push_back(ToStdString(request.explanation));
     return kAlertAnswerOK;
 }
 
@@ -90,6 +101,7 @@ protected:
         SetAlertAnswerer(RecordAlert);
         gLaunched.clear();
         gAlerts.clear();
+        gExplanations.clear();
         HelpSettings& s = ProgramHelpSettings();
         s.online = true;
         s.onlineTemplate = "https://help.example/_1_*";
@@ -142,6 +154,17 @@ TEST_F(HelpButtonTest, OnlineAndLocalPagesOpenAndOthersAreRefused) {
     EXPECT_EQ(gLaunched.size(), 3u) << "nothing refused reaches the shell";
     EXPECT_EQ(gAlerts.size(), 2u);
     EXPECT_EQ(button->GetNumericValue(), 0);
+}
+
+// A page the shell refuses (no browser on the machine) is told with its address; the click
+// did nothing at all that the user could see.
+TEST_F(HelpButtonTest, APageTheShellRefusesIsToldWithItsAddress) {
+    SetHelpLauncher(RefuseLaunch);
+    auto button = MakeButton("FixedLocation");
+    button->OnPartClicked(1);
+    ASSERT_EQ(gLaunched, std::vector<std::string>{"https://help.example/FixedLocation.htm"});
+    ASSERT_EQ(gAlerts, std::vector<std::string>{"The help page could not be opened."});
+    EXPECT_NE(gExplanations[0].find("\"https://help.example/FixedLocation.htm\""), std::string::npos) << gExplanations[0];
 }
 
 }  // namespace

@@ -8,6 +8,7 @@
 #include <fstream>
 #include <iterator>
 #include <string>
+#include <windows.h>
 
 #include "foundation/core/exceptions.h"
 #include "foundation/io/file_stream.h"
@@ -91,6 +92,28 @@ TEST_F(ConverterCommand, ACancelledConversionSaysSoThenThatItFailedAndMakesNoFil
     EXPECT_EQ(gSeams.alerts[1], Message(30));
     EXPECT_FALSE(std::filesystem::exists(target));
     EXPECT_EQ(std::distance(std::filesystem::directory_iterator(mDocs), {}), 1) << "only the source";
+}
+
+// A chosen catalogue that cannot be opened says that it could not be read, and why; it
+// said the data file could not be written, though nothing had been written.
+TEST_F(ConverterCommand, ASourceThatCannotBeOpenedIsToldAsNotReadWithWhy) {
+    Start();
+    HANDLE held = CreateFileA(source.c_str(), GENERIC_READ | GENERIC_WRITE, 0, nullptr, OPEN_EXISTING, 0, nullptr);
+    ASSERT_NE(held, INVALID_HANDLE_VALUE);
+    struct Case {
+        std::string path;
+        int16_t reasonItem;   // of the file alerts' reasons
+    };
+    for (const Case& c : {Case{source, 11}, Case{DocPath("gone.txt"), 14}}) {
+        gSeams = Seams{};
+        gSeams.chosenPaths = {c.path, target};
+        EXPECT_TRUE(application->DispatchCommand(cmd_BuildDataFile, nullptr));
+        EXPECT_EQ(gSeams.chooserRequests, std::vector<std::string>{"open"}) << c.path;
+        ASSERT_EQ(gSeams.explanations.size(), 1u) << c.path;
+        EXPECT_EQ(gSeams.explanations[0], Message(36) + " " + Text(LStr255(10151, c.reasonItem))) << c.path;
+    }
+    CloseHandle(held);
+    EXPECT_FALSE(std::filesystem::exists(target));
 }
 
 TEST_F(ConverterCommand, ABuildWithItsDestinationAsksNothingAndStillReports) {

@@ -3,6 +3,7 @@
 // called one in use damaged), and a preferences file that cannot be saved says why (a
 // read-only one and one in use said the same general words).
 #include "tour/tour_driver.h"
+#include "tour/steps/alert_words.h"
 #include "tour/steps/document_windows.h"
 #include "tour/steps/preferences_pages.h"
 
@@ -14,51 +15,7 @@
 namespace {
 
 using namespace document_windows;
-
-// The ink of an alert's words: where its client area above the buttons is dark. The same
-// words give the same ink, whatever the alert's activation or focus.
-std::vector<bool> WordsInk(tour::Driver& tour, HWND alert) {
-    HWND ok = tour.FindChild(alert, "OK");
-    const tour::Picture picture = tour.Grab(alert);
-    RECT button{};
-    if (ok != nullptr) GetWindowRect(ok, &button);
-    const int bottom = ok != nullptr ? std::min(picture.height, int(button.top) - picture.top - 2) : picture.height;
-    std::vector<bool> ink;
-    for (int y = 0; y < bottom; ++y)
-        for (int x = 0; x < picture.width; ++x) {
-            const COLORREF c = picture.At(x, y);
-            ink.push_back(GetRValue(c) < 90 && GetGValue(c) < 90 && GetBValue(c) < 90);
-        }
-    return ink;
-}
-
-// The program's alert with its OK button (not the start's splash, titled alike).
-HWND WaitForAlertWithOK(tour::Driver& tour) {
-    HWND found = nullptr;
-    tour.WaitUntil([&] {
-        for (HWND window : tour.TopWindows())
-            if (tour.Text(window) == "Caelix" && tour.FindChild(window, "OK") != nullptr) found = window;
-        return found != nullptr;
-    }, 15000);
-    if (found != nullptr) tour.Settle();
-    return found;
-}
-
-// The words of the alert that comes, which is then dismissed; empty when none came.
-std::vector<bool> AlertWords(tour::Driver& tour, const std::string& shot) {
-    HWND alert = WaitForAlertWithOK(tour);
-    tour.Screenshot(shot);
-    TOUR_CHECK(alert != nullptr, shot + ": no alert came; windows: " + WindowTitles(tour));
-    const std::vector<bool> words = WordsInk(tour, alert);
-    tour.Activate(alert);
-    tour.Key(VK_RETURN);
-    TOUR_CHECK(tour.WaitUntil([&] { return !IsWindow(alert) || !IsWindowVisible(alert); }, 8000),
-               shot + ": the alert stayed open");
-    tour.Settle();
-    return words;
-}
-
-size_t InkCount(const std::vector<bool>& ink) { return size_t(std::count(ink.begin(), ink.end(), true)); }
+using namespace alert_words;
 
 // The preferences file the program saved in the tour's user folder, or empty.
 std::string PreferencesFile(tour::Driver& tour) {
@@ -83,12 +40,7 @@ TOUR_STEP("AQ1", "alerts18_start_refusal_says_what_a_later_open_says") {
     const std::string folder = FreshFolder(tour, "alerts18_start");
     const std::string held = folder + "\\Held.cxf";
     std::filesystem::copy_file(tour.OutputFolder() + "\\Tour.cxf", held);
-    HANDLE holding = CreateFileA(held.c_str(), GENERIC_READ | GENERIC_WRITE, 0, nullptr, OPEN_EXISTING, 0, nullptr);
-    TOUR_CHECK(holding != INVALID_HANDLE_VALUE, "the tour could not hold " + held);
-    struct Release {
-        HANDLE handle;
-        ~Release() { CloseHandle(handle); }
-    } release{holding};
+    const HeldFile holding(held);
     for (const std::string& path : {folder + "\\Gone.cxf", held}) {
         const std::string name = std::filesystem::path(path).stem().string();
         tour.RestartWithSwitch("\"" + path + "\"", "Caelix - Untitled");

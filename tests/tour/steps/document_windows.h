@@ -87,6 +87,23 @@ inline HWND OpenHandedOver(tour::Driver& tour, const std::string& path, const st
     return window;
 }
 
+// A file held as another program holds it (no sharing) until this goes.
+class HeldFile {
+public:
+    explicit HeldFile(const std::string& path)
+        : mHandle(CreateFileA(path.c_str(), GENERIC_READ | GENERIC_WRITE, 0, nullptr, OPEN_EXISTING, 0, nullptr)) {
+        TOUR_CHECK(mHandle != INVALID_HANDLE_VALUE, "the tour could not hold " + path);
+    }
+    ~HeldFile() {
+        if (mHandle != INVALID_HANDLE_VALUE) CloseHandle(mHandle);
+    }
+    HeldFile(const HeldFile&) = delete;
+    HeldFile& operator=(const HeldFile&) = delete;
+
+private:
+    HANDLE mHandle;
+};
+
 // A new empty folder of the tour's output for one step's files.
 inline std::string FreshFolder(tour::Driver& tour, const std::string& name) {
     const std::string folder = tour.OutputFolder() + "\\" + name;
