@@ -206,12 +206,10 @@ void LWindow::GetCommandStatus(CommandT command, bool& enabled, bool& usesMark, 
     case cmd_Close:
         enabled = HasAttribute(windAttr_CloseBox);
         return;
+    case cmd_ToggleToolbar:
     case cmd_ToggleButtonBar:
         enabled = mToolbar != nullptr;
-        return;
-    case cmd_ToggleToolbar:
-        enabled = mToolbar != nullptr;
-        // "Hide Toolbar" while it is shown, "Show Toolbar" otherwise.
+        // Both commands toggle the one bar: "Hide Buttonbar" while it is shown, "Show Buttonbar" otherwise.
         if (enabled && itemText != nullptr)
             GetStringListItem(itemText, kToggleMenuTextsListID, IsWindowVisible(mToolbar) ? 3 : 4);
         return;

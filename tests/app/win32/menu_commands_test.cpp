@@ -1,7 +1,7 @@
 // The menu bar of the running program with a document open, as its items are refreshed and
 // chosen: the Window menu listing the window, the Go menu's views, the horizon items, the
-// side-panel toggles, Go Home wherever the keyboard is, and the go-to dialog of the editions
-// whose menus offer it.
+// side-panel toggles, every show-or-hide item's text, Go Home wherever the keyboard is, and the
+// go-to dialog of the editions whose menus offer it.
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -289,6 +289,46 @@ TEST_P(EditionMenuBarRun, FindIsOfferedOnlyWhereItShowsTheFindPanel) {
     if (!find.enabled) return;
     Choose(cmd_Find);
     EXPECT_TRUE(Showing("Find"));
+}
+
+// Every item of the menus that shows or hides something says what choosing it will do next, or
+// carries a check mark: its text or its mark changes each time it is chosen. One-shot commands
+// whose texts start the same way are left out.
+std::vector<CommandT> ShowHideItems(HMENU menu) {
+    std::vector<CommandT> commands;
+    for (int p = 0; p < GetMenuItemCount(menu); ++p) {
+        if (HMENU sub = GetSubMenu(menu, p)) {
+            for (CommandT c : ShowHideItems(sub)) commands.push_back(c);
+            continue;
+        }
+        char shown[256] = {0};
+        GetMenuStringA(menu, UINT(p), shown, sizeof shown, MF_BYPOSITION);
+        const std::string text = MenuTextOfShown(shown);
+        const CommandT command = CommandT(GetMenuItemID(menu, p));
+        const bool oneShot = command == 8002 || command == 5070 || command == 5071;
+        if (!oneShot && (text.rfind("Show ", 0) == 0 || text.rfind("Hide ", 0) == 0)) commands.push_back(command);
+    }
+    return commands;
+}
+
+TEST_P(EditionMenuBarRun, EveryShowOrHideItemChangesWithWhatItShows) {
+    FlagCommandStatusRefresh(true);
+    ASSERT_TRUE(RefreshMenuBarFromTarget(LCommander::GetTarget()));
+    const std::vector<CommandT> commands = ShowHideItems(bar->GetBarHandle());
+    ASSERT_FALSE(commands.empty());
+    for (CommandT command : commands) {
+        const ItemState before = Item(command);
+        if (!before.enabled) continue;
+        Choose(command);
+        const ItemState after = Item(command);
+        EXPECT_TRUE(after.text != before.text || after.checked != before.checked)
+            << command << " still reads \"" << before.text << "\"";
+        if (!after.enabled) continue;   // a switch that only goes one way here
+        Choose(command);
+        const ItemState back = Item(command);
+        EXPECT_EQ(back.text, before.text) << command;
+        EXPECT_EQ(back.checked, before.checked) << command;
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(Editions, EditionMenuBarRun, ::testing::Values('y', 'j', 'p', 'd', 't'));

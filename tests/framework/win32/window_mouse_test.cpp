@@ -139,25 +139,29 @@ TEST_F(WindowMouseTest, AVisibleToolbarShiftsPressesUpAndADisabledWindowIgnoresT
     EXPECT_EQ(journal.Text(), "");
 }
 
-TEST_F(WindowMouseTest, ToolbarCommandNamesTheNextStateAndKeepsTheSetting) {
+// The framework's toolbar command and the menus' button-bar command toggle the same bar; each
+// names what choosing it will do.
+TEST_F(WindowMouseTest, ToolbarCommandsNameTheNextStateAndKeepTheSetting) {
     HWND toolbar = CreateWindowExA(0, "STATIC", "", WS_CHILD | WS_VISIBLE, 0, 0, 200, 28, Native(), nullptr,
                                    GetModuleHandleA(nullptr), nullptr);
     window->SetToolbarWindow(toolbar);
-    auto itemText = [&] {
-        bool enabled = false, usesMark = false;
-        uint16_t mark = 0;
-        unsigned char text[256] = {0};
-        window->GetCommandStatus(cmd_ToggleToolbar, enabled, usesMark, mark, text);
-        EXPECT_TRUE(enabled);
-        return std::string(reinterpret_cast<char*>(text + 1), text[0]);
-    };
-    EXPECT_EQ(itemText(), "Hide &Toolbar");
-    window->HandleCommand(cmd_ToggleToolbar, nullptr);
-    EXPECT_FALSE(IsWindowVisible(toolbar));
-    EXPECT_EQ(ApplicationWindowSettings().toolbarShown, 0);
-    EXPECT_EQ(itemText(), "Show &Toolbar");
-    window->HandleCommand(cmd_ToggleToolbar, nullptr);
-    EXPECT_EQ(ApplicationWindowSettings().toolbarShown, 1);
+    for (CommandT command : {cmd_ToggleToolbar, cmd_ToggleButtonBar}) {
+        auto itemText = [&] {
+            bool enabled = false, usesMark = false;
+            uint16_t mark = 0;
+            unsigned char text[256] = {0};
+            window->GetCommandStatus(command, enabled, usesMark, mark, text);
+            EXPECT_TRUE(enabled) << command;
+            return std::string(reinterpret_cast<char*>(text + 1), text[0]);
+        };
+        EXPECT_EQ(itemText(), "Hide &Buttonbar") << command;
+        window->HandleCommand(command, nullptr);
+        EXPECT_FALSE(IsWindowVisible(toolbar)) << command;
+        EXPECT_EQ(ApplicationWindowSettings().toolbarShown, 0) << command;
+        EXPECT_EQ(itemText(), "Show &Buttonbar") << command;
+        window->HandleCommand(command, nullptr);
+        EXPECT_EQ(ApplicationWindowSettings().toolbarShown, 1) << command;
+    }
     window->SetToolbarWindow(nullptr);
     DestroyWindow(toolbar);
 }

@@ -92,9 +92,10 @@ TOUR_STEP("96", "editions_zentor") {
     HWND bar = FindWindowExA(sky, nullptr, "ToolbarWindow32", nullptr);
     TOUR_CHECK(bar != nullptr, "the sky window has no button bar");
     const bool shown = IsWindowVisible(bar) != FALSE;
-    const tour::MenuItemState item = tour.MenuItem(sky, {"View", "Show Buttonbar"});
-    TOUR_CHECK(item.found && item.enabled, "View > Show Buttonbar is missing or greyed");
-    tour.ChooseMenu(sky, {"View", "Show Buttonbar"});
+    const std::string toggle = shown ? "Hide Buttonbar" : "Show Buttonbar";
+    const tour::MenuItemState item = tour.MenuItem(sky, {"View", toggle});
+    TOUR_CHECK(item.found && item.enabled, "View > " + toggle + " is missing or greyed");
+    tour.ChooseMenu(sky, {"View", toggle});
     TOUR_CHECK(tour.WaitUntil([&] { return (IsWindowVisible(bar) != FALSE) != shown; }),
                std::string("the button bar stays ") + (shown ? "shown" : "hidden"));
     tour.Screenshot("button_bar");
