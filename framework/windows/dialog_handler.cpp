@@ -12,6 +12,7 @@
 #include "toolbox/resource_files.h"
 #include "toolbox/result_codes.h"
 #include "toolbox/win32/system_events.h"
+#include <cstring>
 #include <vector>
 
 namespace {
@@ -31,6 +32,15 @@ std::vector<int32_t> LoadListenerList(int16_t id) {
     ParseListenerList({reinterpret_cast<const uint8_t*>(*h), size_t(size > 0 ? size : 0)}, ids);
     ReleaseResource(h);
     return ids;
+}
+
+// Return in a text field stays with the field, which settles its value before the default
+// button reads it. From any other control (a check box, a popup) it is the dialog's key.
+bool IsReturnInTextField(const MSG& message) {
+    if (message.message != WM_KEYDOWN || message.wParam != VK_RETURN) return false;
+    char kind[16] = {};
+    GetClassNameA(message.hwnd, kind, sizeof kind);
+    return _stricmp(kind, "edit") == 0;
 }
 
 }  // namespace
@@ -76,10 +86,9 @@ int32_t StDialogHandler::RunOnce() {
     if (PeekMessageA(&gCurrentMessage, nullptr, 0, 0, PM_REMOVE)) {
         MakeEventRecordFromMessage(gCurrentMessage, gToolboxEventRecord);
         // The keys the main loop gives a dialog: a question asked before it runs (the first
-        // start's home place) is no less a dialog. Return in a modeless one stays with the
-        // field, which settles its value before the default button reads it.
-        const bool returnKey = gCurrentMessage.message == WM_KEYDOWN && gCurrentMessage.wParam == VK_RETURN;
-        bool used = (!returnKey || FetchActiveModalWindow() != nullptr) && OfferToDialogKeys(gCurrentMessage);
+        // start's home place) is no less a dialog.
+        bool used = (!IsReturnInTextField(gCurrentMessage) || FetchActiveModalWindow() != nullptr) &&
+                    OfferToDialogKeys(gCurrentMessage);
         if (!used && gAcceleratorTable != nullptr && !IsTextEditingKey(gCurrentMessage))
             used = TranslateAcceleratorA(gCurrentMessage.hwnd, gAcceleratorTable, &gCurrentMessage) != 0;
         if (!used) {

@@ -57,7 +57,7 @@ public:
     TRefusalNotice() {
         AddMainLoopWorkDiscarder([] { RefusalNoticeWaiting().clear(); });
     }
-    void Tell(const LString& message, const LString& explanation) {
+    void Tell(const LString& message, const LString& explanation, HWND field) {
         // A field settling quietly only learns that it would be refused.
         if (sQuiet > 0) {
             ++sTold;
@@ -65,13 +65,13 @@ public:
         }
         // Keys typed on past a field's length are refused one by one: they are told once.
         auto& waiting = RefusalNoticeWaiting();
-        for (const auto& [waitingMessage, waitingExplanation] : waiting)
-            if (ToStdString(waitingMessage) == ToStdString(message) &&
-                ToStdString(waitingExplanation) == ToStdString(explanation)) {
+        for (const Waiting& told : waiting)
+            if (ToStdString(told.message) == ToStdString(message) &&
+                ToStdString(told.explanation) == ToStdString(explanation)) {
                 ++sTold;
                 return;
             }
-        waiting.emplace_back(LStr255(message), LStr255(explanation));
+        waiting.push_back(Waiting{LStr255(message), LStr255(explanation), field});
         ++sTold;
         // The repeat list runs in the modal loops too (the first start's home place): a
         // refusal told only when idle would wait there until a later button, stale by then.
@@ -88,10 +88,15 @@ public:
         const bool wasTelling = sTelling;
         sTelling = true;
         while (!waiting.empty()) {
-            const auto [message, explanation] = std::move(waiting.front());
+            const Waiting told = std::move(waiting.front());
             waiting.pop_front();
-            ShowAlertDialog(0, kFieldRefusalsListID, message, explanation, kAlertKeepTitle, kAlertHideButton,
+            ShowAlertDialog(0, kFieldRefusalsListID, told.message, told.explanation, kAlertKeepTitle, kAlertHideButton,
                             kAlertHideButton);
+            // The field refused is the one to be typed again: it gets the keyboard back from
+            // the field the user went on to.
+            if (told.field != nullptr && IsWindow(told.field) && IsWindowVisible(told.field) &&
+                IsWindowEnabled(told.field))
+                SetFocus(told.field);
         }
         sTelling = wasTelling;
         return any;
@@ -107,11 +112,16 @@ public:
     };
 
 private:
+    struct Waiting {
+        LStr255 message;
+        LStr255 explanation;
+        HWND field = nullptr;
+    };
     static inline int sQuiet = 0;
     static inline bool sTelling = false;
     static inline uint32_t sTold = 0;
-    static std::deque<std::pair<LStr255, LStr255>>& RefusalNoticeWaiting() {
-        static std::deque<std::pair<LStr255, LStr255>> waiting;
+    static std::deque<Waiting>& RefusalNoticeWaiting() {
+        static std::deque<Waiting> waiting;
         return waiting;
     }
 };
@@ -149,8 +159,8 @@ bool IsWholeRealText(const std::string& text) {
 
 }  // namespace
 
-void TellFieldRefusalLater(const LString& message, const LString& explanation) {
-    RefusalNotice().Tell(message, explanation);
+void TellFieldRefusalLater(const LString& message, const LString& explanation, HWND field) {
+    RefusalNotice().Tell(message, explanation, field);
 }
 
 namespace {

@@ -17,8 +17,9 @@ inline constexpr uint32_t kLiveFieldClassID = 0x4C697665;      // 'Live'
 
 // A field left with a value it did not take as it stands tells the user once the program is
 // idle again (from its focus change an alert would stand in the way): the message and the
-// explanation, items of the field refusals' string list.
-void TellFieldRefusalLater(const LString& message, const LString& explanation);
+// explanation, items of the field refusals' string list. A field given gets the keyboard
+// back once the user has read it.
+void TellFieldRefusalLater(const LString& message, const LString& explanation, HWND field = nullptr);
 // An item of the field refusals with its marks "^0", "^1", ... replaced by the values.
 LStr255 FieldRefusalText(int16_t item, std::initializer_list<std::string> values);
 // The same for an item of any string list.

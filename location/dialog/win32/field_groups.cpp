@@ -91,7 +91,9 @@ void TLDFields::LeaveField(uint32_t id) {
         ShowLeftField(id);
         return;
     }
-    TellFieldRefusalLater(RefusalText(refusal), LStr255(kFieldRefusalsListID, kFieldWentBackItem));
+    auto* field = dynamic_cast<LEditText*>(FindPaneWithId(PaneIDT(id)));
+    TellFieldRefusalLater(RefusalText(refusal), LStr255(kFieldRefusalsListID, kFieldWentBackItem),
+                          field != nullptr ? field->GetOwnNativeWindow() : nullptr);
     RestoreField(id);
 }
 

@@ -551,6 +551,22 @@ void FocusForButtonKeys(LWindow& window) {
     SetFocus(field != nullptr ? field : window.GetWindowHandle());
 }
 
+// A control that takes no text and is no push button (a check box, a popup), given the
+// keyboard for Return: false when the window shows none.
+bool FocusOtherControlForReturn(LWindow& window) {
+    for (const DialogTabStop& stop : TabStops(window.GetWindowHandle())) {
+        char kind[16] = {};
+        if (stop.control == nullptr) continue;
+        GetClassNameA(stop.control, kind, sizeof kind);
+        const LONG type = GetWindowLongA(stop.control, GWL_STYLE) & BS_TYPEMASK;
+        const bool push = _stricmp(kind, "button") == 0 && (type == BS_PUSHBUTTON || type == BS_DEFPUSHBUTTON);
+        if (_stricmp(kind, "edit") == 0 || push) continue;
+        SetFocus(stop.control);
+        return GetFocus() == stop.control;
+    }
+    return false;
+}
+
 // Return and Escape click the dialog's default and cancel buttons (heard by a recorder in
 // place of the dialog, so that nothing is carried out).
 void CheckButtonKeys(LDialogBox& dialog, std::vector<std::string>& problems) {
@@ -740,7 +756,7 @@ TEST_F(ShippedLayoutKeys, TheBodyEditorsTakeTabInTheirWindows) {
 // takes its keys in its handler's passes, not in the main loop's: the same keys must reach
 // it there. A key is posted to the control that has the keyboard and the passes run until
 // the queue is empty.
-TEST_F(ShippedLayoutKeys, DialogsRunAsQuestionsTakeTabAndEscapeInTheirOwnPasses) {
+TEST_F(ShippedLayoutKeys, DialogsRunAsQuestionsTakeTabReturnAndEscapeInTheirOwnPasses) {
     int questions = 0;
     for (int16_t id : ShippedLayoutIDs()) {
         std::unique_ptr<StDialogHandler> handler;
@@ -767,6 +783,23 @@ TEST_F(ShippedLayoutKeys, DialogsRunAsQuestionsTakeTabAndEscapeInTheirOwnPasses)
             return true;
         };
         CheckTabs(dialog->GetWindowHandle(), problems, pass);
+        // Return takes the default button from a text field and from any other control.
+        auto* ok = dynamic_cast<LControl*>(dialog->FindPaneWithId(dialog->GetDefaultButtonID()));
+        if (dialog->GetDefaultButtonID() != kNoDialogButton && ok != nullptr && ok->EnabledAndVisible()) {
+            for (const bool field : {true, false}) {
+                if (field) FocusForButtonKeys(*dialog);
+                else if (!FocusOtherControlForReturn(*dialog)) continue;
+                char kind[16] = {};
+                GetClassNameA(GetFocus(), kind, sizeof kind);
+                Recorder recorder;
+                ok->AttachListener(&recorder);
+                pass(VK_RETURN);
+                ok->DetachListener(&recorder);
+                if (recorder.heard.empty())
+                    problems.push_back("Return in a " + std::string(kind) + " did not press button " +
+                                       IdText(dialog->GetDefaultButtonID()));
+            }
+        }
         auto* cancel = dynamic_cast<LControl*>(dialog->FindPaneWithId(dialog->GetCancelButtonID()));
         if (cancel != nullptr && cancel->EnabledAndVisible()) {
             FocusForButtonKeys(*dialog);

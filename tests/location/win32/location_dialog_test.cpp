@@ -861,6 +861,41 @@ TEST_F(LocationDialogRun, TabMovesBetweenTheFirstStartsQuestionsFields) {
     EXPECT_TRUE(gFocusWatch.seen) << "Tab left the keyboard in the latitude";
 }
 
+// The keyboard while the question stands, as the last pass left it.
+class ShownFocusWatch : public LPeriodical {
+public:
+    void Tick(ToolboxEventRecord*) override {
+        if (dialog != nullptr && IsWindowVisible(dialog)) last = GetFocus();
+    }
+    HWND dialog = nullptr;
+    HWND last = nullptr;
+};
+ShownFocusWatch gShownFocus;
+
+// A latitude left by Tab with a text it refuses is told, and the latitude, put back, has the
+// keyboard again: it had gone on to the longitude.
+TEST_F(LocationDialogRun, ALatitudeRefusedOnLeavingGetsTheKeyboardBack) {
+    static HWND latitude = nullptr;
+    gShownFocus.dialog = nullptr;
+    gShownFocus.last = nullptr;
+    gShownFocus.JoinRepeaters();
+    SetHomeDialogDriver([](TLocationDialog& dialog) {
+        gSeams.alerts.clear();
+        gShownFocus.dialog = dialog.GetWindowHandle();
+        latitude = dialog.FindPaneWithId('Lat1')->GetOwnNativeWindow();
+        SetFocus(latitude);
+        Type(dialog, 'Lat1', "99999");
+        PostMessageA(latitude, WM_KEYDOWN, VK_TAB, 1);
+        // One pass more, so that the watch sees what the refusal's pass left.
+        PostMessageA(latitude, WM_NULL, 0, 0);
+        PostClick(dialog, msg_Cancel);
+    });
+    AskHomeLocation();
+    gShownFocus.LeaveRepeaters();
+    EXPECT_EQ(gSeams.alerts.size(), 1u) << "leaving the latitude with 99999 was not told once";
+    EXPECT_EQ(gShownFocus.last, latitude) << "the refused latitude did not get the keyboard back";
+}
+
 }  // namespace
 
 namespace {

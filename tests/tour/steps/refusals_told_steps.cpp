@@ -14,18 +14,11 @@ using namespace typed_fields;
 // question stands and the field goes back; Set Home then closes the question (the refusal
 // waited for Set Home and refused it, every field showing a good value by then).
 TOUR_STEP("UB1", "refusals_told_home_elevation_left_is_told_and_set_home_takes") {
-    tour.StartWithQuestions();
-    HWND home = WaitForHomeQuestion(tour);
-    TOUR_CHECK(home != nullptr, "the first start asked for no home place");
-    const std::vector<HWND> fields = EditFields(tour, home);
-    TOUR_CHECK(fields.size() >= 3, "the question shows " + std::to_string(fields.size()) + " fields");
+    HWND home = nullptr;
+    const std::vector<HWND> fields = StartAtHomeQuestion(tour, home, 3);
     HWND elevation = fields[2];
     const std::string shown = tour.Text(elevation);
-    ClickUntilFocused(tour, elevation);
-    SendMessageA(elevation, EM_SETSEL, 0, -1);
-    tour.Type("-200 m");
-    tour.Key(VK_TAB);
-    HWND alert = WaitForAlertInQuestion(tour);
+    HWND alert = RetypeAndTabInQuestion(tour, elevation, "-200 m");
     Sleep(500);   // the alert's words painted for the picture, nothing waited on
     tour.Screenshot("left");
     TOUR_CHECK(alert != nullptr, "leaving the elevation with -200 m said nothing");

@@ -169,6 +169,17 @@ inline std::vector<HWND> EditFields(tour::Driver& tour, HWND window) {
     return fields;
 }
 
+// A start that asks its questions, up to the home place question: the question and its edit
+// fields, at least `count` of them.
+inline std::vector<HWND> StartAtHomeQuestion(tour::Driver& tour, HWND& home, size_t count) {
+    tour.StartWithQuestions();
+    home = WaitForHomeQuestion(tour);
+    TOUR_CHECK(home != nullptr, "the first start asked for no home place");
+    std::vector<HWND> fields = EditFields(tour, home);
+    TOUR_CHECK(fields.size() >= count, "the question shows " + std::to_string(fields.size()) + " fields");
+    return fields;
+}
+
 // The edit field of the dialog under a point of its client area, or null.
 inline HWND FieldAt(tour::Driver& tour, HWND dialog, POINT client) {
     const POINT at = tour.ClientToScreenPoint(dialog, client);
@@ -209,6 +220,16 @@ inline void ClickUntilFocused(tour::Driver& tour, HWND field) {
         GetGUIThreadInfo(GetWindowThreadProcessId(field, nullptr), &info);
         return info.hwndFocus == field && (GetAsyncKeyState(VK_LBUTTON) & 0x8000) == 0;
     }, 5000);
+}
+
+// In the first start's question: the field's text replaced and left by Tab; the alert that
+// tells a refusal, or null when none came.
+inline HWND RetypeAndTabInQuestion(tour::Driver& tour, HWND field, const std::string& text) {
+    ClickUntilFocused(tour, field);
+    SendMessageA(field, EM_SETSEL, 0, -1);
+    tour.Type(text);
+    tour.Key(VK_TAB);
+    return WaitForAlertInQuestion(tour);
 }
 
 // Replaces a field's text as a person does: a click, Ctrl+A, then the typed text (or Delete).
