@@ -31,5 +31,7 @@ inline constexpr int16_t kRefusedNumberItem = 8, kRefusalWentBackItem = 10, kRef
                          kRefusedDistanceItem = 23, kRefusedFieldOfViewItem = 28;
 // An angle from an equator past a pole: the field named by its label ("^0"), or not named.
 inline constexpr int16_t kNamedPoleAngleItem = 38, kPoleAngleItem = 39;
+// An angle field named by its label ("^0"): any angle within a turn, or one above 0°.
+inline constexpr int16_t kNamedAngleItem = 40, kNamedAngleAboveZeroItem = 41;
 // The item of the scene's undo texts ("Undo Location") for a change of the place's own settings.
 inline constexpr int16_t kLocationUndoItem = 68;

@@ -198,10 +198,20 @@ private:
     double mRoll = 0.0;
 };
 
-// The first angle field of the indicator's edit dialog, among those its placement and kind
-// show, whose text does not read whole as an angle within a turn (a width or height above
-// zero); 0 when every one does. The messages skip a text they cannot read, so the dialog
-// refuses it on OK rather than keep the former value without a word.
+// What an angle field of the edit dialog must hold for the indicator, as its kind and
+// placement show the field: nothing asked (kNone, a field not shown), an angle within a turn,
+// one above zero (a rectangle's sides), or one within 90° of the equator (an altitude, a
+// declination).
+enum class TIndicatorAngleRule { kNone, kAngle, kAboveZero, kFromEquator };
+TIndicatorAngleRule IndicatorAngleRuleOf(const TIndicator& indicator, uint32_t paneId);
+// Whether the text reads whole as an angle the rule takes.
+bool IndicatorAngleTextReads(TIndicatorAngleRule rule, const LString& text);
+// The angle fields of the edit dialogs, in the order they are checked.
+inline constexpr uint32_t kIndicatorAngleFields[] = {'Alti', 'Azim', 'Righ', 'Decl', 'Widt', 'Heig', 'Roll'};
+
+// The first angle field of the indicator's edit dialog whose text its rule does not take; 0
+// when every one reads. The messages skip a text they cannot read, so the dialog refuses it
+// rather than keep the former value without a word.
 uint32_t FirstUnreadableIndicatorField(const TIndicator& indicator, const TIndicatorDialogPort& dialog);
 
 // Registers the four kinds with the selection registry (once).

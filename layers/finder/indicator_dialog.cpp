@@ -185,26 +185,37 @@ void TRectangleIndicator::ApplyDialogMessage(uint32_t paneId, int32_t value, TSi
     }
 }
 
+TIndicatorAngleRule IndicatorAngleRuleOf(const TIndicator& indicator, uint32_t paneId) {
+    using Rule = TIndicatorAngleRule;
+    const bool horizon = indicator.GetFrame() == kHorizonFrame;
+    const auto* rectangle = dynamic_cast<const TRectangleIndicator*>(&indicator);
+    switch (paneId) {
+    case kAltitude: return !indicator.IsCentred() && horizon ? Rule::kFromEquator : Rule::kNone;
+    case kAzimuth: return !indicator.IsCentred() && horizon ? Rule::kAngle : Rule::kNone;
+    case kDeclination: return !indicator.IsCentred() && !horizon ? Rule::kFromEquator : Rule::kNone;
+    case kRightAscension: return !indicator.IsCentred() && !horizon ? Rule::kAngle : Rule::kNone;
+    case kWidth:
+        if (rectangle != nullptr) return Rule::kAboveZero;
+        return dynamic_cast<const TCircleIndicator*>(&indicator) != nullptr ? Rule::kAngle : Rule::kNone;
+    case kHeight: return rectangle != nullptr ? Rule::kAboveZero : Rule::kNone;
+    case kRoll: return rectangle != nullptr && rectangle->IsAligned() ? Rule::kAngle : Rule::kNone;
+    default: return Rule::kNone;
+    }
+}
+
+bool IndicatorAngleTextReads(TIndicatorAngleRule rule, const LString& text) {
+    if (rule == TIndicatorAngleRule::kNone) return true;
+    const std::optional<double> angle =
+        rule == TIndicatorAngleRule::kFromEquator ? ReadLatitudeAngleField(text) : ReadDirectionAngleField(text);
+    return angle && (rule != TIndicatorAngleRule::kAboveZero || *angle > 0.0);
+}
+
 uint32_t FirstUnreadableIndicatorField(const TIndicator& indicator, const TIndicatorDialogPort& dialog) {
-    std::vector<std::pair<uint32_t, bool>> fields;   // the pane, and whether it must be above zero
-    if (!indicator.IsCentred()) {
-        if (indicator.GetFrame() == kHorizonFrame)
-            fields.insert(fields.end(), {{kAltitude, false}, {kAzimuth, false}});
-        else
-            fields.insert(fields.end(), {{kRightAscension, false}, {kDeclination, false}});
-    }
-    if (dynamic_cast<const TCircleIndicator*>(&indicator) != nullptr) fields.push_back({kWidth, false});
-    if (const auto* rectangle = dynamic_cast<const TRectangleIndicator*>(&indicator)) {
-        fields.insert(fields.end(), {{kWidth, true}, {kHeight, true}});
-        if (rectangle->IsAligned()) fields.push_back({kRoll, false});
-    }
-    for (const auto& [pane, positive] : fields) {
+    for (const uint32_t pane : kIndicatorAngleFields) {
         if (!dialog.HasControl(pane)) continue;
         LStr255 text;
         dialog.GetText(pane, text);
-        const bool fromEquator = pane == kAltitude || pane == kDeclination;
-        const std::optional<double> angle = fromEquator ? ReadLatitudeAngleField(text) : ReadDirectionAngleField(text);
-        if (!angle || (positive && *angle <= 0.0)) return pane;
+        if (!IndicatorAngleTextReads(IndicatorAngleRuleOf(indicator, pane), text)) return pane;
     }
     return 0;
 }

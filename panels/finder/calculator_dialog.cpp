@@ -7,7 +7,6 @@
 #include "framework/controls/control.h"
 #include "framework/controls/edit_text.h"
 #include "framework/framework_messages.h"
-#include "framework/windows/alert.h"
 #include "framework/windows/dialog_handler.h"
 #include "layers/finder/indicator.h"
 #include "layers/finder/indicator_dialog_port.h"
@@ -54,6 +53,7 @@ TCalculatorDialog* OpenCalculatorDialog(TIndicatorDialogPort* editDialog, TIndic
 
 TCalculatorDialog::~TCalculatorDialog() {
     mClosing = true;
+    if (auto* apparent = dynamic_cast<LEditText*>(FindPaneWithId(kApparentField))) apparent->SetLeaveAction(nullptr);
     if (mIndicator != nullptr) mIndicator->DetachListener(this);
 }
 
@@ -69,7 +69,11 @@ void TCalculatorDialog::OnCreationComplete() {
     const double* values = GetCalculatorValues();
     LStr255 text;
     FormatSignedDMS(values[kApparentValue] * kRadiansPerDegree, text, true);
-    if (LPane* apparent = FindPaneWithId(kApparentField)) apparent->SetCaption(text);
+    if (auto* apparent = dynamic_cast<LEditText*>(FindPaneWithId(kApparentField))) {
+        apparent->SetCaption(text);
+        // Checked when left, as the number fields beside it are.
+        apparent->SetLeaveAction([this] { RefuseUnreadableApparentField(); });
+    }
     const std::pair<PaneIDT, int> fields[] = {
         {kTelescopeField, kTelescopeValue}, {kEyepieceField, kEyepieceValue}, {kMagnificationField, kMagnificationValue}};
     for (auto [id, value] : fields)
@@ -128,14 +132,14 @@ bool TCalculatorDialog::RefuseUnreadableApparentField() {
     if (apparent == nullptr) return false;
     LStr255 text;
     apparent->GetCaption(text);
-    if (ReadDirectionAngleField(text)) return false;
-    // The field of the last answer is shown again, and the dialog stays for another try.
-    ShowListNoteAlert(kFieldRefusalsListID, kRefusedAngleItem, kRefusalWentBackItem);
+    if (mClosing || ReadDirectionAngleField(text)) return false;
+    // The field of the last answer is shown again, and the field gets the keyboard back once
+    // the user has read why.
+    TellFieldRefusalLater(AngleRefusal(apparent), LStr255(kFieldRefusalsListID, kRefusalWentBackItem),
+                          apparent->GetOwnNativeWindow());
     FormatSignedDMS(GetCalculatorValues()[kApparentValue] * kRadiansPerDegree, text, true);
     apparent->SetCaption(text);
     Calculate();
-    LCommander::ChangeTarget(apparent);
-    apparent->SelectAllText();
     return true;
 }
 
@@ -171,7 +175,9 @@ void TCalculatorDialog::ReceiveMessage(TMessage* message) {
     }
     switch (number) {
     case msg_OK: {
-        if (RefuseFieldsBeforeOK(*this) || RefuseUnreadableApparentField()) break;
+        // The apparent field's refusal waits with the number fields', told before the dialog goes.
+        const bool apparentRefused = RefuseUnreadableApparentField();
+        if (RefuseFieldsBeforeOK(*this) || apparentRefused) break;
         const TCalculatorResult result = Calculate();
         if (result.valid && mIndicator != nullptr && mEditDialog != nullptr) {
             if (mEditDialog->HasControl(kDiameterField)) {

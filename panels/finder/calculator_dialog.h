@@ -39,7 +39,8 @@ public:
 private:
     void ChooseUnknown(PaneIDT radio);
     void KeepPlacementAndClose();
-    // Refuses an apparent field that reads as no angle, with a message; true when it did.
+    // Refuses an apparent field that reads as no angle: the message waits for the program to
+    // be idle, and the field shows the last answer's again; true when it did.
     bool RefuseUnreadableApparentField();
 
     TIndicatorDialogPort* mEditDialog = nullptr;   // lives as long as mIndicator

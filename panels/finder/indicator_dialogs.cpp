@@ -10,7 +10,6 @@
 #include "framework/framework_messages.h"
 #include "framework/views/multi_panel_view.h"
 #include "framework/views/radio_group_view.h"
-#include "framework/windows/alert.h"
 #include "framework/windows/dialog_handler.h"
 #include "layers/finder/finder_geometry.h"
 #include "layers/finder/indicator.h"
@@ -155,6 +154,7 @@ void TAddIndicatorDialog::CreateIndicator() {
 
 TEditIndicatorDialog::~TEditIndicatorDialog() {
     mClosing = true;
+    for (LEditText* field : mCheckedFields) field->SetLeaveAction(nullptr);
     TSceneAssociationMixin::SetScene(nullptr);
     if (mIndicator != nullptr && mOwned == nullptr) mIndicator->DetachListener(this);
     // The calculator of the working copy hears it go and closes.
@@ -177,8 +177,18 @@ void TEditIndicatorDialog::TakeIndicator(TIndicator* indicator) {
     mWorkingCopy.reset(static_cast<TIndicator*>(indicator->Clone().release()));
 }
 
+void TEditIndicatorDialog::CheckAngleFieldsWhenLeft() {
+    for (const uint32_t pane : kIndicatorAngleFields) {
+        auto* field = dynamic_cast<LEditText*>(FindPaneWithId(PaneIDT(pane)));
+        if (field == nullptr) continue;
+        field->SetLeaveAction([this, pane] { LeaveAngleField(pane); });
+        mCheckedFields.push_back(field);
+    }
+}
+
 void TEditIndicatorDialog::SetIndicator(TIndicator* listed) {
     TakeIndicator(listed);
+    CheckAngleFieldsWhenLeft();
     // Destroyed elsewhere (Delete in another dialog), it takes this dialog with it.
     listed->AttachListener(this);
 }
@@ -186,6 +196,7 @@ void TEditIndicatorDialog::SetIndicator(TIndicator* listed) {
 void TEditIndicatorDialog::SetIndicator(std::unique_ptr<TIndicator> created) {
     mOwned = std::move(created);
     TakeIndicator(mOwned.get());
+    CheckAngleFieldsWhenLeft();
 }
 
 void TEditIndicatorDialog::SetScene(TSceneAssociationHost* host) {
@@ -211,30 +222,28 @@ void TEditIndicatorDialog::ReceiveMessage(TMessage* message) {
         return;
     }
     switch (number) {
-    case msg_OK:
-        if (!RefuseFieldsBeforeOK(*this)) Keep();
+    case msg_OK: {
+        // An angle refused waits with the number fields' refusals, told before the dialog goes.
+        const bool angleRefused = RefuseUnreadableAngleField() != 0;
+        if (!RefuseFieldsBeforeOK(*this) && !angleRefused) Keep();
         break;
+    }
     case msg_Cancel: Close(); break;
     case int32_t(kDeleteButton): Delete(); break;
     case kCloseBox: LDialogBox::ReceiveMessage(message); break;
     default:
         if (number < 0)
             LDialogBox::ReceiveMessage(message);
-        else
+        else {
+            NoteTypingIn(uint32_t(number));
             mWorkingCopy->ApplyDialogMessage(uint32_t(number), int32_t(message->GetFirstValue()), GetSituation(), *this);
+        }
         break;
     }
 }
 
 void TEditIndicatorDialog::Keep() {
     if (mIndicator == nullptr) return Close();
-    if (const uint32_t unread = FirstUnreadableIndicatorField(*mWorkingCopy, *this)) {
-        // The copy kept its former values: the fields show them again, the refused one chosen.
-        TellRefusedAngle(unread);
-        mWorkingCopy->FillDialog(*this, GetSituation());
-        SelectAndTarget(unread);
-        return;
-    }
     mIndicator->CopySettings(*mWorkingCopy);
     TTelradLH* handler = GetTelradHandler();
     if (mOwned != nullptr) {
@@ -273,7 +282,12 @@ void TEditIndicatorDialog::GetText(uint32_t paneId, LString& out) const {
 }
 
 void TEditIndicatorDialog::SetText(uint32_t paneId, const LString& text) {
-    if (LPane* pane = FindPaneWithId(PaneIDT(paneId))) pane->SetCaption(text);
+    LPane* pane = FindPaneWithId(PaneIDT(paneId));
+    if (pane == nullptr) return;
+    pane->SetCaption(text);
+    // The program's own value: a field refused later goes back to it.
+    mShownText[paneId] = ToStdString(text);
+    if (mTypedPane == paneId) ForgetTyping();
 }
 
 int32_t TEditIndicatorDialog::GetValue(uint32_t paneId) const {
@@ -314,15 +328,64 @@ void TEditIndicatorDialog::Listen(uint32_t paneId) {
     if (control != nullptr && !control->ContainsListener(this)) control->AttachListener(this);
 }
 
-// An altitude or a declination is told with its range: "95" is an angle, only past a pole.
-void TEditIndicatorDialog::TellRefusedAngle(uint32_t paneId) {
-    if (paneId != FourCC("Alti") && paneId != FourCC("Decl")) {
-        ShowListNoteAlert(kFieldRefusalsListID, kRefusedAngleItem, kRefusalWentBackItem);
+// ---- angle fields refused ----
+
+void TEditIndicatorDialog::LeaveAngleField(uint32_t paneId) {
+    if (mWorkingCopy == nullptr || mClosing) return;
+    LStr255 text;
+    GetText(paneId, text);
+    if (!IndicatorAngleTextReads(IndicatorAngleRuleOf(*mWorkingCopy, paneId), text)) {
+        TellRefusedAngle(paneId);
+        RestoreAngleField(paneId);
         return;
     }
-    ShowAlertDialog(0, kFieldRefusalsListID, PoleAngleRefusal(FindPaneWithId(PaneIDT(paneId))),
-                    LStr255(kFieldRefusalsListID, kRefusalWentBackItem), kAlertKeepTitle, kAlertHideButton,
-                    kAlertHideButton);
+    mShownText[paneId] = ToStdString(text);
+    if (mTypedPane == paneId) ForgetTyping();
+}
+
+uint32_t TEditIndicatorDialog::RefuseUnreadableAngleField() {
+    if (mWorkingCopy == nullptr) return 0;
+    const uint32_t unread = FirstUnreadableIndicatorField(*mWorkingCopy, *this);
+    if (unread == 0) return 0;
+    TellRefusedAngle(unread);
+    RestoreAngleField(unread);
+    SelectAndTarget(unread);
+    return unread;
+}
+
+// Told as the number fields tell, once the program is idle, and the field gets the keyboard
+// back then. "95" in an altitude is an angle, only past a pole: it is told with its range.
+void TEditIndicatorDialog::TellRefusedAngle(uint32_t paneId) {
+    auto* field = dynamic_cast<LEditText*>(FindPaneWithId(PaneIDT(paneId)));
+    const TIndicatorAngleRule rule = IndicatorAngleRuleOf(*mWorkingCopy, paneId);
+    const LStr255 message = rule == TIndicatorAngleRule::kFromEquator
+                                ? PoleAngleRefusal(field)
+                                : AngleRefusal(field, rule == TIndicatorAngleRule::kAboveZero);
+    TellFieldRefusalLater(message, LStr255(kFieldRefusalsListID, kRefusalWentBackItem),
+                          field != nullptr ? field->GetOwnNativeWindow() : nullptr);
+}
+
+void TEditIndicatorDialog::RestoreAngleField(uint32_t paneId) {
+    // What the copy read from the text on the way (13° 15' of "12 75") goes back with it.
+    if (mTypedPane == paneId && mBeforeTyping != nullptr) mWorkingCopy->CopySettings(*mBeforeTyping);
+    ForgetTyping();
+    const auto shown = mShownText.find(paneId);
+    if (shown == mShownText.end()) return;
+    const bool was = SetListening(false);
+    LPane* pane = FindPaneWithId(PaneIDT(paneId));
+    if (pane != nullptr) pane->SetCaption(LStr255(shown->second.c_str()));
+    SetListening(was);
+}
+
+void TEditIndicatorDialog::NoteTypingIn(uint32_t paneId) {
+    if (mTypedPane == paneId || IndicatorAngleRuleOf(*mWorkingCopy, paneId) == TIndicatorAngleRule::kNone) return;
+    mBeforeTyping.reset(static_cast<TIndicator*>(mWorkingCopy->Clone().release()));
+    mTypedPane = paneId;
+}
+
+void TEditIndicatorDialog::ForgetTyping() {
+    mTypedPane = 0;
+    mBeforeTyping.reset();
 }
 
 void TEditIndicatorDialog::SelectAndTarget(uint32_t paneId) {

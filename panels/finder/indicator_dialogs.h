@@ -4,7 +4,10 @@
 // layouts 10101-10104) edits a working copy and carries it back at OK. A dialog of a listed
 // indicator closes itself when that indicator is destroyed (Delete in another dialog, the
 // end of the program); one of a new indicator owns it until OK lists it.
+#include <map>
 #include <memory>
+#include <string>
+#include <vector>
 
 #include "foundation/geometry/vectors.h"
 #include "framework/windows/dialog_box.h"
@@ -13,6 +16,7 @@
 #include "scene/options/scene_association.h"
 #include "toolbox/result_codes.h"
 
+class LEditText;
 class TIndicator;
 class TScene;
 class TSituation;
@@ -80,8 +84,18 @@ public:
 
 private:
     void TakeIndicator(TIndicator* indicator);
-    void Keep();
+    void CheckAngleFieldsWhenLeft();
+    // An angle field left: what its rule refuses is told (the field named) and goes back.
+    void LeaveAngleField(uint32_t paneId);
+    // The first angle field whose text is refused, told and put back; 0 when none is.
+    uint32_t RefuseUnreadableAngleField();
     void TellRefusedAngle(uint32_t paneId);
+    // The field shows the text it had before the user typed, and the copy its former values.
+    void RestoreAngleField(uint32_t paneId);
+    // The copy's values before the user began typing in a field.
+    void NoteTypingIn(uint32_t paneId);
+    void ForgetTyping();
+    void Keep();
     void Delete();
     void Close();
     TSituation* GetSituation() const;
@@ -89,6 +103,10 @@ private:
     TIndicator* mIndicator = nullptr;            // listed (not owned) or mOwned
     std::unique_ptr<TIndicator> mOwned;          // the new indicator until OK lists it
     std::unique_ptr<TIndicator> mWorkingCopy;    // every change goes here first
+    std::vector<LEditText*> mCheckedFields;      // the angle fields with a leave action
+    std::map<uint32_t, std::string> mShownText;  // the text each field had when it was last filled or taken
+    uint32_t mTypedPane = 0;                     // the field being typed in, since it was entered
+    std::unique_ptr<TIndicator> mBeforeTyping;   // the copy as it was before that
     bool mClosing = false;
 };
 

@@ -266,7 +266,11 @@ void TValidationField::TellKeyRefusal(int16_t explanation) {
     // or a word typed in would bring an alert for each of its letters.
     if (mKeyRefusalTold) return;
     mKeyRefusalTold = true;
-    TellFieldRefusalLater(RangeMessage(), LStr255(kFieldRefusalsListID, explanation));
+    TellRefusal(explanation);
+}
+
+void TValidationField::TellRefusal(int16_t explanation) {
+    TellFieldRefusalLater(RangeMessage(), LStr255(kFieldRefusalsListID, explanation), GetOwnNativeWindow());
 }
 
 void TValidationField::SetMaxChars(int16_t maxChars) {
@@ -414,6 +418,12 @@ LStr255 PoleAngleRefusal(LPane* field) {
     return label.empty() ? LStr255(kFieldRefusalsListID, kPoleAngleItem) : FieldRefusalText(kNamedPoleAngleItem, {label});
 }
 
+LStr255 AngleRefusal(LPane* field, bool aboveZero) {
+    const std::string label = field != nullptr ? FieldLabelOf(*field) : std::string();
+    if (label.empty()) return LStr255(kFieldRefusalsListID, kRefusedAngleItem);
+    return FieldRefusalText(aboveZero ? kNamedAngleAboveZeroItem : kNamedAngleItem, {label});
+}
+
 std::string FieldLabelOf(LPane& field) {
     LView* super = field.GetSuperView();
     QDRect own{};
@@ -473,13 +483,13 @@ void TIntegerField::Validate() {
     const std::string text = GetTextString();
     // An emptied field holds no number to pull in: it shows the value it had again.
     if (text.find_first_not_of(' ') == std::string::npos) {
-        TellFieldRefusalLater(RangeMessage(), LStr255(kFieldRefusalsListID, kWentBackItem));
+        TellRefusal(kWentBackItem);
         SetNumericValue(mLastValid);
         return;
     }
     const int32_t clamped = ClampedInteger(text, mMinimum, mMaximum);
     if (!IsWholeNumberText(text) || ReadSaturatedInteger(text) != clamped) {
-        TellFieldRefusalLater(RangeMessage(), LStr255(kFieldRefusalsListID, kNearestTakenItem));
+        TellRefusal(kNearestTakenItem);
     }
     mLastValid = clamped;
     SetNumericValue(clamped);
@@ -537,7 +547,7 @@ void TFloatField::RememberValue() {
 }
 
 void TFloatField::TellPulledIn() {
-    TellFieldRefusalLater(RangeMessage(), LStr255(kFieldRefusalsListID, kNearestTakenItem));
+    TellRefusal(kNearestTakenItem);
 }
 
 void TFloatField::SetRange(double minimum, double maximum) {
@@ -562,7 +572,7 @@ void TFloatField::Validate() {
         return;
     }
     if (!IsWholeRealText(text) || !InRange(ReadRealText(text))) {
-        TellFieldRefusalLater(RangeMessage(), LStr255(kFieldRefusalsListID, kWentBackItem));
+        TellRefusal(kWentBackItem);
         SetValue(mLastValid);
         return;
     }

@@ -36,6 +36,9 @@ LStr255 WholeNumberRefusal(int32_t low, int32_t high, const std::string& label =
 // The message of an angle from an equator (a latitude, an altitude, a declination) that does
 // not read within 90° either way, naming the field by its label when it has one.
 LStr255 PoleAngleRefusal(LPane* field);
+// The message of a text that reads as no angle (or none above 0°, `aboveZero`), naming the
+// field by its label when it has one.
+LStr255 AngleRefusal(LPane* field, bool aboveZero = false);
 // The words that name a field: the static text nearest its left on its row, without the
 // colon ("Undo levels"); empty without one.
 std::string FieldLabelOf(LPane& field);
@@ -66,6 +69,9 @@ protected:
     void RefuseTypedKey();
     // A typed key refused: told once for the keys refused in a row, with the explanation item.
     void TellKeyRefusal(int16_t explanation);
+    // A text or key not taken, told once the program is idle, with the explanation item; the
+    // field gets the keyboard back then, from wherever the user went on to.
+    void TellRefusal(int16_t explanation);
     // A key typed past the field's length refused: what the field holds is settled and told,
     // or the key alone is refused and told.
     void RefuseKeyPastLength();

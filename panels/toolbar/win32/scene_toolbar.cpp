@@ -306,7 +306,7 @@ void TCXToolbarView::LeaveTypedElevation() {
     }
     if (before && location->GetRange() != *before) location->SetRange(*before);
     TellFieldRefusalLater(ElevationRefusal(location->GetMinimumRange()),
-                          LStr255(kFieldRefusalsListID, kFieldWentBackItem));
+                          LStr255(kFieldRefusalsListID, kFieldWentBackItem), field->GetOwnNativeWindow());
     ShowElevation();
 }
 

@@ -32,6 +32,7 @@
 #include "panels/tabs/side_panel.h"
 #include "panels/time/field_view.h"
 #include "panels/widgets/unit_list.h"
+#include "panels/widgets/validated_fields.h"
 #include "tests/app/win32/shipped_layouts_support.h"
 #include "tests/support/win32/window_pixels.h"
 #include "toolbox/win32/system_events.h"
@@ -40,22 +41,6 @@ namespace {
 
 using namespace program_test;
 using namespace shipped_layouts;
-
-std::string IdText(PaneIDT id) {
-    auto c = [&](int shift) { return char((uint32_t(id) >> shift) & 0xFF); };
-    if (std::isprint(static_cast<unsigned char>(c(24))) && std::isprint(static_cast<unsigned char>(c(0))))
-        return std::string("'") + c(24) + c(16) + c(8) + c(0) + "'";
-    return std::to_string(id);
-}
-
-template <class Visit>
-void ForEachPane(LPane& pane, const Visit& visit) {
-    visit(pane);
-    if (auto* view = dynamic_cast<LView*>(&pane)) {
-        const TArray<LPane*>& panes = view->GetSubPanes();
-        for (uint32_t i = 1; i <= panes.GetCount(); ++i) ForEachPane(*panes.ItemAt(i), visit);
-    }
-}
 
 int32_t ImageTop(const LView& view) {
     SImagePoint offset;
@@ -303,18 +288,6 @@ struct KeyState {
 // the window as a question. Answers whether the pass used it as a dialog key (a handler's
 // pass does not say: true).
 using KeyPass = std::function<bool(WPARAM key)>;
-
-// A key as the main loop takes it from the queue: offered to the dialog keys first.
-bool OfferKey(WPARAM key) {
-    MSG message{};
-    message.hwnd = GetFocus();
-    message.message = WM_KEYDOWN;
-    message.wParam = key;
-    message.time = GetTickCount();
-    const bool used = OfferToDialogKeys(message);
-    caelix_test::PumpPending();
-    return used;
-}
 
 // The lists and tables a person sees in the window.
 std::vector<LView*> ShownLists(HWND dialog) {
@@ -771,6 +744,12 @@ TEST_F(ShippedLayoutKeys, DialogsRunAsQuestionsTakeTabReturnAndEscapeInTheirOwnP
         handler->SetSleepTicks(0);
         std::vector<std::string> problems;
         dialog->StopListening();   // the buttons' answers are heard, not carried out
+        // A number field shows a value, as the dialog's owner gives it: left empty (the bare
+        // layout), it is refused when Tab leaves it and gets the keyboard back.
+        ForEachPane(*dialog, [](LPane& pane) {
+            auto* number = dynamic_cast<TFloatField*>(&pane);
+            if (number != nullptr && number->GetTextString().empty()) number->SetValue(number->GetLastValidValue());
+        });
         dialog->ShowPane();
         SetActiveWindow(dialog->GetWindowHandle());
         caelix_test::PumpPending();

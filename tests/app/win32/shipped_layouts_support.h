@@ -1,8 +1,12 @@
 #pragma once
 // The program's own layouts (every edition's windows, dialogs and panels, the framework's
 // test fixtures left out) and a way to open each one in the running program.
+#include <cctype>
 #include <functional>
+#include <string>
 #include <vector>
+
+#include "framework/app/dialog_keys.h"
 
 #include "framework/registry/layout_creation.h"
 #include "framework/windows/window.h"
@@ -17,6 +21,36 @@ constexpr int16_t kFirstTestLayout = 29800, kLastTestLayout = 29999;
 // The window the panel layouts are made in (a plain document-like window).
 constexpr int16_t kPanelHostTemplate = 29901;
 constexpr int16_t kPanelHostWidth = 1200, kPanelHostHeight = 900;
+
+// A pane id as a message names it: 'Widt', or its number.
+inline std::string IdText(PaneIDT id) {
+    auto c = [&](int shift) { return char((uint32_t(id) >> shift) & 0xFF); };
+    if (std::isprint(static_cast<unsigned char>(c(24))) && std::isprint(static_cast<unsigned char>(c(0))))
+        return std::string("'") + c(24) + c(16) + c(8) + c(0) + "'";
+    return std::to_string(id);
+}
+
+// The pane and every pane inside it, depth first.
+template <class Visit>
+void ForEachPane(LPane& pane, const Visit& visit) {
+    visit(pane);
+    if (auto* view = dynamic_cast<LView*>(&pane)) {
+        const TArray<LPane*>& panes = view->GetSubPanes();
+        for (uint32_t i = 1; i <= panes.GetCount(); ++i) ForEachPane(*panes.ItemAt(i), visit);
+    }
+}
+
+// A key as the main loop takes it from the queue: offered to the dialog keys first.
+inline bool OfferKey(WPARAM key) {
+    MSG message{};
+    message.hwnd = GetFocus();
+    message.message = WM_KEYDOWN;
+    message.wParam = key;
+    message.time = GetTickCount();
+    const bool used = OfferToDialogKeys(message);
+    caelix_test::PumpPending();
+    return used;
+}
 
 inline std::vector<int16_t> ShippedLayoutIDs() {
     std::vector<int16_t> ids;

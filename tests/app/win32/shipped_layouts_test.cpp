@@ -611,6 +611,12 @@ protected:
                 problems.push_back(IdText(field.GetPaneID()) + " told " + std::to_string(told) +
                                    " times of the key it refused," + seen);
         }
+        // Left with a number it takes, as the user leaves it when done: left with one it
+        // refuses, it would get the keyboard back and be refused again in the next field's count.
+        if (auto* real = dynamic_cast<TFloatField*>(&field))
+            real->SetValue(real->HasRange() ? (real->GetMinimum() + real->GetMaximum()) / 2 : 0.0);
+        else if (auto* integer = dynamic_cast<TIntegerField*>(&field))
+            integer->SetNumericValue(integer->GetMinimum());
         LCommander::ChangeTarget(target);
         LPeriodical::RunIdlers(nullptr);
         gSeams.alerts.clear();
@@ -666,6 +672,12 @@ protected:
         if (gSeams.alerts.size() != 1)
             problems.push_back(IdText(field.GetPaneID()) + " told " + std::to_string(gSeams.alerts.size()) +
                                " messages of a text longer than it holds");
+        // Left with a number it takes, as the user leaves it when done: left with one it
+        // refuses, it would get the keyboard back and be refused again in the next field's count.
+        if (auto* real = dynamic_cast<TFloatField*>(&field))
+            real->SetValue(real->HasRange() ? (real->GetMinimum() + real->GetMaximum()) / 2 : 0.0);
+        else if (auto* integer = dynamic_cast<TIntegerField*>(&field))
+            integer->SetNumericValue(integer->GetMinimum());
         LCommander::ChangeTarget(target);
         LPeriodical::RunIdlers(nullptr);
         gSeams.alerts.clear();

@@ -202,14 +202,7 @@ TOUR_STEP("NF4", "newcomer11_find_lists_the_space_station_for_iss") {
 // (all three place panels were built and shown at once, the altitude's and the azimuth's
 // fields over the offsets').
 TOUR_STEP("NF5", "newcomer11_telrad_dialog_shows_one_place_panel") {
-    using namespace side_panels;
-    HWND sky = tour.SkyWindow();
-    tour.Activate(sky);
-    ChooseTab(tour, sky, kIndicators);
-    tour.Settle();
-    TOUR_CHECK(tour.FindChild(sky, "Add...") != nullptr, "no Add... button in the indicators panel");
-    tour.PressButton(sky, "Add...");
-    HWND add = tour.WaitForWindow("New Finder Indicator");
+    HWND add = side_panels::OpenAddIndicator(tour);
     HWND telrad = tour.FindChild(add, "Telrad");
     TOUR_CHECK(telrad != nullptr, "the new indicator dialog offers no Telrad");
     RECT r{};

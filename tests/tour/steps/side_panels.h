@@ -145,4 +145,17 @@ inline void FindAndCentre(tour::Driver& tour, HWND window, const std::string& na
     FindInShownPanel(tour, window, ChooseTab(tour, window, kFind), name, settle);
 }
 
+// The indicators panel's Add...: its New Finder Indicator dialog, once it shows.
+inline HWND OpenAddIndicator(tour::Driver& tour) {
+    HWND sky = tour.SkyWindow();
+    tour.Activate(sky);
+    ChooseTab(tour, sky, kIndicators);
+    tour.Settle();
+    TOUR_CHECK(tour.FindChild(sky, "Add...") != nullptr, "no Add... button in the indicators panel");
+    tour.PressButton(sky, "Add...");
+    HWND add = tour.WaitForWindow("New Finder Indicator");
+    TOUR_CHECK(add != nullptr, "Add... opened no New Finder Indicator dialog");
+    return add;
+}
+
 }  // namespace side_panels

@@ -252,6 +252,110 @@ TEST_F(IndicatorPanelRun, OkRefusesAnAngleThatReadsAsNoneWithAMessage) {
     EXPECT_NEAR(circle->GetSize(), 1.25 * kDegree, 1e-9);
 }
 
+// The named refusal of an angle field: the list's item with the field's label put in.
+std::string NamedRefusal(int16_t item, const char* label) {
+    std::string named = Text(LStr255(kFieldRefusalsListID, item));
+    named.replace(named.find("^0"), 2, label);
+    return named;
+}
+
+// Typed into as a person does: the field has the keyboard, then its text changes.
+void TypeWithKeyboard(LView* window, PaneIDT id, const char* text) {
+    LPane* field = window->FindPaneWithId(id);
+    ASSERT_NE(field, nullptr) << id;
+    SetFocus(field->GetOwnNativeWindow());
+    caelix_test::PumpPending();
+    Type(window, id, text);
+}
+
+// Left for another field, and the program idle again: what the leaving refused is told.
+HWND LeaveFor(LView* window, PaneIDT next) {
+    LPane* to = window->FindPaneWithId(next);
+    if (to == nullptr) return nullptr;
+    SetFocus(to->GetOwnNativeWindow());
+    caelix_test::PumpPending();
+    LPeriodical::RunIdlers(nullptr);
+    caelix_test::PumpPending();
+    return GetFocus();
+}
+
+// An angle field left with a text its indicator does not take is told then, not only at OK,
+// named by its label; it shows its text again, the copy goes back to the value it had before
+// the typing ("12 75" had been read on the way as 13° 15'), and the field has the keyboard
+// back from the field the user went on to (Diameter "abc" passed until OK, told as "The
+// field must hold an angle").
+TEST_F(IndicatorPanelRun, AnAngleFieldLeftWithATextItDoesNotTakeIsToldByNameAndGoesBack) {
+    struct Case {
+        bool rectangle;
+        PaneIDT pane;
+        const char* typed;
+        int16_t item;
+        const char* label;
+    };
+    const Case cases[] = {
+        {false, FourCC("Widt"), "abc", kNamedAngleItem, "Diameter"},
+        {false, FourCC("Widt"), "12 75", kNamedAngleItem, "Diameter"},
+        {true, FourCC("Heig"), "0", kNamedAngleAboveZeroItem, "Height"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.typed);
+        std::unique_ptr<TIndicator> made;
+        if (c.rectangle)
+            made = std::make_unique<TRectangleIndicator>(3 * kDegree, 2 * kDegree);
+        else
+            made = std::make_unique<TCircleIndicator>(3 * kDegree);
+        TIndicator* listed = List(std::move(made));
+        panel->FindRow(listed)->OpenEditDialog();
+        TEditIndicatorDialog* edit = OnlyWindow<TEditIndicatorDialog>();
+        ASSERT_NE(edit, nullptr);
+        const std::string shown = FieldText(edit, c.pane);
+        HWND field = edit->FindPaneWithId(c.pane)->GetOwnNativeWindow();
+        gSeams.alerts.clear();
+        TypeWithKeyboard(edit, c.pane, c.typed);
+        const HWND focus = LeaveFor(edit, FourCC("Name"));
+        EXPECT_EQ(gSeams.alerts, (std::vector<std::string>{NamedRefusal(c.item, c.label)}));
+        EXPECT_EQ(FieldText(edit, c.pane), shown);
+        const double kept = c.rectangle ? dynamic_cast<TRectangleIndicator*>(edit->GetWorkingCopy())->GetHeight()
+                                        : edit->GetWorkingCopy()->GetSize();
+        EXPECT_NEAR(kept, (c.rectangle ? 2 : 3) * kDegree, 1e-12);
+        EXPECT_EQ(focus, field) << "the refused field did not get the keyboard back";
+        // A good angle is taken when left, and OK keeps it.
+        gSeams.alerts.clear();
+        TypeWithKeyboard(edit, c.pane, "1.5");
+        LeaveFor(edit, FourCC("Name"));
+        EXPECT_TRUE(gSeams.alerts.empty());
+        Press(edit, 900);
+        ASSERT_TRUE(OpenWindows<TEditIndicatorDialog>().empty());
+        const double taken = c.rectangle ? dynamic_cast<TRectangleIndicator*>(listed)->GetHeight() : listed->GetSize();
+        EXPECT_NEAR(taken, 1.5 * kDegree, 1e-9);
+    }
+}
+
+// The calculator's apparent field is checked when left as well, named, and gets the keyboard
+// back; the number fields beside it tell and give it back as they do in every dialog.
+TEST_F(IndicatorPanelRun, TheCalculatorsFieldsRefusedWhenLeftGetTheKeyboardBack) {
+    TIndicator* circle = List(std::make_unique<TCircleIndicator>(3 * kDegree));
+    TEditIndicatorDialog* edit = nullptr;
+    TCalculatorDialog* calculator = OpenCalculator(circle, edit);
+    ASSERT_NE(calculator, nullptr);
+    const std::string shown = FieldText(calculator, FourCC("EyFi"));
+    for (PaneIDT pane : {FourCC("EyFi"), FourCC("TeFo")}) {
+        SCOPED_TRACE(pane);
+        HWND field = calculator->FindPaneWithId(pane)->GetOwnNativeWindow();
+        gSeams.alerts.clear();
+        TypeWithKeyboard(calculator, pane, "50x");
+        const HWND focus = LeaveFor(calculator, pane == FourCC("EyFi") ? FourCC("TeFo") : FourCC("EyFi"));
+        ASSERT_EQ(gSeams.alerts.size(), 1u);
+        if (pane == FourCC("EyFi")) {
+            EXPECT_EQ(gSeams.alerts[0], NamedRefusal(kNamedAngleItem, "Apparent field"));
+            EXPECT_EQ(FieldText(calculator, pane), shown);
+        }
+        EXPECT_EQ(focus, field) << "the refused field did not get the keyboard back";
+    }
+    Press(calculator, 901);
+    Press(edit, 901);
+}
+
 // An altitude or a declination past a pole is refused on OK with its range, the field named
 // by its label: the dialog stays, showing the value kept, and the indicator stays where it was
 // (95 was taken and the indicator folded over the zenith).
