@@ -9,6 +9,7 @@
 #include "layers/custom/custom_di.h"
 #include "layers/custom/custom_handler.h"
 #include "layers/custom/custom_options.h"
+#include "layers/custom/custom_selection.h"
 #include "plugins/bridge/plugin_hooks.h"
 #include "scene/find/search_query.h"
 #include "scene/labels/name_list.h"
@@ -62,8 +63,10 @@ TCustomLayer::~TCustomLayer() = default;
 
 // The catalogue's objects are directions seen from the Sun: an observer far from it (out
 // among the galaxies) would see its marks where the objects are not.
-bool TCustomLayer::IsShown() const {
-    return mOptions->IsEnabled() && mDI->GetFirstLevel() < mLevelLimit &&
+bool TCustomLayer::IsShown() const { return IsShownAtLevel(mLevelLimit); }
+
+bool TCustomLayer::IsShownAtLevel(int16_t levelLimit) const {
+    return mOptions->IsEnabled() && mDI->GetFirstLevel() < levelLimit &&
            ObserverFromSunInParsecs(GetSituation()).Length() <= kFlatSkyReachParsecs;
 }
 
@@ -103,7 +106,7 @@ void TCustomLayer::DrawFrame(const TCustomView& view) {
                                               mOptions->GetLabelColour(), true, GetKindId(), 0);
     mReference = view.reference;
     mFaintLimit = std::min(view.faintLimit, view.levelLimit);
-    mBrightCut = mOptions->limitsOn ? int16_t(std::clamp<int32_t>(mOptions->brightLimit, -32768, 32767)) : int16_t(-32768);
+    mBrightCut = BrightCut();
     mViewRect = view.viewRect;
     const double ppr = view.projection->GetPixelsPerRadian();
     const double k = view.printing ? 5.0 * view.drawingScale * 0.5 : 5.0;
@@ -129,7 +132,16 @@ void TCustomLayer::TAction::RunCell(const unsigned char* first, uint32_t byteSiz
 }
 
 bool TCustomLayer::Shows(const CustomObjectRecord& record, int16_t magnitude) const {
-    return magnitude <= mFaintLimit && magnitude >= mBrightCut && mOptions->IsTypeShown(record.GetType());
+    return ShowsWithin(record, magnitude, mFaintLimit, mBrightCut);
+}
+
+bool TCustomLayer::ShowsWithin(const CustomObjectRecord& record, int16_t magnitude, int16_t faintLimit,
+                               int16_t brightCut) const {
+    return magnitude <= faintLimit && magnitude >= brightCut && mOptions->IsTypeShown(record.GetType());
+}
+
+int16_t TCustomLayer::BrightCut() const {
+    return mOptions->limitsOn ? int16_t(std::clamp<int32_t>(mOptions->brightLimit, -32768, 32767)) : int16_t(-32768);
 }
 
 bool TCustomLayer::InView(FPoint p) const {
@@ -405,6 +417,15 @@ void TCustomLayer::SearchByIdentifier(const TSearchQuery& query, TSelectionList&
     const int32_t category = query.GetCategory();
     if (category != kAllCategories && category != static_cast<TCustomLH*>(GetHandler())->GetCatalogueFindCategory()) return;
     mDI->SearchByIdentifier(query, results, GetSituation());
+}
+
+bool TCustomLayer::ShowsObject(const TSelection& object, int16_t faintLimit, int16_t levelLimit) const {
+    const auto* own = dynamic_cast<const TCustomSelection*>(&object);
+    if (own == nullptr || own->GetLayerKind() != GetKindId() || !IsShownAtLevel(levelLimit)) return false;
+    CustomObjectRecord record;
+    own->GetObjectRecord(record);
+    const int16_t magnitude = record.GetMagnitude(mDI->GetDefaultMagnitude());
+    return record.HasValidIndexes() && ShowsWithin(record, magnitude, std::min(faintLimit, levelLimit), BrightCut());
 }
 
 void TCustomLayer::DebugReportTitle() {

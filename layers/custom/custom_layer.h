@@ -18,6 +18,7 @@ class TCustomLH;
 class TCustomOptions;
 class TNameList;
 class TStarCanvas;
+class TMagnitudeFrame;
 
 // What the layer draws with; screen points are (v, h).
 class TCustomCanvas {
@@ -82,6 +83,11 @@ public:
     void SearchByName(const TSearchQuery& query, TSelectionList& results) override;
     void SearchByIdentifier(const TSearchQuery& query, TSelectionList& results) override;
     bool IsSearchable() const override { return true; }
+    // Whether the layer draws the object, one of its own, in a frame of these limits: the
+    // field's faint limit and the sky's level limit (hundredths of a magnitude).
+    bool ShowsObject(const TSelection& object, int16_t faintLimit, int16_t levelLimit) const;
+    // The same in a frame of the scene as it stands now.
+    bool ShowsObject(const TSelection& object, TScene* scene) const;
     // The catalogue's name, then its "# Drawn" and "# Not Drawn" rows while it is on.
     void DebugReportTitle() override;
     void DebugReportStatistics() override;
@@ -113,6 +119,14 @@ private:
     void HitTestChunkObjects(const unsigned char* first, uint32_t byteSize);
     // Whether the layer shows the record: valid indexes, type on, within the magnitudes.
     bool Shows(const CustomObjectRecord& record, int16_t magnitude) const;
+    bool ShowsWithin(const CustomObjectRecord& record, int16_t magnitude, int16_t faintLimit, int16_t brightCut) const;
+    bool IsShownAtLevel(int16_t levelLimit) const;
+    // The bright limit of the options, -32768 when their limits are off.
+    int16_t BrightCut() const;
+    // The scene's faint limit for the layer (with the reference magnitude) and the sky's level
+    // limit.
+    int16_t FaintLimit(const TMagnitudeFrame& magnitudes, int16_t& reference) const;
+    int16_t SkyLevelLimit() const;
     void DrawObject(FPoint point, const CustomObjectRecord& record, int16_t magnitude);
     void DrawObjectOutline(const CustomObjectRecord& record, double major, double minor, double angle);
     bool DrawObjectImage(FPoint point, const CustomObjectRecord& record, double major, double minor, double angle);

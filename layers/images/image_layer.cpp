@@ -7,10 +7,12 @@
 #include <string>
 
 #include "foundation/time/localizer.h"
+#include "layers/custom/custom_layer.h"
 #include "layers/images/image_handler.h"
 #include "layers/images/image_options.h"
 #include "layers/images/image_selection.h"
 #include "location/location.h"
+#include "scene/find/find_search.h"
 #include "scene/find/search_query.h"
 #include "scene/layers/sky_background.h"
 #include "scene/pane/scene_frame_parts.h"
@@ -49,6 +51,23 @@ TImageLayer::TImageLayer(TSituation* situation, TImageLH* handler) : TLayer(situ
     SetOptions(std::move(options));
     CopyOptionsFromHandler();
     SetSearchOrder(3000);
+}
+
+TImageLayer::~TImageLayer() = default;
+
+bool TImageLayer::IsDrawnByAnotherLayer(int32_t number, TScene* scene) {
+    TSituation* situation = GetSituation();
+    const TImageObject* image = mHandler->GetImage(number);
+    if (situation == nullptr || image == nullptr) return false;
+    const std::string key = ToStdString(image->designation) + '\t' + ToStdString(image->name);
+    auto twin = mTwins.find(key);
+    if (twin == mTwins.end()) {
+        TImageSelection selection(number, GetKindId());
+        twin = mTwins.emplace(key, FindCatalogueTwin(selection, situation->GetSearchList())).first;
+    }
+    if (twin->second == nullptr) return false;
+    const auto* catalogue = dynamic_cast<const TCustomLayer*>(situation->FindLayer(twin->second->GetLayerKind()));
+    return catalogue != nullptr && catalogue->ShowsObject(*twin->second, scene);
 }
 
 TImageOptions& TImageLayer::ImageOptions() const { return static_cast<TImageOptions&>(*GetOptions()); }

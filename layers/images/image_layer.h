@@ -2,6 +2,9 @@
 // The layer of one image list in a situation: draws every image as its picture, its
 // outline or its symbol with a label, and answers clicks and the find panel.
 #include <cstdint>
+#include <map>
+#include <memory>
+#include <string>
 
 #include "scene/layers/layer.h"
 
@@ -25,6 +28,7 @@ double ImagePickScore(double sine, double angularRadius, double radiansPerPixel)
 class TImageLayer : public TLayer {
 public:
     TImageLayer(TSituation* situation, TImageLH* handler);
+    ~TImageLayer() override;
 
     void Draw(TScene* scene, intptr_t argument, bool interactive) override;
     bool IsShown() const override;
@@ -40,10 +44,16 @@ public:
     int32_t GetLastDrawTime() const { return mLastDrawTime; }
     // The line handed to plug-ins for an image.
     static void FormatPluginDescription(const TImageObject& image, int32_t kind, LString& out);
+    // Whether a deep-sky catalogue draws the object the image stands for in the scene now
+    // (NGC 205 for M110): an image without a picture of its own then leaves the object to it.
+    bool IsDrawnByAnotherLayer(int32_t number, TScene* scene);
 
 private:
     // The images whose direction lies within the sine of the point (nearest first when
     // nearestOnly); the projector's radians per pixel for the scores.
     TImageLH* mHandler;
     int32_t mLastDrawTime = 0;
+    // The catalogue's object of each image's designation and name, looked up once (null
+    // when no other layer holds it).
+    std::map<std::string, std::unique_ptr<TSelection>> mTwins;
 };

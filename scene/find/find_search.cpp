@@ -28,6 +28,9 @@ void SearchLayerIdentifiers(const TSearchQuery& query, const std::vector<TLayer*
 
 namespace {
 
+// Enough hits for the numbers that begin like a designation's ("NGC 205" finds NGC 2050 too).
+constexpr uint32_t kTwinSearchLimit = 40;
+
 // The text without blanks, upper-cased: catalogue identifiers compared as the index keys are.
 LStr255 PackedIdentifier(const LString& text) {
     LStr255 packed(text);
@@ -116,4 +119,20 @@ void DropRepeatedHits(TSelectionList& hits, const std::vector<TSelection*>& befo
         kept.push_back(std::move(hit));
         ++i;
     }
+}
+
+std::unique_ptr<TSelection> FindCatalogueTwin(TSelection& object, const std::vector<TLayer*>& layers) {
+    const FoundObject mine(&object);
+    std::vector<LStr255> designations;
+    object.GetCatalogueDesignations(designations);
+    for (const LStr255& designation : designations) {
+        TSearchQuery query(designation, kMatchBeginsWith, kAllCategories, kTwinSearchLimit);
+        TSelectionList found;
+        SearchLayerIdentifiers(query, layers, found, 0);
+        while (found.GetCount() > 0) {
+            std::unique_ptr<TSelection> hit = found.Take(0);
+            if (hit->GetLayerKind() != object.GetLayerKind() && mine.IsSameAs(FoundObject(hit.get()))) return hit;
+        }
+    }
+    return nullptr;
 }

@@ -4,6 +4,7 @@
 // stay under the query's limit), an identifier-only pass, and the narrowing of the name
 // hits of the last full search to a longer text.
 #include <cstdint>
+#include <memory>
 #include <vector>
 
 #include "foundation/core/lstring.h"
@@ -40,3 +41,7 @@ std::vector<TSelection*> NarrowNameHits(const TSelectionList& nameHits, const LS
 // them in the list are deleted (the common name's hit, found first, stays). Hits of two
 // layers that share a catalogue designation are one object listed by both.
 void DropRepeatedHits(TSelectionList& hits, const std::vector<TSelection*>& before);
+
+// The object of another layer that one of the object's catalogue designations names ("NGC
+// 205" of a Messier picture in a deep-sky catalogue), found by identifier; null when none.
+std::unique_ptr<TSelection> FindCatalogueTwin(TSelection& object, const std::vector<TLayer*>& layers);

@@ -4,3 +4,4 @@
 void TCustomLayer::Draw(TScene*, intptr_t, bool) {}
 TSelection* TCustomLayer::FindObjectAt(TScene*, int32_t, int32_t, bool, double) { return nullptr; }
 void TCustomLayer::ForEachObjectInView(TSelectionList&, TScene*, float, float, double) {}
+bool TCustomLayer::ShowsObject(const TSelection&, TScene*) const { return false; }

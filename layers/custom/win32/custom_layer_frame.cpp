@@ -134,11 +134,8 @@ void TCustomLayer::Draw(TScene* scene, intptr_t, bool) {
     view.projection = &seen;
     view.canvas = &canvas;
     view.viewRect = scene->GetViewRectF();
-    int16_t reference = 0, lesser = 0;
-    view.faintLimit = Options().GetMagnitudeRange(*target.magnitudes, reference, lesser);
-    view.reference = reference;
-    if (TSituation* situation = GetSituation())
-        if (const TSkyBackground* sky = situation->GetSkyBackground()) view.levelLimit = sky->GetSkyMagnitude();
+    view.faintLimit = FaintLimit(*target.magnitudes, view.reference);
+    view.levelLimit = SkyLevelLimit();
     view.printing = scene->IsPrinting();
     view.whiteBackground = target.whiteSky;
     view.drawingScale = view.printing ? target.drawingScale : 1.0;
@@ -150,6 +147,24 @@ void TCustomLayer::Draw(TScene* scene, intptr_t, bool) {
     if (target.canvas != nullptr) target.canvas->Flush();
     if (std::unique_ptr<TNameList> labels = TakeLabels()) HandStarLabelsToScene(scene, labels);
     TTavrinGDI::Get().SetPenSize(FPoint{1, 1});
+}
+
+int16_t TCustomLayer::FaintLimit(const TMagnitudeFrame& magnitudes, int16_t& reference) const {
+    int16_t lesser = 0;
+    return mOptions->GetMagnitudeRange(magnitudes, reference, lesser);
+}
+
+int16_t TCustomLayer::SkyLevelLimit() const {
+    if (TSituation* situation = GetSituation())
+        if (const TSkyBackground* sky = situation->GetSkyBackground()) return sky->GetSkyMagnitude();
+    return TCustomView().levelLimit;
+}
+
+bool TCustomLayer::ShowsObject(const TSelection& object, TScene* scene) const {
+    TSceneStarTarget target;
+    if (scene == nullptr || !SceneStarView(scene, target) || target.magnitudes == nullptr) return false;
+    int16_t reference = 0;
+    return ShowsObject(object, FaintLimit(*target.magnitudes, reference), SkyLevelLimit());
 }
 
 TSelection* TCustomLayer::FindObjectAt(TScene* scene, int32_t v, int32_t h, bool, double) {

@@ -82,11 +82,16 @@ void TImageLayer::Draw(TScene* scene, intptr_t argument, bool) {
     for (int32_t i = 1; i <= mHandler->GetImageCount(); ++i) {
         TImageObject& image = *mHandler->GetImage(i);
         bool drawn = false;
+        int8_t elsewhere = -1;   // looked up only for an image without its picture
+        auto drawnElsewhere = [&] {
+            if (elsewhere < 0) elsewhere = IsDrawnByAnotherLayer(i, scene) ? 1 : 0;
+            return elsewhere == 1;
+        };
         FPoint point;
         if (projector.ProjectFromFrame(kFrameJ2000, image.Centre(), point) && Inside(point, search)) {
             const double radius = image.AngularRadius() * scale;
             if (pictures && radius > 0.0) drawn = DrawImagePicture(image, *mHandler, *scene, projector, view, alpha);
-            if ((o.outlines || o.fill) && !drawn) {
+            if ((o.outlines || o.fill) && !drawn && !drawnElsewhere()) {
                 if (!scene->IsPrinting() && radius < 2.0)
                     DrawImagePicture(image, *mHandler, *scene, projector, view, alpha);
                 else
@@ -96,7 +101,7 @@ void TImageLayer::Draw(TScene* scene, intptr_t argument, bool) {
         TCartesian direction;
         image.GetDirection(direction, messier);
         if (!projector.ProjectFromFrame(kFrameJ2000, direction, point) || !Inside(point, search)) continue;
-        if (symbols && !drawn && !scene->IsOpenGLActive()) {
+        if (symbols && !drawn && !scene->IsOpenGLActive() && !drawnElsewhere()) {
             port.SetDrawColor(&labelColour);
             DrawImageSymbol(image, *scene, point, view);
         }
