@@ -31,7 +31,9 @@ void RefreshButtons(HWND bar, LCommander& asker) {
         unsigned char text[256] = {0};
         asker.QueryCommandStatus(button.idCommand, enabled, usesMark, mark, text);
         SendMessageA(bar, TB_ENABLEBUTTON, WPARAM(button.idCommand), MAKELPARAM(enabled ? TRUE : FALSE, 0));
-        SendMessageA(bar, TB_CHECKBUTTON, WPARAM(button.idCommand), MAKELPARAM(usesMark && mark != 0 ? TRUE : FALSE, 0));
+        // Pressed for any mark: the panel and graph toggles mark their state for the buttons only,
+        // their menu items say it by their text.
+        SendMessageA(bar, TB_CHECKBUTTON, WPARAM(button.idCommand), MAKELPARAM(mark != 0 ? TRUE : FALSE, 0));
     }
 }
 

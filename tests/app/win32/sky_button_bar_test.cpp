@@ -1,13 +1,18 @@
 // The sky window's native button bar in the running program: 37 buttons in the editions with
 // advanced features and none in the others, the content placed below it, a click on a button
 // travelling the commander chain, command 7011 hiding it for the next window too, and the
-// tool-tips (the Undo button shows the Edit menu's current Undo text).
+// tool-tips (the Undo button shows the Edit menu's current Undo text), and the buttons pressed
+// while what they show is showing.
 #include <gtest/gtest.h>
 #include <windows.h>
 #include <commctrl.h>
 
 #include "app/windows/sky_button_bar.h"
+#include "app/app_commands.h"
 #include "app/windows/sky_window.h"
+#include "location/planet_location.h"
+#include "scene/scene_commands.h"
+#include "scene/situation/situation.h"
 #include "scene/pane/scene.h"
 #include "foundation/messaging/multi_undoer.h"
 #include "framework/windows/window_settings.h"
@@ -172,6 +177,57 @@ TEST_F(SkyButtonBarZentorRun, AClickOnAButtonTravelsTheCommanderChain) {
     caelix_test::PumpPending();
     EXPECT_EQ(window->GetWindowMode(), cmd_WindowModeFullScreen);
     window->HandleCommand(cmd_WindowModeNormal, nullptr);
+}
+
+// A button is pressed exactly while its command reports a mark, also where the menu item says
+// the state by its text and takes no check mark: the three panels, the graph, the labels and
+// Return Home (they never showed pressed).
+TEST_F(SkyButtonBarZentorRun, EachButtonIsPressedWhileWhatItShowsIsShowing) {
+    ASSERT_NE(window, nullptr);
+    HWND bar = window->GetToolbarWindow();
+    ASSERT_NE(bar, nullptr);
+    auto pressed = [&](int32_t command) {
+        EXPECT_GE(SendMessageA(bar, TB_COMMANDTOINDEX, WPARAM(command), 0), 0) << command << " has no button";
+        application->RefreshToolbar();
+        return SendMessageA(bar, TB_ISBUTTONCHECKED, WPARAM(command), 0) != 0;
+    };
+    auto* strip = dynamic_cast<TSceneTabs*>(window->FindPaneWithId(kSceneTabsPaneID));
+    ASSERT_NE(strip, nullptr);
+    auto showing = [&](const char* tab) {
+        return !strip->IsClosed() && strip->GetCurrentTab() == strip->FindTabByTitle(LStr255(tab));
+    };
+    auto choose = [&](int32_t command) {
+        SendMessageA(window->GetWindowHandle(), WM_COMMAND, MAKEWPARAM(command, 0), 0);
+        caelix_test::PumpPending();
+    };
+    struct Case {
+        int32_t command;
+        const char* tab;
+    };
+    for (const Case& c : {Case{cmd_Find, "Find"}, Case{cmd_ShowViewOptions, "Options"}, Case{cmd_ShowInfo, "Info"}}) {
+        // Shown on one of the two turns, hidden on the other.
+        bool shown[2] = {false, false};
+        for (int turn = 0; turn < 2; ++turn) {
+            choose(c.command);
+            shown[turn] = showing(c.tab);
+            EXPECT_EQ(pressed(c.command), shown[turn]) << c.tab << " turn " << turn;
+        }
+        EXPECT_NE(shown[0], shown[1]) << c.tab;
+    }
+    // The graph pane and the labels: pressed on one turn, not on the other.
+    for (int32_t command : {cmd_ShowGraph, cmd_LabelsOnOff}) {
+        const bool first = pressed(command);
+        choose(command);
+        EXPECT_NE(pressed(command), first) << command;
+        choose(command);
+        EXPECT_EQ(pressed(command), first) << command;
+    }
+    // The window starts at home.
+    EXPECT_TRUE(pressed(cmd_GoHome));
+    auto* place = dynamic_cast<TPlanetLocation*>(window->GetScene()->GetSituation()->GetLocation());
+    ASSERT_NE(place, nullptr);
+    place->SetLatitude(place->GetLatitude() + 0.3, false);
+    EXPECT_FALSE(pressed(cmd_GoHome));
 }
 
 TEST_F(SkyButtonBarRun, CommandSevenThousandElevenHidesTheBarForTheNextWindowToo) {
