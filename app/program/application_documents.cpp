@@ -48,15 +48,16 @@ TCaelixDoc* MakeDocument(Make make) {
     return nullptr;
 }
 
-// A document made for a file; null when it could not be made or the file was refused. A
-// refused document is never shown and goes at once; why is told once it is gone, so that
-// nothing of it shows behind the alert. Before the program runs the start tells it, after
-// its own window is up: the refusal is kept in `untold` for it.
+// A file refused: told at once while the program runs; before it runs the start tells it,
+// after its own window is up, so the refusal is kept in `untold` for it.
 void NoteOpenRefusal(const FSSpec& spec, std::optional<int32_t>& untold, std::optional<int32_t> refusal) {
     if (gApplication == nullptr || !gApplication->IsRunning()) untold = refusal.value_or(0);
     else if (refusal) TellDocumentNotOpened(&spec, *refusal);
 }
 
+// A document made for a file; null when it could not be made or the file was refused. A
+// refused document is never shown and goes at once; why is told once it is gone, so that
+// nothing of it shows behind the alert.
 template <typename Make>
 TCaelixDoc* MakeDocumentForFile(const FSSpec& spec, std::optional<int32_t>& untold, Make make) {
     TCaelixDoc* doc = MakeDocument(make);

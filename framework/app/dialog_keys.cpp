@@ -337,10 +337,14 @@ bool OfferToDialogKeys(MSG& message) {
     return true;
 }
 
-bool IsTextEditingKey(const MSG& message) {
+bool IsTextField(HWND window) {
     char name[16] = {};
-    GetClassNameA(message.hwnd, name, sizeof name);
-    if (_stricmp(name, "edit") != 0) return false;
+    GetClassNameA(window, name, sizeof name);
+    return _stricmp(name, "edit") == 0;
+}
+
+bool IsTextEditingKey(const MSG& message) {
+    if (!IsTextField(message.hwnd)) return false;
     if (!Held(VK_CONTROL) || Held(VK_MENU)) return false;
     switch (message.wParam) {
     case 'A':

@@ -55,6 +55,9 @@ bool IsCancellingMessage(const MSG& message);
 // window's closing button.
 bool OfferToDialogKeys(MSG& message);
 
+// Whether the window is a text field (the system's edit control).
+bool IsTextField(HWND window);
+
 // The keys a text field uses itself: select all, copy, cut, paste and undo (of its own
 // typing). No menu shortcut takes them, in a modal pass as in the main loop.
 bool IsTextEditingKey(const MSG& message);

@@ -12,7 +12,6 @@
 #include "toolbox/resource_files.h"
 #include "toolbox/result_codes.h"
 #include "toolbox/win32/system_events.h"
-#include <cstring>
 #include <vector>
 
 namespace {
@@ -37,10 +36,7 @@ std::vector<int32_t> LoadListenerList(int16_t id) {
 // Return in a text field stays with the field, which settles its value before the default
 // button reads it. From any other control (a check box, a popup) it is the dialog's key.
 bool IsReturnInTextField(const MSG& message) {
-    if (message.message != WM_KEYDOWN || message.wParam != VK_RETURN) return false;
-    char kind[16] = {};
-    GetClassNameA(message.hwnd, kind, sizeof kind);
-    return _stricmp(kind, "edit") == 0;
+    return message.message == WM_KEYDOWN && message.wParam == VK_RETURN && IsTextField(message.hwnd);
 }
 
 }  // namespace
