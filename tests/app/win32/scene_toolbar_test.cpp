@@ -491,8 +491,9 @@ TEST_P(EditionToolbarRun, TheElevationFieldTakesWhatIsTypedAndIsLabelled) {
 }
 
 // Return, Enter or Tab leave the elevation field, and a text the place does not take is told
-// once and goes back to the place's elevation ("-20000" stood in the field while the place
-// kept its own, without a word); a distance it takes moves the place without a word.
+// once, keeps the keyboard and goes back to the place's elevation ("-20000" stood in the
+// field while the place kept its own, without a word); a distance it takes moves the place
+// without a word.
 TEST_P(EditionToolbarRun, TheElevationFieldLeftWithADistanceThePlaceDoesNotTakeTellsItAndGoesBack) {
     auto* field = dynamic_cast<LEditText*>(Shown(FourCC("Elev")));
     ASSERT_NE(field, nullptr);
@@ -521,7 +522,8 @@ TEST_P(EditionToolbarRun, TheElevationFieldLeftWithADistanceThePlaceDoesNotTakeT
         caelix_test::PumpPending();
         LPeriodical::RunIdlers(nullptr);
         caelix_test::PumpPending();
-        EXPECT_FALSE(field->IsTarget()) << c.typed << ": the key did not leave the field";
+        // A refused text hands the keyboard back to the field once told; a taken one lets it go.
+        EXPECT_EQ(field->IsTarget(), c.told) << c.typed;
         EXPECT_DOUBLE_EQ(Place()->GetRange(), c.metres) << c.typed;
         if (!c.told) {
             EXPECT_TRUE(gSeams.alerts.empty()) << c.typed << ": told " << gSeams.alerts.front();
