@@ -7,6 +7,8 @@
 #include <string>
 #include <vector>
 
+#include "app/preferences/win32/preference_dialog.h"
+#include "app/preferences/win32/preference_panes.h"
 #include "foundation/messaging/periodical.h"
 #include "panels/widgets/validated_fields.h"
 #include "tests/app/win32/shipped_layouts_support.h"
@@ -21,7 +23,22 @@ protected:
     void SetUp() override {
         ProgramRun::SetUp();
         Start();
+        mLastPanel = GetLastPreferencePanel();
     }
+    void TearDown() override {
+        // The Preferences layout made here records its first panel as the last one shown, and
+        // that outlives the window for the whole run: it is left as it was found.
+        if (GetLastPreferencePanel() != mLastPanel && application->HandleCommand(cmd_Preferences, nullptr)) {
+            caelix_test::PumpPending();
+            if (TPreferenceDialog* open = GetPreferenceDialog()) {
+                if (auto* chooser = dynamic_cast<LControl*>(open->FindPaneWithId(kPaneChooser)))
+                    chooser->SetNumericValue(mLastPanel);
+                open->PerformClose();
+            }
+        }
+        ProgramRun::TearDown();
+    }
+    int16_t mLastPanel = 1;
 };
 
 // The field given a text no number field takes and left by Tab; a problem when the refusal
