@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 #include <optional>
+#include <utility>
 
 #include "foundation/time/scenery_switch.h"
 #include "foundation/values/product_identity.h"
@@ -238,6 +239,38 @@ TEST_F(SelectionMenu, TheIndicatorIsAimedAtTheObjectAndPlacedAtItsPointInView) {
     indicator->Set(nullptr);
     EXPECT_FALSE(ahead.DoSelectionCommand(kContextFinderIndicator, scene, situation.get()));
     EXPECT_EQ(gOpened.indicators, 2);
+}
+
+// The object's "Centre on" entry as the menu shows it: its mark and whether it can be chosen.
+std::pair<int16_t, bool> CentreEntry(const TSelection& object, TScene* scene, TSituation* situation) {
+    std::vector<TContextualMenuItem> items;
+    object.AddContextMenuItems(scene, situation, QDPoint{}, items, false);
+    for (const TContextualMenuItem& item : items)
+        if (item.command == kContextObjectEntry) return {item.mark, item.enabled};
+    return {-1, false};
+}
+
+// "Centre on" selects and centres without following; "Zoom to" follows, and while the view
+// follows an object its "Centre on" is ticked and greyed.
+TEST_F(SelectionMenu, CentreOnSelectsWithoutFollowingAndZoomToFollows) {
+    const TCartesian vegaAt = DirectionAt(300, 100), altairAt = DirectionAt(100, 220);
+    PlacedObject vega(1, "Vega", vegaAt);
+    PlacedObject altair(2, "Altair", altairAt);
+    EXPECT_EQ(CentreEntry(vega, scene, situation.get()), std::make_pair(int16_t(0), true));
+
+    EXPECT_TRUE(vega.DoSelectionCommand(kContextZoomToObject, scene, situation.get()));
+    ASSERT_NE(scene->GetTrackedObject(), nullptr);
+    EXPECT_TRUE(scene->GetTrackedObject()->IsSameObject(vega));
+    EXPECT_LT(AngleBetweenDirections(GazeDirection(), vegaAt), 1e-6);
+    EXPECT_EQ(CentreEntry(vega, scene, situation.get()), std::make_pair(kContextCheckMark, false));
+    EXPECT_EQ(CentreEntry(altair, scene, situation.get()), std::make_pair(int16_t(0), true));
+
+    EXPECT_TRUE(altair.DoSelectionCommand(kContextObjectEntry, scene, situation.get()));
+    EXPECT_EQ(scene->GetTrackedObject(), nullptr) << "centring ends the following";
+    EXPECT_TRUE(situation->IsSelected(&altair));
+    EXPECT_LT(AngleBetweenDirections(GazeDirection(), altairAt), 1e-6);
+    EXPECT_EQ(CentreEntry(altair, scene, situation.get()), std::make_pair(int16_t(0), true));
+    EXPECT_EQ(CentreEntry(vega, scene, situation.get()), std::make_pair(int16_t(0), true));
 }
 
 class RecordingInfoPanel : public TSceneInfoPanel {
