@@ -202,6 +202,25 @@ TEST_P(CommandReach, EveryCommandIsTakenOrGreyedWithAndWithoutADocument) {
               << Describe(with, without) << "greyed in both states:" << neverOffered << "\n";
 }
 
+// An item that only shows a side panel is on an edition's bar only where its sky window has
+// that panel, so that it comes on; Tavisk, without panels, kept Find... and Show Info... greyed
+// for good. Orlin's and the galaxy explorer's bars are kept as the program file gives them:
+// their sky windows hold no strip, and the items stay greyed there.
+TEST_P(CommandReach, PanelItemsComeOnWhereTheyAreOffered) {
+    if (GetParam() == 'd' || GetParam() == 't') GTEST_SKIP() << "this edition's bar is kept as given";
+    commands = Commands();
+    LCommander* target = DocumentTarget();
+    ASSERT_NE(target, nullptr);
+    for (CommandT command : {cmd_ShowViewOptions, cmd_Find, cmd_ShowInfo}) {
+        if (commands.count(command) == 0) continue;
+        bool enabled = false, usesMark = false;
+        uint16_t mark = 0;
+        unsigned char text[256] = {0};
+        target->QueryCommandStatus(command, enabled, usesMark, mark, text);
+        EXPECT_TRUE(enabled) << command << " is offered and its panel is not in the sky window";
+    }
+}
+
 INSTANTIATE_TEST_SUITE_P(Editions, CommandReach, ::testing::Values('y', 'j', 'p', 'd', 't'),
                          [](const ::testing::TestParamInfo<char>& info) { return std::string(1, info.param); });
 
