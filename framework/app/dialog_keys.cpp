@@ -136,7 +136,21 @@ LRESULT DialogCode(HWND control, const MSG* message) {
     return SendMessageA(control, WM_GETDLGCODE, message != nullptr ? message->wParam : 0, reinterpret_cast<LPARAM>(message));
 }
 
+// The shown push button of the window that is its default (the one Return presses when no
+// other button has the keys), or null.
+HWND FindDefaultButton(LPane& pane) {
+    if (auto* button = dynamic_cast<LPushButton*>(&pane); button != nullptr && button->IsDefaultButton())
+        return button->IsVisible() ? button->GetOwnNativeWindow() : nullptr;
+    if (auto* view = dynamic_cast<LView*>(&pane)) {
+        const TArray<LPane*>& panes = view->GetSubPanes();
+        for (uint32_t i = 1; i <= panes.GetCount(); ++i)
+            if (HWND found = FindDefaultButton(*panes.ItemAt(i))) return found;
+    }
+    return nullptr;
+}
+
 // A push button reached by Tab becomes the one Return presses; no other keeps that look.
+// Any other control leaves Return to the window's default button, which takes the look back.
 void MoveDefaultButton(HWND root, HWND next) {
     EnumChildWindows(
         root,
@@ -145,8 +159,12 @@ void MoveDefaultButton(HWND root, HWND next) {
             return TRUE;
         },
         0);
-    if ((DialogCode(next, nullptr) & (DLGC_DEFPUSHBUTTON | DLGC_UNDEFPUSHBUTTON)) != 0)
-        SendMessageA(next, BM_SETSTYLE, BS_DEFPUSHBUTTON, TRUE);
+    HWND shown = next;
+    if ((DialogCode(next, nullptr) & (DLGC_DEFPUSHBUTTON | DLGC_UNDEFPUSHBUTTON)) == 0) {
+        LWindow* window = LWindow::FindByNativeHandle(root);
+        shown = window != nullptr ? FindDefaultButton(*window) : nullptr;
+    }
+    if (shown != nullptr) SendMessageA(shown, BM_SETSTYLE, BS_DEFPUSHBUTTON, TRUE);
 }
 
 // Tab from a field to a control that is no field (a switch, a popup) leaves the field: it

@@ -16,6 +16,7 @@
 
 #include "framework/app/dialog_keys.h"
 #include "framework/commander/key_codes.h"
+#include "framework/controls/buttons.h"
 #include "framework/controls/control.h"
 #include "framework/controls/edit_text.h"
 #include "framework/controls/scroll_bar.h"
@@ -420,8 +421,26 @@ private:
     std::vector<COLORREF> mFromWith, mToWithout;
 };
 
+bool IsPushButton(HWND control) {
+    return (SendMessageA(control, WM_GETDLGCODE, 0, 0) & (DLGC_DEFPUSHBUTTON | DLGC_UNDEFPUSHBUTTON)) != 0;
+}
+
+// With the keys on a control that is no push button, the dialog's default button is drawn as
+// the one Return presses (once Tab had passed a button, none was drawn so again). False when
+// it is not.
+bool CheckDefaultLook(HWND dialog, std::vector<std::string>& problems) {
+    auto* box = dynamic_cast<LDialogBox*>(LWindow::FindByNativeHandle(dialog));
+    auto* button = box != nullptr ? dynamic_cast<LPushButton*>(box->FindPaneWithId(box->GetDefaultButtonID())) : nullptr;
+    HWND native = button != nullptr ? button->GetOwnNativeWindow() : nullptr;
+    if (native == nullptr || !IsWindowVisible(native) || IsPushButton(GetFocus())) return true;
+    if ((SendMessageA(native, WM_GETDLGCODE, 0, 0) & DLGC_DEFPUSHBUTTON) != 0) return true;
+    problems.push_back("with the keys in " + DescribeKeyboard() + ", the default button " +
+                       IdText(box->GetDefaultButtonID()) + " is not drawn as the default");
+    return false;
+}
+
 // Tab visits every control that takes it, as a person reads them; a full round each way
-// leaves the controls' paint order as it was.
+// leaves the controls' paint order as it was, and the default button keeps its look.
 void CheckTabs(HWND dialog, std::vector<std::string>& problems, const KeyPass& offer = OfferKey) {
     std::vector<DialogTabStop> reachable = TabStops(dialog);
     if (reachable.size() < 2) return;
@@ -443,6 +462,7 @@ void CheckTabs(HWND dialog, std::vector<std::string>& problems, const KeyPass& o
         }
     } kept{dialog, painted, problems};
     const size_t n = stops.size();
+    bool lookLost = false;   // told once
     GiveKeyboard(stops[0]);
     for (size_t i = 0; i < n; ++i) {
         const HWND from = GetFocus();
@@ -463,6 +483,7 @@ void CheckTabs(HWND dialog, std::vector<std::string>& problems, const KeyPass& o
             return;
         }
         mark.Check(problems);
+        if (!lookLost) lookLost = !CheckDefaultLook(dialog, problems);
     }
     KeyState shift(VK_SHIFT, true);
     for (size_t i = 0; i < n; ++i) {
@@ -622,6 +643,7 @@ TEST_F(ShippedLayoutKeys, DialogsTakeTabReturnEscapeAndSelectAll) {
             if (&root != &window) return;   // a panel
             if (!window.TakesDialogKeys() && !window.HasAttribute(windAttr_Modal)) return;
             ++dialogs;
+            SetUpAsOpened(window);
             window.ShowPane();
             SetActiveWindow(window.GetWindowHandle());
             caelix_test::PumpPending();
@@ -743,6 +765,7 @@ TEST_F(ShippedLayoutKeys, DialogsRunAsQuestionsTakeTabReturnAndEscapeInTheirOwnP
         ++questions;
         handler->SetSleepTicks(0);
         std::vector<std::string> problems;
+        SetUpAsOpened(*dialog);
         dialog->StopListening();   // the buttons' answers are heard, not carried out
         // A number field shows a value, as the dialog's owner gives it: left empty (the bare
         // layout), it is refused when Tab leaves it and gets the keyboard back.

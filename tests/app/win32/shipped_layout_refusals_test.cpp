@@ -1,7 +1,8 @@
-// Every dialog of the program with a number field, opened in the running program: a field left
-// by Tab with a text it does not take tells so once the program is idle, and then has the
-// keyboard back from the control Tab went on to (outside the place dialog the keyboard stayed
-// there, and the next key typed changed that control).
+// Every dialog of the program with a number or angle field, opened in the running program: a
+// field left by Tab with a text it does not take tells so once the program is idle, and then has
+// the keyboard back from the control Tab went on to (outside the place dialog the keyboard stayed
+// there, and the next key typed changed that control). The location dialogs are set on a place
+// as their openers set them, so that their latitude and longitude are there.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -41,9 +42,15 @@ protected:
     int16_t mLastPanel = 1;
 };
 
-// The field given a text no number field takes and left by Tab; a problem when the refusal
-// was not told or the keyboard stayed where Tab put it.
-void CheckRefusedOnLeaving(TValidationField& field, std::vector<std::string>& problems) {
+// A field that checks its text when the user leaves it: a number field, or a field with its
+// own check (an angle, a distance).
+bool ChecksWhenLeft(const LEditText& field) {
+    return dynamic_cast<const TValidationField*>(&field) != nullptr || field.HasLeaveAction();
+}
+
+// The field given a text no number or angle field takes and left by Tab; a problem when the
+// refusal was not told or the keyboard stayed where Tab put it.
+void CheckRefusedOnLeaving(LEditText& field, std::vector<std::string>& problems) {
     HWND native = field.GetOwnNativeWindow();
     SetFocus(native);
     caelix_test::PumpPending();
@@ -69,23 +76,24 @@ TEST_F(ShippedLayoutRefusals, ANumberFieldRefusedOnLeavingGetsTheKeyboardBack) {
         VisitLayout(id, application.get(), [&](LWindow& window, LPane& root) {
             if (&root != &window) return;   // a panel
             if (!window.TakesDialogKeys() && !window.HasAttribute(windAttr_Modal)) return;
+            SetUpAsOpened(window);
             window.ShowPane();
             SetActiveWindow(window.GetWindowHandle());
             caelix_test::PumpPending();
-            std::vector<TValidationField*> shown;
+            std::vector<LEditText*> shown;
             ForEachPane(root, [&](LPane& pane) {
-                auto* field = dynamic_cast<TValidationField*>(&pane);
-                HWND native = field != nullptr ? field->GetOwnNativeWindow() : nullptr;
+                auto* field = dynamic_cast<LEditText*>(&pane);
+                HWND native = field != nullptr && ChecksWhenLeft(*field) ? field->GetOwnNativeWindow() : nullptr;
                 if (native != nullptr && IsWindowVisible(native) && IsWindowEnabled(native)) shown.push_back(field);
             });
-            for (TValidationField* field : shown) {
+            for (LEditText* field : shown) {
                 ++fields;
                 CheckRefusedOnLeaving(*field, problems);
             }
         });
         for (const std::string& p : problems) ADD_FAILURE() << "layout " << id << ": " << p;
     }
-    RecordProperty("number fields", fields);
+    RecordProperty("checked fields", fields);
     EXPECT_GT(fields, 10);
 }
 

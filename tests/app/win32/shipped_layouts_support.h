@@ -10,6 +10,9 @@
 
 #include "framework/registry/layout_creation.h"
 #include "framework/windows/window.h"
+#include "location/dialog/win32/location_dialog.h"
+#include "location/home_location.h"
+#include "location/planet_location.h"
 #include "solarsystem/editors/win32/oe_window.h"
 #include "tests/app/win32/program_run_support.h"
 #include "toolbox/resource_files.h"
@@ -28,6 +31,12 @@ inline std::string IdText(PaneIDT id) {
     if (std::isprint(static_cast<unsigned char>(c(24))) && std::isprint(static_cast<unsigned char>(c(0))))
         return std::string("'") + c(24) + c(16) + c(8) + c(0) + "'";
     return std::to_string(id);
+}
+
+// A window set up as its opener sets it before showing it: a location dialog on the home
+// place, so that it holds the fields of a place on the Earth (bare, it has none).
+inline void SetUpAsOpened(LWindow& window) {
+    if (auto* place = dynamic_cast<TLocationDialog*>(&window)) place->SetupFromLocation(*CopyHomeLocation());
 }
 
 // The pane and every pane inside it, depth first.
