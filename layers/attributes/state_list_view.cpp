@@ -6,6 +6,7 @@
 #include "layers/layer_string_lists.h"
 #include "render/port/tavrin_gdi.h"
 #include "scene/options/state_list.h"
+#include "scene/selection/spot_selection.h"
 
 namespace {
 constexpr uint16_t kRowHeight = 20;
@@ -128,6 +129,11 @@ void TStateListView::OnClick(SMouseDownEvent& event) {
         }
     }
     if (selectAsUsual) LTableView::OnClick(event);
+    // A double click takes the view to the attribute's place.
+    if (GetClickCount() >= 2 && mScene != nullptr) {
+        const std::unique_ptr<TSpotSelection3D> place(attribute->MakeSpotSelection(mScene));
+        if (place != nullptr) place->PassToScene(mScene, true);
+    }
 }
 
 // ---- TFamilyListView ----------------------------------------------------------------------

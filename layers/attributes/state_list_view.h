@@ -1,7 +1,8 @@
 #pragma once
 // TStateListView: a grey list of catalogue attributes, each row an on/off icon and the
 // attribute's name; the on/off state lives in a state list the creator gives. A click on
-// a row's box switches its value. TFamilyListView adds groups: a group row is on when all
+// a row's box switches its value, a double click takes the view to the attribute's place
+// when the list has a scene. TFamilyListView adds groups: a group row is on when all
 // its members are, and switching it switches them all. A list without its state list
 // draws nothing and takes no click.
 #include "framework/tables/gray_table_view.h"

@@ -91,11 +91,14 @@ std::string Designation(const SourceObject& o) {
     return "PGC " + std::to_string(o.pgc);
 }
 
-// "7a" is a member of the compact group H7.
+// "7a" is a member of the compact group H007. The program lists the codes in byte order, so
+// the numbers take three digits (the groups run to 100) to be listed in number order.
 std::string GroupCode(const std::string& hcg) {
     size_t digits = 0;
     while (digits < hcg.size() && hcg[digits] >= '0' && hcg[digits] <= '9') ++digits;
-    return digits == 0 ? std::string() : "H" + hcg.substr(0, digits);
+    if (digits == 0) return {};
+    const std::string number = hcg.substr(0, digits);
+    return "H" + std::string(number.size() < 3 ? 3 - number.size() : 0, '0') + number;
 }
 
 std::string CommonName(const SourceObject& o, const std::map<std::string, std::string>& names) {

@@ -5,6 +5,7 @@
 
 #include <bit>
 #include <cmath>
+#include <cstdlib>
 #include <fstream>
 #include <string>
 
@@ -181,13 +182,14 @@ TEST_F(GalaxySourcesTest, TheFixtureGivesOneRowPerPlacedGalaxyThatTheRowParserRe
 
     ExpectAndromeda(Parse(out.rows[0]));
 
-    // By redshift: c z over 75 km/s/Mpc, in the group H7, a lenticular stage from its number.
+    // By redshift: c z over 75 km/s/Mpc, in the group H007, a lenticular stage from its number.
     const Parsed far = Parse(out.rows[1]);
     EXPECT_NEAR(far.object.GetDistance() / kLightYearsPerMegaparsec, galaxies::kSpeedOfLight * 0.01447 / 75.0, 0.001);
     EXPECT_NEAR(far.info.distance, galaxies::kSpeedOfLight * 0.01447 / 75.0, 0.001);
     EXPECT_EQ(far.object.type, -3);
     ASSERT_NE(far.object.groupId, kNoAttributeId);
-    EXPECT_EQ(std::string(reinterpret_cast<const char*>(FindAttributeById(far.object.groupId, gGroupList)->GetName()->TextPtr()), 2), "H7");
+    const LString* group = FindAttributeById(far.object.groupId, gGroupList)->GetName();
+    EXPECT_EQ(std::string(reinterpret_cast<const char*>(group->TextPtr()), group->Length()), "H007");
     EXPECT_EQ(far.object.filamentId, kNoAttributeId);
     EXPECT_EQ(std::string(reinterpret_cast<const char*>(far.info.name.TextPtr()), far.info.name.Length()), "PGC 2352");
 }
@@ -280,6 +282,17 @@ TEST_F(GalaxySourcesTest, TheRealCatalogueHoldsTheKnownGalaxiesAndConvertsTheSam
     }
     EXPECT_EQ(parsed, out.rows.size());
     EXPECT_EQ(gGroupList.GetCount(), 89u);
+    // The list keeps its codes in byte order, which is number order: H001 ... H100.
+    int previous = 0;
+    for (uint32_t i = 1; i <= gGroupList.GetCount(); ++i) {
+        TNembraAttribute* group = nullptr;
+        ASSERT_TRUE(gGroupList.FetchItemAt(i, group));
+        const LString* name = group->GetName();
+        const std::string code(reinterpret_cast<const char*>(name->TextPtr()), name->Length());
+        const int number = std::atoi(code.c_str() + 1);
+        EXPECT_GT(number, previous) << code << " is listed after H" << previous;
+        previous = number;
+    }
 }
 #endif
 
