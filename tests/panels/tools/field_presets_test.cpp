@@ -113,8 +113,11 @@ TEST(FieldOfViewText, ShowsTheLargestWholeUnit) {
         double degrees;
         const char* text;
     };
-    const Case cases[] = {{0.5, "30 arcminutes"}, {1.0, "1 degree"}, {1.5, "1 degree"},
-                          {60.0, "60 degrees"},   {0.0, "0 degrees"}, {1.0 / 60.0, "1 arcminute"}};
+    // The whole unit is cut, not rounded: 2.9 degrees wide reads "2 degrees".
+    const Case cases[] = {{0.5, "30 arcminutes"},         {1.0, "1 degree"},     {1.5, "1 degree"},
+                          {60.0, "60 degrees"},           {0.0, "0 degrees"},    {1.0 / 60.0, "1 arcminute"},
+                          {2.9, "2 degrees"},             {2.75 / 60.0, "2 arcminutes"},
+                          {59.6 / 60.0, "59 arcminutes"}, {30.5 / 3600.0, "30 arcseconds"}};
     for (const Case& c : cases) {
         LStr255 text;
         FormatFieldOfView(c.degrees * kDegree, text);

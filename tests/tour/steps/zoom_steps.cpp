@@ -1,5 +1,6 @@
-// Zooming keeps its target: the wheel zooms about the sky under the pointer, the field-of-view
-// pane follows every zoom, and the object menu's "Zoom to" ends on the planet's globe.
+// Zooming keeps its target: the wheel zooms about the sky under the pointer, the zoom keys about
+// the view's centre, the field-of-view pane follows every zoom, and the object menu's "Zoom to"
+// ends on the planet's globe.
 #include <algorithm>
 #include <cmath>
 #include <string>
@@ -8,6 +9,8 @@
 #include "tour/tour_driver.h"
 #include "tour/steps/field_pane.h"
 #include "tour/steps/shown_popup.h"
+#include "tour/steps/side_panels.h"
+#include "tour/steps/sky_pane.h"
 
 namespace {
 
@@ -70,11 +73,111 @@ int SkyEdge(const tour::Picture& picture, int x, int y, int dx, int dy) {
     return dx != 0 ? x : y;
 }
 
+// The bright disc around the heaviest light in the middle of the view: its extent along the
+// row (dy) and the column (dx) through that light; empty when the middle is dark.
+struct Disc {
+    RECT extent{};
+    int dx = 0, dy = 0;
+};
+
+Disc DiscAtMiddle(const tour::Picture& picture, RECT sky = {}) {
+    if (IsRectEmpty(&sky)) sky = RECT{0, 0, picture.width, picture.height};
+    const LONG w = sky.right - sky.left, h = sky.bottom - sky.top;
+    const Spot light = BrightestSpot(picture, RECT{sky.left + w / 5, sky.top + h / 5, sky.left + w * 4 / 5,
+                                                   sky.top + h * 4 / 5});
+    if (light.weight == 0) return Disc{};
+    const int dx = int(std::lround(light.x)), dy = int(std::lround(light.y));
+    RECT disc{dx, dy, dx, dy};
+    while (picture.Contains(disc.left - 1, dy) && !IsDark(picture.At(disc.left - 1, dy))) --disc.left;
+    while (picture.Contains(disc.right + 1, dy) && !IsDark(picture.At(disc.right + 1, dy))) ++disc.right;
+    while (picture.Contains(dx, disc.top - 1) && !IsDark(picture.At(dx, disc.top - 1))) --disc.top;
+    while (picture.Contains(dx, disc.bottom + 1) && !IsDark(picture.At(dx, disc.bottom + 1))) ++disc.bottom;
+    return Disc{disc, dx, dy};
+}
+
+std::string Span(const RECT& disc) {
+    return std::to_string(disc.left) + ".." + std::to_string(disc.right) + " x " + std::to_string(disc.top) + ".." +
+           std::to_string(disc.bottom);
+}
+
 // The time bar's run-forwards and stop buttons (client coordinates of the sky window).
 constexpr POINT kRunForwards{158, 15};
 constexpr POINT kStopTime{114, 15};
 // The time bar as the tour found it, grabbed in one step and compared in another.
 tour::Picture gBandAtStart;
+
+// Faces south, raises the view to Jupiter and chooses "Zoom to Jupiter" in its object menu.
+void ZoomToJupiter(tour::Driver& tour, HWND sky) {
+    tour.Activate(sky);
+    tour.Key('S');
+    // Jupiter stands some 50 degrees up in the south-southeast: the arrow raises the view.
+    for (int i = 0; i < 6; ++i) tour.Key(VK_UP);
+    tour.ParkPointer();
+    tour.Settle();
+    const tour::Picture south = tour.Grab(sky);
+    const Spot jupiter = BrightestSpot(south, RECT{south.width / 10, south.height / 10, south.width * 9 / 10,
+                                                   south.height * 3 / 4}, IsJupiterInk);
+    TOUR_CHECK(jupiter.weight > 0, "nothing bright and yellow in the southern sky");
+    const POINT at{LONG(std::lround(jupiter.x)), LONG(std::lround(jupiter.y))};
+    tour.Note("Jupiter taken at " + Where(jupiter));
+    tour.Click(sky, at, tour::Button::kRight);
+    HWND menu = nullptr;
+    tour.WaitUntil([&] {
+        for (HWND window : tour.TopWindows())
+            if (tour.ClassName(window) == "#32768") menu = window;
+        return menu != nullptr;
+    });
+    TOUR_CHECK(menu != nullptr, "no menu opened on a right click at " + Where(jupiter));
+    tour.Screenshot("menu");
+    std::string listed;
+    TOUR_CHECK(shown_popup::Choose(tour, sky, [](const std::string& item) { return item == "Zoom to Jupiter"; }, listed),
+               "no \"Zoom to Jupiter\" in the menu:" + listed);
+    tour.ParkPointer();
+    tour.Settle(15000);
+}
+
+// With Jupiter followed at the middle of the view and the clock running, "-" and "=" pressed
+// three times each with the pointer off to the side: the disc stays where it was.
+void CheckZoomKeysKeepTheDisc(tour::Driver& tour, HWND window) {
+    // Within the sky alone: a side panel's light ground is no planet.
+    const RECT sky = sky_pane::SkyPaneRect(tour, window);
+    const RECT centred = DiscAtMiddle(tour.Grab(window), sky).extent;
+    TOUR_CHECK(centred.right > centred.left, "the view is dark with Jupiter centred: no disc in it");
+    const POINT middle{(centred.left + centred.right) / 2, (centred.top + centred.bottom) / 2};
+    tour.Note("Jupiter's disc " + Span(centred));
+    tour.Click(window, kRunForwards);
+    // The pointer over the sky, well to the right of and below the planet.
+    const POINT aside{middle.x + 220, middle.y + 160};
+    struct Press {
+        WORD key;
+        const char* name;
+    };
+    for (const Press& press : {Press{VK_OEM_MINUS, "-"}, Press{VK_OEM_PLUS, "="}}) {
+        tour.MoveTo(window, aside);
+        for (int i = 0; i < 3; ++i) tour.Key(press.key);
+        // Four seconds of the sky's turning carry an unfollowed Jupiter some 60 arcseconds.
+        tour.WaitUntil([] { return false; }, 4000);
+        const RECT disc = DiscAtMiddle(tour.Grab(window), sky).extent;
+        tour.Screenshot(press.key == VK_OEM_MINUS ? "out" : "in");
+        const std::string seen = std::string("after \"") + press.name + "\" three times with the pointer at (" +
+                                 std::to_string(aside.x) + ", " + std::to_string(aside.y) + ") and the clock running";
+        TOUR_CHECK(disc.right > disc.left, "no disc in the middle of the view " + seen);
+        const double miss = std::hypot((disc.left + disc.right) / 2.0 - middle.x, (disc.top + disc.bottom) / 2.0 - middle.y);
+        TOUR_CHECK(miss <= 4.0, "Jupiter's disc went from " + Span(centred) + " to " + Span(disc) + " " + seen);
+    }
+    tour.Click(window, kStopTime);
+    tour.ParkPointer();
+}
+
+// Undoes the step's last changes, one Ctrl+Z each, and faces north again.
+void UndoAndFaceNorth(tour::Driver& tour, int changes) {
+    for (int i = 0; i < changes; ++i) {
+        tour.Key('Z', tour::kControl);
+        tour.Settle();
+    }
+    tour.Key('N');
+    tour.Settle();
+}
 
 }  // namespace
 
@@ -114,33 +217,8 @@ TOUR_STEP("50", "zoom_wheel_keeps_the_star_under_the_pointer") {
 // runs; the field-of-view pane shows the new field.
 TOUR_STEP("51", "zoom_to_jupiter_ends_on_its_globe") {
     HWND sky = tour.SkyWindow();
-    tour.Activate(sky);
-    tour.Key('S');
-    // Jupiter stands some 50 degrees up in the south-southeast: the arrow raises the view.
-    for (int i = 0; i < 6; ++i) tour.Key(VK_UP);
-    tour.ParkPointer();
-    tour.Settle();
-    const tour::Picture south = tour.Grab(sky);
-    const Spot jupiter = BrightestSpot(south, RECT{south.width / 10, south.height / 10, south.width * 9 / 10,
-                                                   south.height * 3 / 4}, IsJupiterInk);
-    TOUR_CHECK(jupiter.weight > 0, "nothing bright and yellow in the southern sky");
-    const POINT at{LONG(std::lround(jupiter.x)), LONG(std::lround(jupiter.y))};
-    tour.Note("Jupiter taken at " + Where(jupiter));
-    tour.Click(sky, at, tour::Button::kRight);
-    HWND menu = nullptr;
-    tour.WaitUntil([&] {
-        for (HWND window : tour.TopWindows())
-            if (tour.ClassName(window) == "#32768") menu = window;
-        return menu != nullptr;
-    });
-    TOUR_CHECK(menu != nullptr, "no menu opened on a right click at " + Where(jupiter));
-    tour.Screenshot("menu");
+    ZoomToJupiter(tour, sky);
     // The clock runs, as it does for a new user: the narrow field must stay on the planet.
-    std::string listed;
-    TOUR_CHECK(shown_popup::Choose(tour, sky, [](const std::string& item) { return item == "Zoom to Jupiter"; }, listed),
-               "no \"Zoom to Jupiter\" in the menu:" + listed);
-    tour.ParkPointer();
-    tour.Settle(15000);
     const tour::Picture band = tour.GrabScreen(ToolbarBand(tour));
     tour.Click(sky, kRunForwards);
     tour.ParkPointer();
@@ -151,19 +229,12 @@ TOUR_STEP("51", "zoom_to_jupiter_ends_on_its_globe") {
     tour.Settle();
     tour.Screenshot("zoomed");
     const tour::Picture zoomed = tour.Grab(sky);
-    // The disc: the bright ink around the middle of the window's sky.
-    const Spot disc = BrightestSpot(zoomed, RECT{zoomed.width / 5, zoomed.height / 5, zoomed.width * 4 / 5,
-                                                 zoomed.height * 4 / 5});
-    TOUR_CHECK(disc.weight > 0, "the view is dark: no disc in it");
-    const int dx = int(std::lround(disc.x)), dy = int(std::lround(disc.y));
-    // Its extent along its row and column, and the sky's edges beyond it.
-    int left = dx, right = dx, top = dy, bottom = dy;
-    while (zoomed.Contains(left - 1, dy) && !IsDark(zoomed.At(left - 1, dy))) --left;
-    while (zoomed.Contains(right + 1, dy) && !IsDark(zoomed.At(right + 1, dy))) ++right;
-    while (zoomed.Contains(dx, top - 1) && !IsDark(zoomed.At(dx, top - 1))) --top;
-    while (zoomed.Contains(dx, bottom + 1) && !IsDark(zoomed.At(dx, bottom + 1))) ++bottom;
-    const std::string seen = "disc " + std::to_string(left) + ".." + std::to_string(right) + " x " +
-                             std::to_string(top) + ".." + std::to_string(bottom);
+    // The disc around the middle of the window's sky, and the sky's edges beyond it.
+    const Disc disc = DiscAtMiddle(zoomed);
+    TOUR_CHECK(disc.extent.right > disc.extent.left, "the view is dark: no disc in it");
+    const int left = disc.extent.left, right = disc.extent.right, top = disc.extent.top, bottom = disc.extent.bottom;
+    const int dx = disc.dx, dy = disc.dy;
+    const std::string seen = "disc " + Span(disc.extent);
     TOUR_CHECK(right - left >= 60 && bottom - top >= 60, seen + ": no large disc");
     const int skyLeft = SkyEdge(zoomed, left - 1, dy, -1, 0), skyRight = SkyEdge(zoomed, right + 1, dy, 1, 0);
     const int skyTop = SkyEdge(zoomed, dx, top - 1, 0, -1), skyBottom = SkyEdge(zoomed, dx, bottom + 1, 0, 1);
@@ -181,10 +252,66 @@ TOUR_STEP("51", "zoom_to_jupiter_ends_on_its_globe") {
     // The field-of-view pane shows the new field.
     TOUR_CHECK(FieldPaneChanged(gBandAtStart, band), "the field-of-view pane kept its text after Zoom to");
     // Back to the time and the view the step found: the stop, the run and the zoom undone.
-    for (int i = 0; i < 3; ++i) {
-        tour.Key('Z', tour::kControl);
-        tour.Settle();
-    }
+    UndoAndFaceNorth(tour, 3);
+}
+
+// The zoom keys zoom about the view's centre and keep what the view follows, however Jupiter
+// came there: by the object menu's "Zoom to", or found by name with the information panel
+// shown afterwards (the wheel, not the keys, zooms about the pointer).
+TOUR_STEP("FV1", "zoom_keys_keep_the_followed_planet_centred") {
+    HWND sky = tour.SkyWindow();
+    ZoomToJupiter(tour, sky);
+    CheckZoomKeysKeepTheDisc(tour, sky);
+    // The stop, the zoom run, the run and the Zoom to undone.
+    UndoAndFaceNorth(tour, 4);
+}
+
+TOUR_STEP("FV2", "zoom_keys_keep_the_found_planet_centred") {
+    HWND sky = tour.SkyWindow();
+    tour.Activate(sky);
+    side_panels::FindAndCentre(tour, sky, "Jupiter");
+    side_panels::ChooseTab(tour, sky, side_panels::kInfo);
+    // Closer in on the planet, where a minute of the sky's turning is a good part of the view.
+    for (int i = 0; i < 52; ++i) tour.Key(VK_OEM_PLUS);
+    tour.Settle();
+    CheckZoomKeysKeepTheDisc(tour, sky);
+    tour.Restart();
+}
+
+// With nothing followed, "-" zooms out about the view's centre, not about the pointer: a bright
+// star near the middle closes in on the middle, wherever the pointer stands.
+TOUR_STEP("FV3", "zoom_out_key_zooms_about_the_middle_not_the_pointer") {
+    HWND sky = tour.SkyWindow();
+    tour.Activate(sky);
     tour.Key('N');
+    tour.ParkPointer();
+    // In from the widest field, where "-" would change nothing.
+    for (int i = 0; i < 8; ++i) tour.Key(VK_OEM_PLUS);
+    tour.Settle();
+    const RECT view = sky_pane::SkyPaneRect(tour, sky);
+    const POINT middle{(view.left + view.right) / 2, (view.top + view.bottom) / 2};
+    const tour::Picture before = tour.Grab(sky);
+    const Spot star = BrightestSpot(before, RECT{middle.x - 150, middle.y - 150, middle.x + 150, middle.y + 150});
+    TOUR_CHECK(star.weight > 0, "no bright star within 150 px of the view's middle");
+    const double offset = std::hypot(star.x - middle.x, star.y - middle.y);
+    TOUR_CHECK(offset >= 20.0, "the brightest star near the middle stands at it, " + Where(star));
+    // The pointer well away from the star and the middle, over the sky.
+    const POINT aside{view.right - 60, view.top + 60};
+    tour.MoveTo(sky, aside);
+    for (int i = 0; i < 3; ++i) tour.Key(VK_OEM_MINUS);
+    tour.Settle();
+    const tour::Picture after = tour.Grab(sky);
+    const LONG sx = LONG(std::lround(star.x)), sy = LONG(std::lround(star.y));
+    const Spot moved = BrightestSpot(after, RECT{sx - 40, sy - 40, sx + 41, sy + 41});
+    const std::string seen = "the star at " + Where(star) + ", middle (" + std::to_string(middle.x) + ", " +
+                             std::to_string(middle.y) + "), pointer (" + std::to_string(aside.x) + ", " +
+                             std::to_string(aside.y) + "): ";
+    TOUR_CHECK(moved.weight > 0, seen + "nothing bright within 40 px of it after \"-\" three times");
+    tour.Note(seen + "then at " + Where(moved));
+    const double travel = std::hypot(moved.x - star.x, moved.y - star.y);
+    TOUR_CHECK(travel <= offset + 12.0 && std::hypot(moved.x - middle.x, moved.y - middle.y) <= offset * 0.95,
+               seen + "after \"-\" three times it is at " + Where(moved));
+    tour.Key('Z', tour::kControl);
+    tour.ParkPointer();
     tour.Settle();
 }
