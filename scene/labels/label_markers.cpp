@@ -38,6 +38,13 @@ int32_t LabelMarkerWidth(bool markersOn, double scale) {
     return w0 + w0 / 2 + TruncateToInt32(7.0 * LabelMarkerUnit(scale));
 }
 
+void ReadLabelExtents(TLabelPort& port, int32_t& up, int32_t& down) {
+    int16_t ascent = 0, descent = 0;
+    port.GetFontMetrics(ascent, descent);
+    up = ascent - ascent / 3;
+    down = ascent / 3 + descent;
+}
+
 bool ComputeLabelMarker(float v, float h, int32_t style, double scale, TLabelTriangle& t, bool& hasTriangle,
                         FPoint& anchor) {
     const auto [g, L, H, W] = Sizes(scale);

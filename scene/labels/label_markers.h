@@ -19,6 +19,9 @@ struct TLabelTriangle {
 // s below 1 as it is; else the larger of 0.6 s and 1.
 double LabelMarkerUnit(double scale);
 int32_t LabelMarkerWidth(bool markersOn, double scale);
+// Up from the object point to the top of a label's text, and down to its bottom, from the
+// port's font metrics: the text stands a third of its ascent below the point.
+void ReadLabelExtents(TLabelPort& port, int32_t& up, int32_t& down);
 
 // The leading marker of the style for an object at (v, h) and the text anchor. False for a
 // style above 6 (nothing written); hasTriangle false for styles 0 and 6.

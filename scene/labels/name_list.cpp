@@ -12,14 +12,6 @@ namespace {
 
 constexpr float kBandWidth = 3000.0f;   // the strip right of the view that sends a label left
 
-// Up from the anchor to the label's top, and down to its bottom, from the font metrics.
-void ReadExtents(TLabelPort& port, int32_t& up, int32_t& down) {
-    int16_t ascent = 0, descent = 0;
-    port.GetFontMetrics(ascent, descent);
-    up = ascent - ascent / 3;
-    down = ascent / 3 + descent;
-}
-
 // How far a rectangle reaches out of the view, over its four sides: the part the view cuts.
 float Overhang(const FRect& r, const FRect& view) {
     return std::max(0.0f, view.left - r.left) + std::max(0.0f, r.right - view.right) +
@@ -132,7 +124,7 @@ void TNameList::LayoutNames(TLabelView& view) {
     const double s = view.scale;
     port.ApplyFont(mFont, s);
     int32_t up = 0, down = 0;
-    ReadExtents(port, up, down);
+    ReadLabelExtents(port, up, down);
     const uint8_t markers = mPlaceWithoutOverlap ? GetLabelPreferences().labelMarkers : 0;
     const int32_t markerWidth = markers != 0 ? LabelMarkerWidth(true, s) : 0;
     const FRect band(view.viewRect.top, view.viewRect.right, view.viewRect.bottom, view.viewRect.right + kBandWidth);
@@ -141,7 +133,7 @@ void TNameList::LayoutNames(TLabelView& view) {
         const int32_t size = mFont.size - name->sizeReduction;
         if (size != sizeInForce) {
             port.SetTextSize(TruncateToInt16(size * s));
-            ReadExtents(port, up, down);
+            ReadLabelExtents(port, up, down);
             sizeInForce = size;
         }
         name->markerStyle = markers != 0 ? 1 : 0;

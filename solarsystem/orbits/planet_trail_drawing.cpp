@@ -10,6 +10,7 @@
 #include "foundation/time/localizer.h"
 #include "foundation/time/time_labels.h"
 #include "foundation/values/rgb_color.h"
+#include "scene/labels/label_markers.h"
 #include "scene/labels/real_estate.h"
 #include "scene/view/projector.h"
 #include "solarsystem/orbits/orbit_canvas.h"
@@ -48,8 +49,9 @@ struct TLabelPlacer {
     const TTrailView& view;
     const TOrbitCanvas& canvas;
     TTimeLabelFormat format;
-    int16_t ascent = 0;
-    int16_t descent = 0;
+    int32_t up = 0;
+    int32_t down = 0;
+    int32_t markerWidth = 0;   // the registry draws each date after a marker pointing at its point
     bool firstLabel = true;
 
     void Place(FPoint p, double day) {
@@ -57,8 +59,10 @@ struct TLabelPlacer {
         if (!view.settings.trailTimesInUT) day += view.utcOffsetDays;
         LStr255 text;
         format.FormatLabel(day, text, firstLabel, view.settings.trailTimesInUT ? 1 : 0);
-        const float width = float(view.labelPort->MeasureText(text));
-        const FRect rect(p.v - ascent, p.h, p.v + descent, p.h + width);
+        // The claim covers the label as the registry draws it, marker and all, so that no two
+        // dates cross.
+        const float width = float(markerWidth + view.labelPort->MeasureText(text));
+        const FRect rect(p.v - float(up), p.h, p.v + float(down), p.h + width);
         // A date cut by the view's edge reads wrong, and its legend may be the part cut off.
         if (!canvas.Contains(FPoint{rect.top, rect.left}) || !canvas.Contains(FPoint{rect.bottom, rect.right})) return;
         const TRGBColor colour = view.printing || view.inverted ? kBlackRGB : view.settings.trailLabelColour;
@@ -84,7 +88,8 @@ void DrawPlanetTrail(const TPlanetPath& trail, const TTrailView& view, int32_t k
     TLabelPlacer labels{view, canvas, TTimeLabelFormat(LabelSpan(trail, dates, step))};
     if (dates && view.labelPort != nullptr) {
         view.labelPort->ApplyFont(view.labelFont, view.drawingScale);
-        view.labelPort->GetFontMetrics(labels.ascent, labels.descent);
+        ReadLabelExtents(*view.labelPort, labels.up, labels.down);
+        labels.markerWidth = LabelMarkerWidth(true, view.drawingScale);
     }
     canvas.SetColour(colour);
     const int32_t frame = kind == kSkyTrail ? kFrameEquatorOfDate : kFrameLocal;

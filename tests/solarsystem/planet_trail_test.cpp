@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <string>
 #include <vector>
@@ -31,7 +32,7 @@ struct TrailScene {
         view.canvas = &scene.canvas;
         view.labelPort = &port;
         view.labels = &labels;
-        view.labelFont.size = 0;   // labels as points: those of separate points never meet
+        view.labelFont.size = 0;   // dates no wider than their markers: those of points apart never meet
     }
     // The texts of the labels that found room, in the order they did.
     std::vector<std::string> PlacedTexts() {
@@ -265,4 +266,46 @@ TEST(PlanetTrail, DatesCutByTheViewsEdgeAreNotPlaced) {
     const std::vector<std::string> texts = t.PlacedTexts();
     ASSERT_FALSE(texts.empty());
     EXPECT_NE(texts[0].find('('), std::string::npos) << texts[0];
+}
+
+// A fast body seen low: its points a pixel or two apart, every one dated. However crowded, no
+// two dates the registry draws cross, marker included.
+TEST(PlanetTrail, CrowdedDatesAreDrawnClearOfOneAnother) {
+    TrailScene t;
+    t.view.settings.trailLabelStep = 1;
+    t.view.labelFont.size = 12;
+    TPlanetPath trail(nullptr, 100);
+    for (int32_t n = 0; n < 60; ++n) {
+        const double longitude = (10.0 + 0.4 * n) * kDegree;
+        trail.AddPoint(TCartesian(std::cos(longitude), std::sin(longitude), 0.4), 2451545.0 + n * 19.0 / 86400.0);
+    }
+    DrawPlanetTrail(trail, t.view, kSkyTrail);
+    TLabelView labelView;
+    labelView.port = &t.port;
+    t.labels.DrawPendingLabels(labelView);
+    // Each label as drawn: its marker, then its text, whose pen stands on the baseline.
+    std::vector<FRect> drawn;
+    FRect marker;
+    for (const label_test::Drawn& d : t.port.drawn) {
+        if (d.what == "triangle") {
+            marker = FRect(std::min({d.a.v, d.b.v, d.c.v}), std::min({d.a.h, d.b.h, d.c.h}),
+                           std::max({d.a.v, d.b.v, d.c.v}), std::max({d.a.h, d.b.h, d.c.h}));
+        } else if (d.what == "text") {
+            const float width = float(d.text.size() * 12 * 2 / 3);
+            FRect text(float(d.penV - 12), float(d.penH), float(d.penV + 3), float(d.penH) + width);
+            drawn.push_back(FRect(std::min(marker.top, text.top), std::min(marker.left, text.left),
+                                  std::max(marker.bottom, text.bottom), std::max(marker.right, text.right)));
+        }
+    }
+    ASSERT_GE(drawn.size(), 3u);
+    for (size_t i = 0; i < drawn.size(); ++i) {
+        for (size_t j = i + 1; j < drawn.size(); ++j) {
+            const FRect& a = drawn[i];
+            const FRect& b = drawn[j];
+            const bool cross = std::max(a.left, b.left) < std::min(a.right, b.right) &&
+                               std::max(a.top, b.top) < std::min(a.bottom, b.bottom);
+            EXPECT_FALSE(cross) << "label " << i << " from " << a.left << " to " << a.right << " meets label " << j
+                                << " from " << b.left << " to " << b.right;
+        }
+    }
 }
