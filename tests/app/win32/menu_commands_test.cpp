@@ -283,8 +283,12 @@ protected:
 TEST_P(EditionMenuBarRun, FindIsOfferedOnlyWhereItShowsTheFindPanel) {
     constexpr CommandT cmd_Find = 4004;
     const ItemState find = Item(cmd_Find);
-    ASSERT_TRUE(find.found);
     const bool hasPanel = strip != nullptr && strip->FindTabByTitle(LStr255("Find")) != nullptr;
+    // An edition without side panels may leave the item out altogether.
+    if (!find.found) {
+        EXPECT_FALSE(hasPanel) << "a find panel with no Find... to show it";
+        return;
+    }
     EXPECT_EQ(find.enabled, hasPanel);
     if (!find.enabled) return;
     Choose(cmd_Find);
