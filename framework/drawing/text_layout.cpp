@@ -13,6 +13,24 @@ int32_t WidthOf(const TextMeasurer& measure, const LString& text) {
     return measure.Width(reinterpret_cast<const char*>(text.TextPtr()), text.Length());
 }
 
+struct TextLine {
+    int32_t count = 0;   // characters the line takes up, its line break included
+    int32_t shown = 0;   // of them, those drawn
+};
+
+// The next line: broken to the width, and ended early by a line break (CR, LF or CR LF), whose
+// characters are passed over rather than drawn as glyphs.
+TextLine NextTextLine(const TextMeasurer& measure, const char* text, int32_t length, int32_t width) {
+    const int32_t limit = std::min(length, kMaxBreakInput);
+    int32_t end = 0;
+    while (end < limit && text[end] != '\r' && text[end] != '\n') ++end;
+    int32_t count = 0;
+    if (end > 0) BreakTextLine(measure, text, end, width, count);
+    if (count < end || end == limit) return {count, count};
+    const bool crlf = text[end] == '\r' && end + 1 < limit && text[end + 1] == '\n';
+    return {end + (crlf ? 2 : 1), end};
+}
+
 }  // namespace
 
 int16_t BreakTextLine(const TextMeasurer& measure, const char* text, int32_t length, int32_t width,
@@ -49,9 +67,9 @@ std::vector<PlacedTextLine> LayoutJustifiedText(const TextMeasurer& measure, con
     int32_t baseline = rect.top + metrics.ascent + metrics.leading;
     int32_t position = 0;
     while (position < length && baseline <= rect.bottom) {
-        int32_t count = 0;
-        BreakTextLine(measure, text + position, std::min(length - position, kMaxBreakInput), width, count);
-        if (count <= 0) break;
+        const TextLine next = NextTextLine(measure, text + position, length - position, width);
+        if (next.count <= 0) break;
+        const int32_t count = next.shown;
         int32_t w = measure.Width(text + position, count);
         PlacedTextLine line;
         line.start = position;
@@ -66,7 +84,7 @@ std::vector<PlacedTextLine> LayoutJustifiedText(const TextMeasurer& measure, con
         line.drawn = count <= kLongestDrawnLine;
         lines.push_back(line);
         baseline += lineHeight;
-        position += count;
+        position += next.count;
     }
     return lines;
 }
@@ -76,8 +94,7 @@ int16_t MeasureTextHeight(const TextMeasurer& measure, const char* text, int32_t
     int32_t lineHeight = metrics.ascent + metrics.descent + metrics.leading;
     int32_t lines = 0;
     for (int32_t position = 0; position < length; ++lines) {
-        int32_t count = 0;
-        BreakTextLine(measure, text + position, std::min(length - position, kMaxBreakInput), width, count);
+        const int32_t count = NextTextLine(measure, text + position, length - position, width).count;
         if (count <= 0) break;
         position += count;
     }

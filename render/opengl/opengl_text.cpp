@@ -1,5 +1,6 @@
 #include "render/opengl/opengl_text.h"
 #include "render/opengl/opengl_drawer.h"
+#include "render/port/font_face.h"
 #include "render/port/tavrin_gdi.h"
 #include "toolbox/win32/bitmap_info.h"
 #include <GL/gl.h>
@@ -43,7 +44,9 @@ bool BuildGlyphLists(const TOpenGLFontTableEntry& key, uint32_t& base) {
         scratch = CreateCompatibleDC(nullptr);
         LOGFONTA logical{};
         logical.lfHeight = -(key.size != 0 ? key.size : 12);
-        std::strncpy(logical.lfFaceName, key.name.c_str(), 31);
+        const FontRequest request = RequestForFamily(key.name);
+        std::strncpy(logical.lfFaceName, request.face.c_str(), 31);
+        logical.lfCharSet = request.charSet;
         made = CreateFontIndirectA(&logical);
         SelectObject(scratch, made);
         dc = scratch;
@@ -145,10 +148,11 @@ bool RenderText(const std::string& font, int32_t size, const std::string& text, 
     }
     LOGFONTA logical{};
     logical.lfHeight = -size;
-    logical.lfCharSet = ANSI_CHARSET;
+    const FontRequest request = RequestForFamily(font);
+    logical.lfCharSet = request.charSet;
     logical.lfOutPrecision = OUT_TT_ONLY_PRECIS;
     logical.lfQuality = ANTIALIASED_QUALITY;
-    std::strncpy(logical.lfFaceName, font.c_str(), 31);
+    std::strncpy(logical.lfFaceName, request.face.c_str(), 31);
     HFONT hfont = CreateFontIndirectA(&logical);
     HGDIOBJ oldBitmap = SelectObject(dc, dib);
     HGDIOBJ oldFont = SelectObject(dc, hfont);

@@ -145,6 +145,29 @@ void TFontFace::ApplySymbolToPort(double scale) const {
 
 void InitDefaultFonts() { Names(); }
 const LStr255& SymbolFamilyName() { return Names().symbol; }
+bool SymbolFamilyInstalled() {
+    static const bool installed = FamilyInstalled(ToStdString(SymbolFamilyName()));
+    return installed;
+}
+
+FontRequest RequestForFamily(const std::string& family) {
+    if (lstrcmpiA(family.c_str(), ToStdString(SymbolFamilyName()).c_str()) != 0) return {family, ANSI_CHARSET};
+    if (SymbolFamilyInstalled()) return {family, SYMBOL_CHARSET};
+    return {ToStdString(DefaultFamilyName()), GREEK_CHARSET};
+}
+
+std::string SymbolFamilyText(const std::string& text) {
+    if (SymbolFamilyInstalled()) return text;
+    // The symbol font's letters a to z (j and v its second phi and pi) in code page 1253.
+    static const unsigned char kGreek[26] = {0xE1, 0xE2, 0xF7, 0xE4, 0xE5, 0xF6, 0xE3, 0xE7, 0xE9,
+                                             0xF6, 0xEA, 0xEB, 0xEC, 0xED, 0xEF, 0xF0, 0xE8, 0xF1,
+                                             0xF3, 0xF4, 0xF5, 0xF0, 0xF9, 0xEE, 0xF8, 0xE6};
+    std::string out = text;
+    for (char& c : out)
+        if (c >= 'a' && c <= 'z') c = char(kGreek[c - 'a']);
+    return out;
+}
+
 const LStr255& DefaultFamilyName() { return Names().deflt; }
 const LStr255& SystemFamilyName() { return Names().system; }
 

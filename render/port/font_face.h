@@ -3,6 +3,7 @@
 // chosen once at start-up among the installed ones.
 #include "foundation/core/lstring.h"
 #include <cstdint>
+#include <string>
 
 class TFontFace {
 public:
@@ -41,6 +42,17 @@ private:
 // Sets the three family names; later calls change nothing. The accessors call it.
 void InitDefaultFonts();
 const LStr255& SymbolFamilyName();
+// The face and character set GDI is asked for when the port holds this family. The symbol family
+// has only its own set (asked for in another, the mapper takes some other face); where it is not
+// installed, the default family in its Greek set stands in for it.
+struct FontRequest {
+    std::string face;
+    uint8_t charSet = 0;
+};
+FontRequest RequestForFamily(const std::string& family);
+// A text to draw in the symbol family as the face standing in for it needs it: the symbol font's
+// Greek letters a to z in the Greek code page when the stand-in is used, else unchanged.
+std::string SymbolFamilyText(const std::string& text);
 // The first installed of a few common faces, else the face GDI substitutes for them.
 const LStr255& DefaultFamilyName();
 const LStr255& SystemFamilyName();   // the default family

@@ -1,6 +1,7 @@
 // Text on the GDI path: the font made from the port's text state, measuring, drawing.
 #include "foundation/core/numeric_convert.h"
 #include "framework/drawing/text_traits.h"
+#include "render/port/font_face.h"
 #include "render/port/tavrin_gdi.h"
 #include <algorithm>
 #include <cstring>
@@ -68,8 +69,9 @@ void TTavrinGDI::RealizeFont() {
     logical.lfWeight = (style & 1) ? FW_BOLD : 0;
     logical.lfItalic = (style & 2) ? TRUE : FALSE;
     logical.lfUnderline = (style & 4) ? TRUE : FALSE;
-    const size_t count = std::min<size_t>(mFontName.Length(), 31);
-    std::memcpy(logical.lfFaceName, mFontName.TextPtr(), count);
+    const FontRequest request = RequestForFamily(ToStdString(mFontName));
+    std::strncpy(logical.lfFaceName, request.face.c_str(), LF_FACESIZE - 1);
+    logical.lfCharSet = request.charSet;
     // The framework's font table owns the font for the rest of the run.
     if (HFONT font = GetLogFontFont(logical)) SelectObject(mDC, font);
     mFontStale = false;

@@ -46,12 +46,22 @@ void TPortLabels::ApplyFont(const TLabelFont& font, double scale) {
     TFontFace face;
     MakeFontFace(font, face);
     face.ApplyToPort(scale);
+    mSymbol = false;
 }
 
 void TPortLabels::ApplySymbolFont(const TLabelFont& font, double scale) {
     TFontFace face;
     MakeFontFace(font, face);
     face.ApplySymbolToPort(scale);
+    mSymbol = true;
+}
+
+LStr255 TPortLabels::Shown(const LString& text) const {
+    if (!mSymbol) return LStr255(text);
+    const std::string shown = SymbolFamilyText(ToStdString(text));
+    LStr255 out;
+    out.AssignRaw(shown.data(), std::min<size_t>(shown.size(), 255));
+    return out;
 }
 
 void TPortLabels::SetTextSize(int16_t size) { TTavrinGDI::Get().SetTextSize(size); }
@@ -63,7 +73,10 @@ void TPortLabels::GetFontMetrics(int16_t& ascent, int16_t& descent) {
     descent = metrics.descent;
 }
 
-int32_t TPortLabels::MeasureText(const LString& text) { return TTavrinGDI::Get().MeasurePString(text.TextPtr() - 1); }
+int32_t TPortLabels::MeasureText(const LString& text) {
+    const LStr255 shown = Shown(text);
+    return TTavrinGDI::Get().MeasurePString(shown.PStringPtr());
+}
 
 bool TPortLabels::UsesOpenGL() const { return TTavrinGDI::Get().IsUsingGL(); }
 
@@ -72,7 +85,8 @@ void TPortLabels::DrawTextRun(int32_t penV, int32_t penH, const LString& text, c
     const TRGBColor rgb = RGBOf(colour);
     gdi.SetDrawColor(&rgb);
     gdi.MovePenTo(SaturateToInt16(penH), SaturateToInt16(penV));
-    gdi.DrawPString(text.TextPtr() - 1);
+    const LStr255 shown = Shown(text);
+    gdi.DrawPString(shown.PStringPtr());
 }
 
 // The font the port holds after ApplyFont or ApplySymbolFont, at the port's text size; the
@@ -84,7 +98,8 @@ void TPortLabels::DrawTextureText(const TLabelFont&, bool, int16_t ascent, int16
     const int32_t size = port != nullptr && port->textSize != 0 ? port->textSize : 12;
     const int32_t style = port != nullptr ? port->textStyle : 0;
     const std::string font = ToStdString(gdi.GetFontName());
-    DrawTextWithTextureFont(font, size, ascent, descent, style, ToStdString(text), width, FPoint{v, h}, colour, 0.0);
+    DrawTextWithTextureFont(font, size, ascent, descent, style, ToStdString(Shown(text)), width, FPoint{v, h}, colour,
+                            0.0);
 }
 
 void TPortLabels::DrawTriangle(FPoint a, FPoint b, FPoint c, const TFloatColour& colour, bool outline, double lineWidth) {

@@ -23,4 +23,10 @@ public:
     void DrawTriangle(FPoint a, FPoint b, FPoint c, const TFloatColour& colour, bool outline, double lineWidth) override;
     void AddBlendRect(const FRect&) override {}
     void OutlineRect(const FRect& rect, const TRGBColor& colour) override;
+
+private:
+    // The text as the font in force draws it (the symbol family's stand-in needs its letters).
+    LStr255 Shown(const LString& text) const;
+
+    bool mSymbol = false;   // the symbol family is in force
 };

@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 #include <cstring>
 #include <string>
+#include <vector>
 
 namespace {
 
@@ -88,6 +89,34 @@ TEST(TextLayout, HeightCountsEveryLine) {
     EXPECT_EQ(MeasureTextHeight(kMeasure, "abc", 3, 40), 11 + 14);
     EXPECT_EQ(MeasureTextHeight(kMeasure, "abc def", 7, 40), 11 + 28);
     EXPECT_EQ(MeasureTextHeight(kMeasure, "abcdef", 6, 1), 11 + 6 * 14);   // one character per line
+}
+
+// A line break in the text ends the line there; its CR, LF or CR LF is passed over, never drawn
+// (a text file's closing CR LF drew as two boxes after the last word).
+TEST(TextLayout, LineBreaksEndLinesAndAreNotDrawn) {
+    struct Case {
+        const char* text;
+        int32_t width;
+        std::vector<std::string> lines;
+    } cases[] = {
+        {"abc.\r\n", 200, {"abc."}},
+        {"abc\r\ndef", 200, {"abc", "def"}},
+        {"abc\ndef\rgh", 200, {"abc", "def", "gh"}},
+        {"abc\r\n\r\ndef", 200, {"abc", "", "def"}},
+        {"\r\nabc", 200, {"", "abc"}},
+        {"ab cd ef\r\ngh", 60, {"ab cd ", "ef", "gh"}},   // wraps before the break, then breaks
+        {"abcdef\r\n", 30, {"abc", "def"}},
+    };
+    for (const Case& c : cases) {
+        const int32_t length = int32_t(std::strlen(c.text));
+        const QDRect box{0, 0, 500, int16_t(c.width)};
+        std::vector<std::string> drawn;
+        for (const PlacedTextLine& line : LayoutJustifiedText(kMeasure, c.text, length, box, teFlushLeft))
+            drawn.emplace_back(c.text + line.start, size_t(line.count));
+        EXPECT_EQ(drawn, c.lines) << c.text;
+        EXPECT_EQ(MeasureTextHeight(kMeasure, c.text, length, int16_t(c.width)), 11 + 14 * int(c.lines.size()))
+            << c.text;
+    }
 }
 
 TEST(TextLayout, FitStringToWidthCases) {

@@ -3,6 +3,9 @@
 #include "foundation/core/lstring.h"
 #include "render/port/font_face.h"
 #include "surface_fixture.h"
+#include <cstring>
+#include <string>
+#include <windows.h>
 
 namespace render_test {
 namespace {
@@ -75,6 +78,28 @@ TEST_F(PortTextTest, DrawingAdvancesThePenByTheMeasuredWidth) {
     // A second string follows the first.
     gdi.DrawPString(text.PStringPtr());
     EXPECT_GT(InkBounds(200, 40).right, 10 + width + 2);
+}
+
+// Bayer letters are drawn in the symbol family: the port must get a face that has the Greek
+// letter, the symbol font itself or, where it is not installed, a stand-in in its Greek set
+// (asked for in the default set, the mapper gave a Latin face that drew "h" for eta).
+TEST_F(PortTextTest, TheSymbolFamilyDrawsGreekLetters) {
+    Begin(40, 40);
+    TTavrinGDI& gdi = TTavrinGDI::Get();
+    gdi.SetFontName(SymbolFamilyName());
+    gdi.SetTextSize(14);
+    gdi.RealizeFont();
+    HDC dc = gdi.CurrentDC();
+    const std::string eta = SymbolFamilyText("h");
+    WCHAR wide[2] = {};
+    ASSERT_EQ(MultiByteToWideChar(GetTextCharset(dc) == GREEK_CHARSET ? 1253 : CP_ACP, 0, eta.data(), 1, wide, 2), 1);
+    if (GetTextCharset(dc) != SYMBOL_CHARSET) EXPECT_EQ(wide[0], 0x03B7) << "the eta drawn is not an eta";
+    WORD glyph = 0;
+    ASSERT_EQ(GetGlyphIndicesA(dc, eta.data(), 1, &glyph, GGI_MARK_NONEXISTING_GLYPHS), 1u);
+    EXPECT_NE(glyph, 0xFFFF) << "the face has no glyph for the letter";
+    // Text in other families is left as it is.
+    EXPECT_EQ(RequestForFamily("Verdana").charSet, ANSI_CHARSET);
+    EXPECT_EQ(RequestForFamily("Verdana").face, "Verdana");
 }
 
 TEST_F(PortTextTest, BoldStyleDrawsHeavierText) {
