@@ -22,7 +22,7 @@ enum : int32_t {
     kPlanetToggleOrbit = 1007,
     kPlanetToggleLocalTrail = 1008,
     kPlanetToggleSkyTrail = 1009,
-    kPlanetSunConstellations = 1015,
+    kPlanetSunEcliptic = 1015,
     kPlanetGraphWithMoons = 1030,
     kPlanetNewOrbiter = 1035,
     kPlanetNewAsteroid = 1036,

@@ -22,7 +22,7 @@ constexpr int16_t kNewBodyNameItem = 3;
 constexpr int16_t kDeleteQuestion = 16, kDeleteExplanation = 17;
 constexpr int16_t kLatitudeWord = 7, kLongitudeWord = 8;
 constexpr int16_t kSurfaceEntryText = 63;
-constexpr int32_t kSunConstellationCommand = 5040;
+constexpr int32_t kSunEclipticCommand = 5040;
 constexpr int16_t kToggleSound = 9033, kTrailSound = 9025, kConfirmSound = 9090, kDeclineSound = 9052;
 constexpr int16_t kNoElementsLayout = 0x7FFF;
 
@@ -80,9 +80,9 @@ void TPlanetSelection::AddContextMenuItems(TScene* scene, TSituation* situation,
         bool enabled = false, usesMark = false;
         uint16_t mark = 0;
         unsigned char text[256] = {0};
-        situation->QueryCommandStatus(kSunConstellationCommand, enabled, usesMark, mark, text);
+        situation->QueryCommandStatus(kSunEclipticCommand, enabled, usesMark, mark, text);
         const bool on = mark == uint16_t(kContextCheckMark);
-        items.push_back(Entry(MenuText(on ? 22 : 21), kPlanetSunConstellations, 20000, Check(on)));
+        items.push_back(Entry(MenuText(on ? 22 : 21), kPlanetSunEcliptic, 20000, Check(on)));
     }
     if (body != nullptr && (edition == nullptr || edition->OffersOrbitItem()))
         items.push_back(Entry(MenuText(7), kPlanetToggleOrbit, 20000, Check(body->orbitShown)));
@@ -155,8 +155,8 @@ bool TPlanetSelection::DoSelectionCommand(int32_t command, TScene* scene, TSitua
         case kContextMoveObserver:
             if (body != nullptr) MoveObserverOn(scene, situation);
             return true;
-        case kPlanetSunConstellations:
-            if (situation != nullptr) situation->HandleCommand(kSunConstellationCommand, nullptr);
+        case kPlanetSunEcliptic:
+            if (situation != nullptr) situation->HandleCommand(kSunEclipticCommand, nullptr);
             return true;
         case kPlanetGraphWithMoons:
             if (body != nullptr) GraphBodyAndMoons(scene, *body);

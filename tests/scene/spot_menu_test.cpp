@@ -1,5 +1,6 @@
 // A bare spot of sky offers its go-to entry and the situation's view switches, never the
-// entries of objects that can be selected, and the edition adds the hide-horizon choice.
+// entries of objects that can be selected, and a finder indicator there; the edition adds the
+// hide-horizon choice.
 #include <gtest/gtest.h>
 
 #include <vector>
@@ -31,8 +32,8 @@ TEST(SpotMenu, ItsOwnEntriesInTheirOrder) {
     TSpotSelection spot(TCartesian(0.0, 0.0, 1.0));
     std::vector<TContextualMenuItem> items;
     spot.AddContextMenuItems(nullptr, &situation, QDPoint{}, items, false);
-    EXPECT_EQ(Commands(items), (std::vector<int32_t>{1003, 5040, 5204, 5201, 5015, 5016, 5017}));
-    const int32_t orders[] = {3000, 6000, 6100, 6200, 7000, 7100, 7200};
+    EXPECT_EQ(Commands(items), (std::vector<int32_t>{1003, 5040, 5204, 5201, 5015, 5016, 5017, 1040}));
+    const int32_t orders[] = {3000, 6000, 6100, 6200, 7000, 7100, 7200, 11200};
     for (size_t i = 0; i < items.size(); ++i) {
         EXPECT_EQ(items[i].order, orders[i]) << items[i].command;
         EXPECT_TRUE(items[i].enabled);

@@ -103,13 +103,8 @@ TOUR_STEP("33", "commands_object_menu_offers_the_constellation_at_the_click") {
     HWND sky = tour.SkyWindow();
     tour.Activate(sky);
     HWND pane = tour.SkyPane();
-    RECT client{};
-    GetClientRect(pane, &client);
-    const int width = client.right, height = client.bottom;
-    const POINT tries[] = {{width / 2, height / 4},     {width / 3, height / 5},     {2 * width / 3, height / 5},
-                           {width / 2 + 17, height / 3}, {width / 4, height / 3 + 9}, {3 * width / 4, height / 4 + 5}};
     std::string seen;
-    for (const POINT& at : tries) {
+    for (const POINT& at : shown_popup::SkyClickPoints(pane)) {
         const std::vector<std::string> items = ObjectMenuAt(tour, pane, at);
         TOUR_CHECK(!items.empty(), "no object menu opened for a right click on the sky");
         std::string list;

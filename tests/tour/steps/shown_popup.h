@@ -22,6 +22,16 @@ inline std::vector<std::string> ObjectMenuAt(tour::Driver& tour, HWND window, PO
     return items;
 }
 
+// Points of the sky pane to right-click for the empty sky's menu, tried in turn while a click
+// hits a star (client coordinates, spread over the upper sky).
+inline std::vector<POINT> SkyClickPoints(HWND pane) {
+    RECT client{};
+    GetClientRect(pane, &client);
+    const int width = client.right, height = client.bottom;
+    return {{width / 2, height / 4},     {width / 3, height / 5},     {2 * width / 3, height / 5},
+            {width / 2 + 17, height / 3}, {width / 4, height / 3 + 9}, {3 * width / 4, height / 4 + 5}};
+}
+
 // An item's text without the spaces that indent it under a heading.
 inline std::string Unindented(const std::string& item) {
     const size_t text = item.find_first_not_of(' ');
