@@ -33,5 +33,7 @@ inline constexpr int16_t kRefusedNumberItem = 8, kRefusalWentBackItem = 10, kRef
 inline constexpr int16_t kNamedPoleAngleItem = 38, kPoleAngleItem = 39;
 // An angle field named by its label ("^0"): any angle within a turn, or one above 0°.
 inline constexpr int16_t kNamedAngleItem = 40, kNamedAngleAboveZeroItem = 41;
+// A new unit of a unit editor without a name, and a time unit of no length or one going backwards.
+inline constexpr int16_t kUnitNameMissingItem = 42, kRefusedTimeUnitLengthItem = 43;
 // The item of the scene's undo texts ("Undo Location") for a change of the place's own settings.
 inline constexpr int16_t kLocationUndoItem = 68;

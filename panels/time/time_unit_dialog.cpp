@@ -9,11 +9,12 @@
 #include "foundation/time/time_step_list.h"
 #include "framework/app/application.h"
 #include "framework/framework_messages.h"
+#include "framework/windows/alert.h"
 #include "framework/windows/dialog_handler.h"
 #include "framework/windows/window.h"
+#include "panels/panel_string_lists.h"
 #include "panels/widgets/unit_list.h"
 #include "panels/widgets/validated_fields.h"
-#include "toolbox/win32/system_events.h"
 #include "framework/controls/edit_text.h"
 
 namespace {
@@ -52,9 +53,13 @@ void TTimeUnitDialog::AddNewUnit() {
             case kUnitNamePaneID:
                 if (name != nullptr) name->GetCaption(unit->GetName());
                 break;
-            case kUnitSizePaneID:
-                if (size != nullptr) unit->SetUnitLength(size->GetValue() / kHoursPerDay);
+            case kUnitSizePaneID: {
+                // Read as typed: a lone "-" on the way to "-5" put 24 back, and the 5 typed
+                // next replaced it, so that -5 became 5 hours. OK reads the whole text.
+                double hours = 0.0;
+                if (size != nullptr && size->ReadTypedValue(hours)) unit->SetUnitLength(hours / kHoursPerDay);
                 break;
+            }
             case msg_OK: {
                 // A click on OK checks the size as Return does: a refused one keeps the dialog.
                 if (RefuseFieldsBeforeOK(*dialog)) break;
@@ -62,11 +67,12 @@ void TTimeUnitDialog::AddNewUnit() {
                 if (name != nullptr) name->GetCaption(unit->GetName());
                 const double hours = size != nullptr ? size->GetValue() : unit->GetUnitLength() * kHoursPerDay;
                 // A unit of no length, or of a length going backwards or without end, would
-                // make the clock stand or run wild: refused, the dialog stays.
+                // make the clock stand or run wild: refused and told, the dialog stays.
                 if (!IsUsableHours(hours)) {
-                    SystemBeep();
+                    ShowListNoteAlert(kFieldRefusalsListID, kRefusedTimeUnitLengthItem, kRefusalKeptItem);
                     break;
                 }
+                if (RefuseUnnamedUnit(*unit)) break;
                 unit->SetUnitLength(hours / kHoursPerDay);
                 if (!AdoptNewUnit(unit)) break;
                 done = true;

@@ -13,7 +13,7 @@ public:
     explicit TTimeUnitDialog(LStream* stream) : TUnitDialog(stream) {}
 
     // Asks for a name and a length in hours and offers the unit to the list; a length that
-    // is not a positive finite number is refused with a beep, and the dialog stays open.
+    // is not a positive finite number, or no name, is refused and told, and the dialog stays.
     void AddNewUnit() override;
     void FormatUnitValue(double days, LString& text) override;
 };

@@ -79,6 +79,7 @@ void TFOVUnitDialog::AddNewUnit() {
                     ShowListNoteAlert(kFieldRefusalsListID, kRefusedFieldOfViewItem, kRefusalKeptItem);
                     break;
                 }
+                if (RefuseUnnamedUnit(*unit)) break;
                 unit->SetUnitLength(*angle);
                 AdoptNewUnit(unit);
                 done = true;

@@ -1,6 +1,9 @@
 #include "panels/widgets/unit_dialog.h"
 
+#include "foundation/values/unit.h"
 #include "framework/controls/control.h"
+#include "framework/windows/alert.h"
+#include "panels/panel_string_lists.h"
 #include "panels/widgets/unit_list.h"
 
 namespace {
@@ -23,6 +26,14 @@ void MoveToRememberedPlace(LWindow& window, QDPoint place) {
 QDPoint ContentTopLeft(const LWindow& window) {
     const QDRect content = window.GetContentRectGlobal();
     return QDPoint{content.top, content.left};
+}
+
+bool RefuseUnnamedUnit(const TUnit& unit) {
+    const LStr255& name = unit.GetName();
+    for (int i = 0; i < name.Length(); ++i)
+        if (name.TextPtr()[i] != ' ') return false;
+    ShowListNoteAlert(kFieldRefusalsListID, kUnitNameMissingItem, kRefusalKeptItem);
+    return true;
 }
 
 void TUnitDialog::OnCreationComplete() {

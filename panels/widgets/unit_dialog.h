@@ -50,6 +50,9 @@ private:
     TUnitList* mUnitList = nullptr;
 };
 
+// A new unit with no name, or blanks for one, would be a blank item of its menu: the user is
+// told and the answer is true, so that the new-unit dialog stays.
+bool RefuseUnnamedUnit(const TUnit& unit);
 // Moves a dialog's window to a remembered top left (none yet: left where it is).
 void MoveToRememberedPlace(LWindow& window, QDPoint place);
 // The content's top left in screen coordinates.

@@ -542,6 +542,15 @@ double TFloatField::GetValue() {
     return value;
 }
 
+bool TFloatField::ReadTypedValue(double& value) {
+    if (!mBeingLeft) {
+        const double typed = ReadRealText(GetTextString());
+        if (!std::isfinite(typed) || !InRange(typed)) return false;
+    }
+    value = GetValue();
+    return true;
+}
+
 void TFloatField::RememberValue() {
     if (!ShowsLastValid()) mLastValid = GetValue();
 }

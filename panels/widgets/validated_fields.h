@@ -142,6 +142,9 @@ public:
     double GetMaximum() const { return mMaximum; }
     // The field is being left: what it broadcasts now is the user's last word.
     bool IsBeingLeft() const { return mBeingLeft; }
+    // The value for a listener that follows the typing: false while the text is on its way to
+    // a number ("-" before "-5") or past the range, which only leaving the field refuses.
+    bool ReadTypedValue(double& value);
     void OnResignTarget() override;
 
 private:

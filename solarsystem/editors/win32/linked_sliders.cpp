@@ -143,15 +143,8 @@ bool ReadLinkedValue(LView& view, uint32_t id, const TMessage& message, double& 
 
 bool ReadFloatField(LView& view, uint32_t id, double& value) {
     auto* field = dynamic_cast<TFloatField*>(view.FindPaneWithId(PaneIDT(id)));
-    if (field == nullptr) return false;
-    if (!field->IsBeingLeft()) {
-        // "-" on the way to "-5", or "400" past a turn, is not the user's number yet: the
-        // field refuses what it is left with.
-        const double typed = ReadRealText(field->GetTextString());
-        if (!std::isfinite(typed) || !field->InRange(typed)) return false;
-    }
-    value = field->GetValue();
-    return true;
+    // "-" on the way to "-5", or "400" past a turn, is not the user's number yet.
+    return field != nullptr && field->ReadTypedValue(value);
 }
 
 void WriteFloatField(LView& view, uint32_t id, double value) {

@@ -290,28 +290,78 @@ TEST_F(UnitEditorsRun, ANewUnitTypedInHoursJoinsTheListAsDays) {
     EXPECT_LT((*(watch - 1))->GetUnitLength(), 1.5);
 }
 
-TEST_F(UnitEditorsRun, ALengthOfNoneOrBelowNoneIsRefusedWithABeepAndTheDialogStays) {
+// A unit of no length or going backwards, or one without a name (a blank item of the time
+// step's popup), is refused and told; the dialog stays with what was typed.
+TEST_F(UnitEditorsRun, ANewTimeUnitOfNoLengthOrWithoutANameIsToldAndTheDialogStays) {
     const std::vector<std::string> names = StepNames();
+    const struct {
+        const char* name;
+        const char* hours;
+        int16_t told;
+    } cases[] = {{"Watch", "0", 43}, {"Watch", "-5", 43}, {"", "36", 42}, {"   ", "36", 42}};
+    for (const auto& c : cases) {
+        std::string hoursAfter;
+        Script({
+            {kTimeUnitEditorLayout, [](LWindow& w) { Click(w, kAddUnitButtonID); }},
+            {kNewTimeUnitLayout,
+             [&](LWindow& w) {
+                 SetText(w, kUnitNamePaneID, c.name);
+                 SetText(w, kUnitSizePaneID, c.hours);
+                 Click(w, 900);
+             }},
+            {kNewTimeUnitLayout,   // still open, the text as typed
+             [&](LWindow& w) {
+                 hoursAfter = Caption(w, kUnitSizePaneID);
+                 Click(w, 901);
+             }},
+            {kTimeUnitEditorLayout, [](LWindow& w) { Click(w, 900); }},
+        });
+        gSeams.alerts.clear();
+        gSeams.explanations.clear();
+        OpenTimeUnitEditor();
+        EXPECT_EQ(gSeams.alerts, std::vector<std::string>{Text(LStr255(10186, c.told))}) << c.hours;
+        EXPECT_EQ(gSeams.explanations, std::vector<std::string>{Text(LStr255(10186, 21))}) << c.hours;
+        EXPECT_EQ(std::stod(hoursAfter), std::stod(c.hours));   // written to the field's decimals
+        EXPECT_EQ(StepNames(), names) << "'" << c.name << "' " << c.hours;
+    }
+}
+
+// The hours follow the typing without settling it: a lone "-" on the way to "-5" stayed
+// no "-" (24 came back with a beep, and the 5 typed next made a unit of 5 hours).
+TEST_F(UnitEditorsRun, TheHoursOnTheWayToANumberStayAsTyped) {
+    std::string shown;
     Script({
         {kTimeUnitEditorLayout, [](LWindow& w) { Click(w, kAddUnitButtonID); }},
+        {kNewTimeUnitLayout, [](LWindow& w) { SetText(w, kUnitSizePaneID, "-"); }},
         {kNewTimeUnitLayout,
-         [](LWindow& w) {
-             SetText(w, kUnitSizePaneID, "0");
-             Click(w, 900);
+         [&](LWindow& w) {
+             shown = Caption(w, kUnitSizePaneID);
+             Click(w, 901);
          }},
-        {kNewTimeUnitLayout,
-         [](LWindow& w) {
-             SetText(w, kUnitSizePaneID, "-2");
-             Click(w, 900);
-         }},
-        {kNewTimeUnitLayout, [](LWindow& w) { Click(w, 901); }},
-        {kTimeUnitEditorLayout, [](LWindow& w) { Click(w, 900); }},
+        {kTimeUnitEditorLayout, [](LWindow& w) { Click(w, 901); }},
     });
     OpenTimeUnitEditor();
-    // Each refused press beeps; a press answered in the same pass as the field's own
-    // leaving message may not be counted, so at least one.
-    EXPECT_GE(gBeeps, 1);
-    EXPECT_EQ(StepNames(), names);
+    EXPECT_EQ(shown, "-");
+    EXPECT_EQ(gBeeps, 0);
+}
+
+// The presets' editor refuses a nameless preset the same way.
+TEST_F(UnitEditorsRun, ANewPresetWithoutANameIsToldAndTheDialogStays) {
+    Script({
+        {kFieldPresetEditorLayout, [](LWindow& w) { Click(w, kAddUnitButtonID); }},
+        {kNewFieldPresetLayout,
+         [](LWindow& w) {
+             SetText(w, kUnitNamePaneID, "");
+             SetText(w, kUnitSizePaneID, "2");
+             Click(w, 900);
+         }},
+        {kNewFieldPresetLayout, [](LWindow& w) { Click(w, 901); }},
+        {kFieldPresetEditorLayout, [](LWindow& w) { Click(w, 900); }},
+    });
+    gSeams.alerts.clear();
+    OpenPresetEditor();
+    EXPECT_EQ(gSeams.alerts, std::vector<std::string>{Text(LStr255(10186, 42))});
+    EXPECT_EQ(TFieldPresets::Get().GetPresets().size(), savedPresets.size());
 }
 
 // OK clicked with a size that is no number whole is refused with a message and the dialog

@@ -33,13 +33,19 @@ inline void Choose(tour::Driver& tour, HWND sky, const std::string& wanted) {
         tour::Fail("no item \"" + wanted + "\" in the field menu; it holds" + listed);
 }
 
-// Zentor started afresh, with its field-of-view presets' editor open.
-inline HWND OpenPresetEditor(tour::Driver& tour) {
+// Zentor started afresh, its sky window in front with the pointer out of the way.
+inline HWND StartZentor(tour::Driver& tour) {
     tour.RestartWithSwitch("/edition:zentor", "Caelix Zentor - ");
     HWND sky = tour.SkyWindow();
     tour.Activate(sky);
     tour.ParkPointer();
     tour.Settle();
+    return sky;
+}
+
+// Zentor started afresh, with its field-of-view presets' editor open.
+inline HWND OpenPresetEditor(tour::Driver& tour) {
+    HWND sky = StartZentor(tour);
     Choose(tour, sky, "Edit Presets");
     HWND editor = tour.WaitForWindow("Field of View Presets");
     tour.Settle();

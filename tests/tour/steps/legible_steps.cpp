@@ -250,25 +250,6 @@ TOUR_STEP("69", "legible_preferences_pages_whole_without_a_menu_bar") {
     tour.CloseWindow(preferences);
 }
 
-namespace {
-
-// The columns of the time bar's stretch [from, to) dark over 12 rows or more, joined into runs
-// several pixels wide: the bar's black popup arrows (a border line is one or two wide).
-std::vector<RECT> BarArrows(const tour::Picture& bar, int from, int to) {
-    std::vector<RECT> runs;
-    for (int x = from; x < to; ++x) {
-        int dark = 0;
-        for (int y = 0; y < 30; ++y) dark += Dark(bar.At(x, y), 0x40) ? 1 : 0;
-        if (dark < 12) continue;
-        if (!runs.empty() && runs.back().right == x) ++runs.back().right;
-        else runs.push_back(RECT{x, 0, x + 1, 30});
-    }
-    runs.erase(std::remove_if(runs.begin(), runs.end(), [](const RECT& r) { return r.right - r.left < 5; }),
-               runs.end());
-    return runs;
-}
-
-}  // namespace
 
 // A time step of one hour reads "1 hour": its unit's word is narrower than at two hours.
 TOUR_STEP("69b", "legible_time_step_of_one_unit_in_the_singular") {
@@ -276,7 +257,7 @@ TOUR_STEP("69b", "legible_time_step_of_one_unit_in_the_singular") {
     tour.ParkPointer();
     tour.Settle();
     // The time-step field (x 504-694 of the bar) ends in its unit popup's arrow.
-    const std::vector<RECT> arrows = BarArrows(tour.Grab(sky), 600, 700);
+    const std::vector<RECT> arrows = time_bar::BarArrows(tour.Grab(sky), 600, 700);
     TOUR_CHECK(!arrows.empty(), "no arrow at the time step's right end in the time bar");
     const RECT arrow = arrows.back();
     tour.Click(sky, POINT{(arrow.left + arrow.right) / 2, 15});

@@ -5,28 +5,35 @@
 #include "tour/steps/shown_popup.h"
 #include "tour/tour_driver.h"
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
 namespace time_bar {
 
-// The arrow's box (client coordinates of the sky window); its width is 0 when none shows.
-// Its columns are the only ones in the field's stretch of the bar (x 400-520) that are dark
-// for 12 rows or more over a width of several pixels (a border line is one or two).
-inline RECT DateArrow(tour::Driver& tour, HWND sky) {
-    const tour::Picture bar = tour.Grab(sky);
+// The columns of the time bar's stretch [from, to) dark over 12 of the 30 rows from `top` or
+// more, joined into runs several pixels wide: the bar's black popup arrows (a border line is
+// one or two wide).
+inline std::vector<RECT> BarArrows(const tour::Picture& bar, int from, int to, int top = 0) {
     auto dark = [](COLORREF c) { return GetRValue(c) <= 0x40 && GetGValue(c) <= 0x40 && GetBValue(c) <= 0x40; };
     std::vector<RECT> runs;
-    for (int x = 400; x < 520 && x < bar.width; ++x) {
+    for (int x = from; x < to && x < bar.width; ++x) {
         int rows = 0;
-        for (int y = 0; y < 30 && y < bar.height; ++y) rows += dark(bar.At(x, y)) ? 1 : 0;
+        for (int y = top; y < top + 30 && y < bar.height; ++y) rows += dark(bar.At(x, y)) ? 1 : 0;
         if (rows < 12) continue;
         if (!runs.empty() && runs.back().right == x) ++runs.back().right;
-        else runs.push_back(RECT{x, 0, x + 1, 30});
+        else runs.push_back(RECT{x, top, x + 1, top + 30});
     }
-    for (const RECT& run : runs)
-        if (run.right - run.left >= 5) return run;
-    return RECT{0, 0, 0, 0};
+    runs.erase(std::remove_if(runs.begin(), runs.end(), [](const RECT& r) { return r.right - r.left < 5; }),
+               runs.end());
+    return runs;
+}
+
+// The arrow's box (client coordinates of the sky window); its width is 0 when none shows.
+// It is the only arrow in the field's stretch of the bar (x 400-520).
+inline RECT DateArrow(tour::Driver& tour, HWND sky) {
+    const std::vector<RECT> arrows = BarArrows(tour.Grab(sky), 400, 520);
+    return arrows.empty() ? RECT{0, 0, 0, 0} : arrows.front();
 }
 
 // The time bar's date and time texts, left of the date field's arrow.

@@ -1,7 +1,8 @@
 // The editors of the field-of-view presets as a person meets them in Zentor: the preset list
 // scrolls to its widest presets with its bar, the wheel and the arrow keys (it showed 8 of
 // 13 rows with no bar, and Down stopped at the last row shown), and a new preset's size past
-// its range is refused with a message (its screenshot shows the range told).
+// its range is refused with a message (its screenshot shows the range told); a new time
+// unit without a name, or of a length not above 0, is refused and told as well.
 #include <windows.h>
 
 #include <cstdlib>
@@ -10,6 +11,7 @@
 
 #include "tour/steps/field_menu.h"
 #include "tour/steps/list_scrolling.h"
+#include "tour/steps/time_bar.h"
 #include "tour/steps/typed_fields.h"
 #include "tour/tour_driver.h"
 
@@ -25,7 +27,8 @@ void TypeWhole(tour::Driver& tour, HWND field, const std::string& text) {
     tour.Click(field, POINT{r.right / 2, r.bottom / 2});
     tour.Settle();
     tour.Key('A', tour::kControl);
-    tour.Type(text);
+    if (text.empty()) tour.Key(VK_DELETE);
+    else tour.Type(text);
     tour.Settle();
 }
 
@@ -143,5 +146,62 @@ TOUR_STEP("DL4", "unit_editors_comet_perihelion_day_reads_whole") {
     TOUR_CHECK(text.rfind("24", 0) == 0, "the perihelion day reads \"" + text + "\", not a whole Julian day");
     TOUR_CHECK(extent.cx + 4 <= client.right, "the perihelion day \"" + text + "\" is " + std::to_string(extent.cx) +
                                                  " pixels wide in a field of " + std::to_string(client.right));
+    tour.Restart();
+}
+
+namespace {
+
+// Zentor started afresh, with the time step's popup's "Edit Units..." chosen: the editor.
+HWND OpenTimeUnitEditor(tour::Driver& tour) {
+    HWND sky = field_menu::StartZentor(tour);
+    // The time step (x 504-694 of the bar) ends in its popup's arrow.
+    const POINT shift = typed_fields::RowShift(tour, sky);
+    const std::vector<RECT> arrows = time_bar::BarArrows(tour.Grab(sky), 600 + shift.x, 700 + shift.x, shift.y);
+    TOUR_CHECK(!arrows.empty(), "no arrow at the time step's right end in the time bar");
+    tour.Click(sky, POINT{(arrows.back().left + arrows.back().right) / 2, 15 + shift.y});
+    std::string listed;
+    TOUR_CHECK(shown_popup::Choose(tour, sky, [](const std::string& item) {
+                   return shown_popup::Unindented(item).rfind("Edit Units", 0) == 0;
+               }, listed),
+               "no \"Edit Units...\" in the time step's popup:" + listed);
+    HWND editor = tour.WaitForWindow("Time Units");
+    tour.Settle();
+    return editor;
+}
+
+}  // namespace
+
+// A unit with no name would be a blank item of the time step's popup (choosing it showed a
+// bare "1"), and one of -5 or 0 hours would run the clock backwards or not at all.
+TOUR_STEP("UE1", "unit_editors_new_time_unit_without_name_or_length_is_refused") {
+    using namespace typed_fields;
+    HWND editor = OpenTimeUnitEditor(tour);
+    tour.PressButton(editor, "Add...");
+    HWND add = tour.WaitForWindow("New Time Unit");
+    tour.Settle();
+    const std::vector<HWND> fields = EditFields(tour, add);
+    TOUR_CHECK(fields.size() == 2, "the new time unit's dialog has " + std::to_string(fields.size()) + " edit fields");
+    const struct {
+        const char* name;
+        const char* hours;
+    } cases[] = {{"Watch", "-5"}, {"", "36"}, {"Watch", "0"}};
+    for (const auto& c : cases) {
+        const std::string which = std::string("the name \"") + c.name + "\" and " + c.hours + " hours";
+        TypeWhole(tour, fields[0], c.name);
+        TypeWhole(tour, fields[1], c.hours);
+        TOUR_CHECK(tour.Text(fields[1]) == c.hours, "the hours read \"" + tour.Text(fields[1]) + "\" after typing " + c.hours);
+        tour.PressButton(add, "OK");
+        HWND alert = WaitForAlert(tour, 8000);
+        tour.Screenshot(std::string("refused-") + c.hours);
+        TOUR_CHECK(alert != nullptr, which + " were taken without a word");
+        Dismiss(tour, alert);
+        TOUR_CHECK(IsWindow(add) && IsWindowVisible(add), "the dialog closed after refusing " + which);
+        // Kept as typed, or written to the field's decimals ("-5.000000").
+        TOUR_CHECK(std::atof(tour.Text(fields[1]).c_str()) == std::atof(c.hours),
+                   "the refused hours were not kept: they read \"" + tour.Text(fields[1]) + "\"");
+    }
+    tour.PressButton(add, "Cancel");
+    tour.Settle();
+    tour.PressButton(editor, "Cancel");
     tour.Restart();
 }
