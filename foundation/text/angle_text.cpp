@@ -60,6 +60,17 @@ void CarryRoundedMinutes(int64_t& whole, double& minutes, bool trim, int16_t max
     minutes = 0.0;
 }
 
+// Whether whole units and minutes are written as nothing but zeros: a tiny negative angle
+// then takes no minus sign ("-0° 0.000'" for an altitude a hair below the horizon).
+bool WrittenAsZero(int64_t whole, double minutes, bool trim, int16_t maxDecimals) {
+    if (whole != 0) return false;
+    const int16_t decimals = MinuteDecimals(minutes, trim, maxDecimals);
+    if (decimals < 0) return true;
+    LStr255 text;
+    text.AssignDouble(minutes, 'f', decimals);
+    return text.ToDouble() == 0.0;
+}
+
 void AppendMinutes(LString& out, double minutes, bool trim, int16_t maxDecimals, int16_t unitItem) {
     const int16_t decimals = MinuteDecimals(minutes, trim, maxDecimals);
     if (decimals < 0) return;
@@ -100,6 +111,7 @@ void FormatTurnDecimalHours(double angle, LString& out) { FormatDecimalHours(Wra
 
 void FormatDecimalDegrees(double angle, LString& out, int16_t precision) {
     out.AssignDouble(angle * kDegreesPerRadian, 'f', precision);
+    if (out.ToDouble() == 0.0) out.AssignDouble(0.0, 'f', precision);   // no "-0.0000"
     AppendDegreeUnit(out);
 }
 
@@ -183,7 +195,7 @@ void FormatDegreesDecimalMinutes(double angle, LString& out, bool trim, int16_t 
     double minutes = (magnitude - degrees) * 60.0;
     CarryRoundedMinutes(degrees, minutes, trim, maxDecimals);
     out.AssignRaw(nullptr, 0);
-    if (g < 0.0) out.AppendChar('-');
+    if (g < 0.0 && !WrittenAsZero(degrees, minutes, trim, maxDecimals)) out.AppendChar('-');
     AppendWhole(out, degrees);
     AppendDegreeUnit(out);
     out.AppendChar(' ');

@@ -76,6 +76,7 @@ TEST(AngleText, DecimalMinuteStyles) {
 TEST(AngleText, DecimalStylesAndHemispheres) {
     EXPECT_EQ(Shown([](LString& o) { FormatDecimalDegrees(Rad(12.3456), o, 4); }), "12.3456\xB0");
     EXPECT_EQ(Shown([](LString& o) { FormatDecimalDegrees(Rad(-400), o, 1); }), "-400.0\xB0");
+    EXPECT_EQ(Shown([](LString& o) { FormatDecimalDegrees(Rad(-1e-7), o, 4); }), "0.0000\xB0");
     EXPECT_EQ(Shown([](LString& o) { FormatDecimalHours(Rad(37.5), o); }), "2.5000h");
     EXPECT_EQ(Shown([](LString& o) { FormatDecimalHours(Rad(-37.5), o); }), "-2.5000h");
 
@@ -185,7 +186,8 @@ TEST_F(AngleStyles, CoordinateKindsWithFixedNames) {
     EXPECT_EQ(Shown([](LString& o) { FormatCoordinateByKind(-1, 1.0, o, false); }), "old");
 }
 
-// Decimal minutes that round to 60 go into the degrees or hours; no negative minutes.
+// Decimal minutes that round to 60 go into the degrees or hours; no negative minutes, and no
+// sign before a text of zeros.
 TEST(AngleText, MinutesThatRoundToSixtyCarry) {
     const struct {
         double degrees;
@@ -199,6 +201,9 @@ TEST(AngleText, MinutesThatRoundToSixtyCarry) {
         {12 - 1e-5, false, "11\xB0 59.999'"},     // 59.9994' does not
         {-12 + 1e-5, false, "-11\xB0 59.999'"},
         {-1 + 1e-9, true, "-1\xB0 "},
+        {-1e-9, false, "0\xB0 0.000'"},   // a hair below zero is written without a sign
+        {-1e-9, true, "0\xB0 "},
+        {-0.0001, false, "-0\xB0 0.006'"},
     };
     for (const auto& c : cases) {
         LStr255 text;
