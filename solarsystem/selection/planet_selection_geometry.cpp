@@ -2,12 +2,14 @@
 // large. A situation without the body answers as for an unknown object.
 #include <algorithm>
 #include <climits>
+#include <optional>
 
 #include "ephemeris/bodies/static_planet.h"
 #include "ephemeris/dynamic/dynamic_planet.h"
 #include "foundation/time/flowing_time.h"
 #include "foundation/time/localizer.h"
 #include "location/location.h"
+#include "location/planet_location.h"
 #include "scene/situation/situation.h"
 #include "solarsystem/selection/planet_selection.h"
 
@@ -20,6 +22,19 @@ constexpr double kLargestFramingScale = kLargestScale - 5.0;
 // Position stamps no body holds when a selection asks, one for each of its two passes: both
 // compute afresh, and the situation's stamp is left to the frame.
 constexpr int32_t kFreshStamp = INT32_MIN;
+
+// The body underfoot is as far as the observer stands from its centre. Its light-time place
+// goes through its planet's, which a frame takes at the planet's own light time while the
+// observer's place was reckoned with the ground's: for the Moon that is the Earth 1.3 s
+// apart, some 38 km along its orbit, and the ground came out inside its own globe.
+std::optional<double> UnderfootDistance(TDynamicPlanet& body, TSituation* situation) {
+    if (!body.IsObserverBody()) return std::nullopt;
+    auto* place = dynamic_cast<TPlanetLocation*>(situation->GetLocation());
+    if (place == nullptr || place->GetBody() != &body) return std::nullopt;
+    TCartesian offset;
+    place->GetSurfaceOffset(offset);
+    return offset.Length();
+}
 
 }  // namespace
 
@@ -53,7 +68,7 @@ double TPlanetSelection::GetDistanceFromObserver(TSituation* situation) const {
     if (body == nullptr) return TSelection::GetDistanceFromObserver(situation);
     TCartesian direction;
     GetDirection(situation, direction, 0.0);
-    return body->viewDistance * kMetresPerAU;
+    return UnderfootDistance(*body, situation).value_or(body->viewDistance) * kMetresPerAU;
 }
 
 bool TPlanetSelection::GetPosition(TCartesian& out, TSituation* situation) const {
@@ -82,7 +97,7 @@ double TPlanetSelection::CurrentDistance(TDynamicPlanet& body, TSituation* situa
         GetDirection(situation, direction, 0.0);
         body.GetDistanceAndTest(situation->GetChangeCount(), distance);
     }
-    return distance;
+    return UnderfootDistance(body, situation).value_or(distance);
 }
 
 double TPlanetSelection::GetVisualMagnitude(TSituation* situation) const {

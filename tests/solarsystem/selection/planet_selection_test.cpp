@@ -431,6 +431,34 @@ TEST_F(PlanetSelectionLookups, TheEarthUnderfootIsAsFarAsItsCentre) {
     }
 }
 
+// A moon underfoot too: its place comes through its planet's, seen at the planet's own light
+// time in a later frame than the observer's place; the Moon under a lunar observer came some
+// 34 km off, inside its own globe in the Info panel (1699 km), Phobos 400 m off.
+TEST_F(PlanetSelectionLookups, AMoonUnderfootIsAsFarAsItsCentre) {
+    constexpr int32_t kPhobos = 7;
+    constexpr double kElevation = 3.0;
+    for (const int32_t code : {kMoon, kPhobos, kJupiterMoon, kSaturnMoon}) {
+        for (const double jd : {kDecember18At3, kDecember18At3 + 0.3}) {
+            const auto situation = SituationAt(jd, code);
+            auto* here = dynamic_cast<TPlanetLocation*>(situation->GetLocation());
+            ASSERT_NE(here, nullptr);
+            here->SetLatitude(0.0, false);
+            here->SetRange(kElevation);
+            TPlanetSelection moon(code);
+            TDynamicPlanet* body = moon.GetCachedObject(situation.get());
+            ASSERT_NE(body, nullptr) << code;
+            // As the frames do: the observer's place kept from the frame before, the planet seen
+            // first in this one, at its own light time.
+            TCartesian standing, toPlanet;
+            situation->GetLocation()->GetPosition(kFrameEquatorOfDate, standing);
+            situation->IncrementChangeCount();
+            TPlanetSelection(body->GetParentBody()->GetOwnCode()).GetDirection(situation.get(), toPlanet, 0.0);
+            const double expected = body->GetScaledRadius() * kMetresPerAU + kElevation;
+            EXPECT_NEAR(moon.GetDistanceFromObserver(situation.get()), expected, 1.0) << code << ", JD " << jd;
+        }
+    }
+}
+
 // The Info panel asks for the body's light-time position before its distance, at every
 // tick of a running clock: the distance must not take the instant that position was asked
 // for, a tenth of a second early for the ground underfoot, which put the Earth 2 km too far.
