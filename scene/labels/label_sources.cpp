@@ -92,6 +92,11 @@ void TLabelSources::HideSelected(TSituation* situation, const TSelectionList* se
     for (const auto& source : mSources) source->HideNamesOf(situation, objects);
 }
 
+void TLabelSources::RemoveNamesAt(const std::function<bool(FPoint)>& covered) {
+    if (!mCollecting || !covered) return;
+    for (const auto& source : mSources) source->RemoveNamesAt(covered);
+}
+
 void TLabelSources::SelectionChanged(const TSelection* selection, TSituation* situation) {
     for (const auto& source : mSources) source->RemoveNameOf(selection, situation);
 }

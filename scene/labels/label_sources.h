@@ -4,6 +4,7 @@
 // rebuilt only after the situation changed or a full redraw was asked for: layers add
 // sources only in the frame that follows a rebuild, and update them afterwards.
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <span>
 #include <vector>
@@ -48,6 +49,10 @@ public:
     // selection, the nearby objects and the objects of the label areas. Only while collecting.
     void HideSelected(TSituation* situation, const TSelectionList* selection, const TSelectionList* nearby,
                       const TSelectionList* areas);
+    // Removes, from every source, the names whose object point the test finds covered (by
+    // the drawn ground): a name, or its marker, would stand on what hides the object, and it
+    // holds no room against the names beside it. Only while collecting.
+    void RemoveNamesAt(const std::function<bool(FPoint anchor)>& covered);
     // An object that left the selection: every source forgets its name.
     void SelectionChanged(const TSelection* selection, TSituation* situation);
     // The end of the frame: no more sources are taken until the next rebuild.

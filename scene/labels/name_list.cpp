@@ -235,6 +235,17 @@ void TNameList::RemoveNameOf(const TSelection* selection, TSituation* situation)
     }
 }
 
+void TNameList::RemoveNamesAt(const std::function<bool(FPoint)>& covered) {
+    for (std::unique_ptr<TNameDrawer>* link = &mNames; *link;) {
+        if (covered((*link)->anchor)) {
+            *link = std::move((*link)->next);
+            --mCount;
+        } else {
+            link = &(*link)->next;
+        }
+    }
+}
+
 // ---- across the lists ----
 
 void SortNamesByRank(std::span<TNameDrawer*> names) {

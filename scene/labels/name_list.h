@@ -3,6 +3,7 @@
 // more important) up to a capacity, laid out beside their objects, placed without overlap
 // in rank order across every list of the scene, and drawn with fading down the list.
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <span>
 
@@ -76,6 +77,8 @@ public:
     // selections label themselves.
     void HideNamesOf(TSituation* situation, std::span<TSelection* const> selections);
     void RemoveNameOf(const TSelection* selection, TSituation* situation);
+    // Removes the names whose object point the test finds covered.
+    void RemoveNamesAt(const std::function<bool(FPoint anchor)>& covered);
 
     int32_t GetCount() const { return mCount; }
     int32_t GetLabelClass() const { return mLabelClass; }

@@ -242,6 +242,8 @@ public:
     // Whether the ground as this scene draws it (a panorama's hills too) stands in front of
     // the object: the person sees the ground at its place.
     bool IsHiddenByDrawnGround(const TSelection& object);
+    // Whether the drawn ground covers the sky at that point of the view.
+    bool IsGroundAt(FPoint point);
     // Every object within the pick radius of the point, constellations aside, ordered by
     // name; null when there is none.
     std::unique_ptr<TSelectionList> CollectObjectsAt(FPoint at);

@@ -3,6 +3,7 @@
 #include <memory>
 
 #include "scene/labels/win32/port_labels.h"
+#include "foundation/time/scenery_switch.h"
 #include "scene/pane/scene.h"
 #include "scene/situation/situation.h"
 
@@ -107,6 +108,8 @@ void TScene::CollectLabelSelections() {
     }
     mLabelSources->HideSelected(mSituation, &mSituation->GetSelectionList(), mSituation->GetNearObjects(),
                                 areas.get());
+    // What the drawn ground hides gets no name; the horizon's own editor shows the ground's parts.
+    if (!IsHorizonEditing()) mLabelSources->RemoveNamesAt([this](FPoint anchor) { return IsGroundAt(anchor); });
 }
 
 void TScene::LabelSourcesSelectionChanged(const TSelection* selection) {

@@ -1,6 +1,7 @@
 // Selecting an object from a list, a search or a panel: the situation's selection, the
 // view centred on it, a tracked copy, and the whole change as one undoable step; the
 // document snapshots that such steps put back; whether the drawn ground hides an object.
+#include "foundation/geometry/sky_frames.h"
 #include "foundation/io/memory_streams.h"
 #include "foundation/messaging/action.h"
 #include "foundation/values/product_identity.h"
@@ -77,13 +78,26 @@ void TScene::ShowTimedNotice(const TSelection* object, int16_t undoTextIndex, bo
     if (!completion->HandleCommand(CommandT(answer), nullptr)) delete completion;
 }
 
-bool TScene::IsHiddenByDrawnGround(const TSelection& object) {
-    if (mSituation == nullptr) return false;
+namespace {
+
+// The top of the ground as the scene draws it (a panorama's hills), where there is one.
+TSituation::Skyline DrawnSkylineOf(TScene& scene) {
     const auto skylineOf = SceneServices().groundSkylineAltitude;
-    TSituation::Skyline skyline;
-    if (skylineOf != nullptr)
-        skyline = [&](TDynamicPlanet& body, const TCartesian& local) { return skylineOf(body, *this, local); };
-    return mSituation->IsHiddenByDrawnGround(&object, skyline);
+    if (skylineOf == nullptr) return {};
+    return [&scene, skylineOf](TDynamicPlanet& body, const TCartesian& local) { return skylineOf(body, scene, local); };
+}
+
+}  // namespace
+
+bool TScene::IsHiddenByDrawnGround(const TSelection& object) {
+    return mSituation != nullptr && mSituation->IsHiddenByDrawnGround(&object, DrawnSkylineOf(*this));
+}
+
+bool TScene::IsGroundAt(FPoint point) {
+    TCartesian direction;
+    if (mSituation == nullptr || mProjector == nullptr || !mProjector->UnprojectToFrame(kFrameJ2000, point, direction))
+        return false;
+    return mSituation->IsDirectionHiddenByDrawnGround(direction, DrawnSkylineOf(*this));
 }
 
 // An object fainter than what the daylit sky lets through turns the daylight off.

@@ -90,6 +90,8 @@ public:
     // altitude (radians) of the drawn ground's top in a local direction, NaN for none.
     using Skyline = std::function<double(TDynamicPlanet& body, const TCartesian& local)>;
     bool IsHiddenByDrawnGround(const TSelection* object, const Skyline& skyline);
+    // As above for a bare direction (J2000): whether the drawn ground covers that point of the sky.
+    bool IsDirectionHiddenByDrawnGround(const TCartesian& direction, const Skyline& skyline);
     TDynamicPlanet* FindBodyByCode(int32_t code) override;
     TObserverPlace* GetObserverPlace() override;
 
@@ -234,6 +236,10 @@ private:
     // The body whose solid ground may hide the object (see IsHiddenByGround), or null; the
     // object's direction in the local horizon frame when there is one.
     TDynamicPlanet* GroundThatMayHide(const TSelection* object, TCartesian& local);
+    // The body whose solid ground is drawn around the observer and may hide things, or null.
+    TDynamicPlanet* SolidGroundUnderfoot();
+    // Whether the body's drawn ground covers the local direction.
+    bool IsLocalHiddenByDrawnGround(TDynamicPlanet& body, TCartesian local, const Skyline& skyline);
 
     bool mModified = false;
     void FollowHeldInstant();

@@ -35,16 +35,23 @@ constexpr double kSmallestHidingRadiusAU = 3.342293562027895e-08;
 constexpr double kDirectionTolerance = 0.005235987755982989;
 }  // namespace
 
-TDynamicPlanet* TSituation::GroundThatMayHide(const TSelection* object, TCartesian& local) {
+TDynamicPlanet* TSituation::SolidGroundUnderfoot() {
     auto* place = dynamic_cast<TPlanetLocation*>(mLocation.get());
-    if (object == nullptr || place == nullptr || place->GetKind() != kLocationKindSurface) return nullptr;
+    if (place == nullptr || place->GetKind() != kLocationKindSurface) return nullptr;
     TDynamicPlanet* body = place->GetBody();
     if (body == nullptr) return nullptr;
-    // The ground underfoot never hides its own body.
-    if (object->IsSolarSystemBody() && object->GetObjectSlot(this) == body->GetStaticBody()) return nullptr;
     if (!ShowsSolidGround() || mLocalizer == nullptr || !mLocalizer->IsLocalMode() || !(body->IsViewerNearSurface() || body->IsViewerOverGroundBelowHorizon()))
         return nullptr;
     if (!(body->GetScaledRadius() > kSmallestHidingRadiusAU)) return nullptr;
+    return body;
+}
+
+TDynamicPlanet* TSituation::GroundThatMayHide(const TSelection* object, TCartesian& local) {
+    if (object == nullptr) return nullptr;
+    TDynamicPlanet* body = SolidGroundUnderfoot();
+    if (body == nullptr) return nullptr;
+    // The ground underfoot never hides its own body.
+    if (object->IsSolarSystemBody() && object->GetObjectSlot(this) == body->GetStaticBody()) return nullptr;
     TCartesian direction;
     object->GetDirection(this, direction, kDirectionTolerance);
     mLocalizer->Convert(kFrameJ2000, kFrameLocal, direction, local);
@@ -59,14 +66,25 @@ bool TSituation::IsHiddenByGround(const TSelection* object) {
     return local.z < body->GetHorizonSine(place->GetRange());
 }
 
+bool TSituation::IsLocalHiddenByDrawnGround(TDynamicPlanet& body, TCartesian local, const Skyline& skyline) {
+    auto* place = static_cast<TPlanetLocation*>(mLocation.get());
+    if (local.z < body.GetHorizonSine(place->GetRange())) return true;
+    if (!skyline || !(local.Length() > 0.0)) return false;
+    local.Normalize();
+    const double top = skyline(body, local);
+    return !std::isnan(top) && std::asin(std::clamp(local.z, -1.0, 1.0)) < top;
+}
+
 bool TSituation::IsHiddenByDrawnGround(const TSelection* object, const Skyline& skyline) {
     TCartesian local;
     TDynamicPlanet* body = GroundThatMayHide(object, local);
+    return body != nullptr && IsLocalHiddenByDrawnGround(*body, local, skyline);
+}
+
+bool TSituation::IsDirectionHiddenByDrawnGround(const TCartesian& direction, const Skyline& skyline) {
+    TDynamicPlanet* body = SolidGroundUnderfoot();
     if (body == nullptr) return false;
-    auto* place = static_cast<TPlanetLocation*>(mLocation.get());
-    if (local.z < body->GetHorizonSine(place->GetRange())) return true;
-    if (!skyline || !(local.Length() > 0.0)) return false;
-    local.Normalize();
-    const double top = skyline(*body, local);
-    return !std::isnan(top) && std::asin(std::clamp(local.z, -1.0, 1.0)) < top;
+    TCartesian local;
+    mLocalizer->Convert(kFrameJ2000, kFrameLocal, direction, local);
+    return IsLocalHiddenByDrawnGround(*body, local, skyline);
 }

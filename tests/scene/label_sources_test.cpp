@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <memory>
 #include <string>
 #include <vector>
@@ -227,6 +228,49 @@ TEST_F(LabelSources, AnUpdateReachesTheFirstSourceOfThatOwnerAndClass) {
     EXPECT_EQ(sources.GetSource(0).GetUpdateValue(), 0);
     EXPECT_EQ(sources.GetSource(1).GetUpdateValue(), 42);
     EXPECT_EQ(sources.GetSource(2).GetUpdateValue(), 0);
+}
+
+// Every kind of name, placing or not (a selected object's own name), goes where the drawn
+// ground covers its object point: neither its text nor its marker stands on the ground.
+TEST_F(LabelSources, NamesWhoseObjectTheGroundCoversAreNotDrawnWhateverTheirKind) {
+    GetLabelPreferences().labelMarkers = 1;
+    struct Kind {
+        const char* what;
+        int32_t owner;
+        bool places;
+    };
+    const Kind kinds[] = {{"stars", 9000, true},          {"solar system", 10000, true}, {"custom objects", 3000, true},
+                          {"images", 4000, true},          {"universe", 2500, true},      {"selected name", 10001, false}};
+    constexpr float kGroundRow = 200.0f;   // the ground covers every point below this row
+    for (const Kind& kind : kinds) {
+        SCOPED_TRACE(kind.what);
+        port.drawn.clear();
+        sources.Refresh(0, true);
+        Add(List(kind.owner, {1}, kind.places, 0, 100.0f));   // in the sky
+        Add(List(kind.owner, {2}, kind.places, 0, 300.0f));   // on the ground
+        sources.RemoveNamesAt([](FPoint anchor) { return anchor.v > kGroundRow; });
+        sources.Place(view);
+        sources.Reset(view, false);
+        EXPECT_EQ(DrawnTexts(), (std::vector<std::string>{std::to_string(kind.owner) + ":1"}));
+        int32_t triangles = 0;
+        for (const auto& d : port.drawn) {
+            const float lowest = d.what == "triangle" ? std::max({d.a.v, d.b.v, d.c.v}) : float(d.penV);
+            EXPECT_LT(lowest, kGroundRow) << d.what;
+            triangles += d.what == "triangle" ? 1 : 0;
+        }
+        EXPECT_EQ(triangles, kind.places ? 1 : 0);   // the sky name's marker (names that place have them)
+        // A covered name holds no room against labels claimed after it.
+        EXPECT_EQ(sources.GetRegistry().GetCount(), 1);
+        sources.EndCollecting();
+    }
+}
+
+TEST_F(LabelSources, NamesAreHiddenByTheGroundOnlyWhileCollecting) {
+    sources.Refresh(0, true);
+    Add(List(1, {1}, true, 0, 300.0f));
+    sources.EndCollecting();
+    sources.RemoveNamesAt([](FPoint) { return true; });
+    EXPECT_EQ(sources.GetSource(0).GetCount(), 1);
 }
 
 }  // namespace

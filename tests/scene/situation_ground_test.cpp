@@ -196,6 +196,9 @@ TEST_F(SituationGround, TheDrawnHillsHideWhatStandsBehindThem) {
         EXPECT_EQ(situation.IsHiddenByDrawnGround(&object, hills(c.northern, c.southern)), c.hidden) << c.what;
         EXPECT_EQ(asked, world.body) << c.what;
         EXPECT_NEAR(askedLength, 1.0, 1e-12) << c.what;
+        // A label's point in the sky is answered as the object at it.
+        EXPECT_EQ(situation.IsDirectionHiddenByDrawnGround(c.direction, hills(c.northern, c.southern)), c.hidden)
+            << "bare direction " << c.what;
     }
     // Without a skyline only the horizon hides; the notices' question stays the horizon's.
     PlacedObject behind(AtAltitude(5.0));
@@ -206,5 +209,6 @@ TEST_F(SituationGround, TheDrawnHillsHideWhatStandsBehindThem) {
     EXPECT_FALSE(situation.IsHiddenByDrawnGround(&ground, hills(10.0, 10.0)));
     gGroundMode = 2;
     EXPECT_FALSE(situation.IsHiddenByDrawnGround(&behind, hills(10.0, 10.0)));
+    EXPECT_FALSE(situation.IsDirectionHiddenByDrawnGround(AtAltitude(-10.0), hills(10.0, 10.0)));
     gGroundMode = 1;
 }

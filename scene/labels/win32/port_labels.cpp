@@ -7,12 +7,15 @@
 #include <string>
 
 #include "foundation/core/numeric_convert.h"
+#include "render/opengl/opengl_drawer.h"
 #include "render/opengl/opengl_text.h"
 #include "render/port/tavrin_gdi.h"
 #include "toolbox/win32/ports.h"
 
 namespace {
 
+
+constexpr int32_t kMarkerRenderPreset = 3;
 
 TRGBColor RGBOf(const TFloatColour& colour) {
     const auto channel = [](float value) { return uint16_t(TruncateToInt32(std::clamp(value, 0.0f, 1.0f) * 65535.0f + 0.5f)); };
@@ -103,6 +106,11 @@ void TPortLabels::DrawTextureText(const TLabelFont&, bool, int16_t ascent, int16
 }
 
 void TPortLabels::DrawTriangle(FPoint a, FPoint b, FPoint c, const TFloatColour& colour, bool outline, double lineWidth) {
+    // In OpenGL the frame is drawn by the drawer: a polygon put on the device context never shows.
+    if (TTavrinGDI::Get().IsUsingGL()) {
+        TTavrinGDI::Get().DrawTriangle(a, b, c, kMarkerRenderPreset, colour, outline, float(lineWidth));
+        return;
+    }
     HDC dc = TTavrinGDI::Get().CurrentDC();
     if (dc == nullptr) return;
     const POINT corners[3] = {{TruncateToInt32(std::round(a.h)), TruncateToInt32(std::round(a.v))},
@@ -121,6 +129,10 @@ void TPortLabels::DrawTriangle(FPoint a, FPoint b, FPoint c, const TFloatColour&
     // The drawing object's own pen and brush were replaced behind its back.
     TTavrinGDI::Get().MarkPenStale();
     TTavrinGDI::Get().MarkBrushStale();
+}
+
+void TPortLabels::AddBlendRect(const FRect& rect) {
+    if (TOpenGLDrawer* drawer = TTavrinGDI::Get().GetDrawer()) drawer->AddBlendRect(rect);
 }
 
 void TPortLabels::OutlineRect(const FRect& rect, const TRGBColor& colour) {

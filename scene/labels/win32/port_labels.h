@@ -21,7 +21,7 @@ public:
     void DrawTextureText(const TLabelFont& font, bool symbol, int16_t ascent, int16_t descent, const LString& text,
                          int32_t width, float v, float h, const TFloatColour& colour) override;
     void DrawTriangle(FPoint a, FPoint b, FPoint c, const TFloatColour& colour, bool outline, double lineWidth) override;
-    void AddBlendRect(const FRect&) override {}
+    void AddBlendRect(const FRect& rect) override;
     void OutlineRect(const FRect& rect, const TRGBColor& colour) override;
 
 private:
