@@ -21,13 +21,16 @@ std::vector<RECT> RedWords(const tour::Picture& view) {
     return words;
 }
 
-// The room of a date's marker, left of its text: free of any other text. A word space is
-// narrower than that room, so only a date's first word has it.
+// The room of a date's marker, left of its text: it holds the marker, a few pixels high, and
+// no other text (as tall as the date's digits). A word space is narrower than that room, so
+// only a date's first word has it.
 bool MarkerRoomIsFree(const tour::Picture& view, const RECT& word) {
+    constexpr int kMarkerHeight = 5;
+    int top = word.bottom, bottom = word.top - 1;   // no red yet
     for (int y = word.top; y < word.bottom; ++y)
         for (int x = word.left - 10; x <= word.left - 8; ++x)
-            if (view.Contains(x, y) && IsDateRed(view.At(x, y))) return false;
-    return true;
+            if (view.Contains(x, y) && IsDateRed(view.At(x, y))) top = std::min(top, y), bottom = std::max(bottom, y);
+    return top > bottom || bottom - top < kMarkerHeight;
 }
 
 }  // namespace
